@@ -157,8 +157,11 @@ private:
 };
 
 // The composition text of the ".mix" file at path (1, pure, when there is
-// none or it cannot be read as a blend's).
-int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition);
+// none or it cannot be read as a blend's). A file that is there but cannot
+// be read (a folder, a pipe, no permission) is pure too, and `unreadable`,
+// when given, gets the file and the system's reason.
+int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition,
+                std::string* unreadable = nullptr);
 
 // "R134A.idx" is listed as "R134A"; the file names of these fluids are upper
 // case where their display names are not.
@@ -213,13 +216,16 @@ int CRefrigerantDatabase::ReadComposition(const std::string& name, std::string& 
 
 namespace {
 
-int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition) {
+int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition,
+                std::string* unreadable) {
     const std::string pure = name + " (100%)";
     std::optional<std::string> bytes;
     if (path) {
         platform::UserFile file = platform::readUserFile(*path, kMaxMixBytes);
         if (file.wasRead())
             bytes = std::move(file.bytes);
+        else if (unreadable != nullptr && file.outcome != platform::UserFileOutcome::absent)
+            *unreadable = path->string() + ": " + file.reason;
     }
     if (!bytes || bytes->size() < 4) {
         composition = pure;
@@ -349,6 +355,10 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
 
     RefrigerantSet loaded;
     std::string line;
+    // The ".mix" files that are there but cannot be read: their blends are
+    // offered all the same (their properties are those of their ".idx"),
+    // but the engineer is told why a composition reads as one fluid.
+    std::string unreadableCompositions;
     for (const std::string& name : names) {
         if (!std::getline(limits, line))
             break;
@@ -365,7 +375,10 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
                              .minSubcooledTemperature = (*columns)[5],
                              .acentricFactor = kAcentricFactorPlaceholder};
         std::string composition;
-        ReadMixFile(fluidFolder.Find(name + ".mix"), name, composition);
+        std::string unreadable;
+        ReadMixFile(fluidFolder.Find(name + ".mix"), name, composition, &unreadable);
+        if (!unreadable.empty())
+            unreadableCompositions += "\n" + unreadable;
         if (ReadFluidConstants(name, cwd.string(), data.molarMass, data.criticalTemperature, data.criticalPressure,
                                data.criticalDensity) != 0)
             continue;
@@ -375,6 +388,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     m_library.reset();
     m_refrigerants = std::move(loaded);
     framework::SetRefrigerantNames(this);
+    if (!unreadableCompositions.empty())
+        framework::ShowPlainMessageUtf8(std::string(kCompositionsUnread) + unreadableCompositions);
     return 0;
 }
 

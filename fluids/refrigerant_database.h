@@ -23,6 +23,11 @@ inline constexpr const char* kRefrigerantsFileFailed = "An error occurred creati
 inline constexpr const char* kLimitesStartFailed = "Failed to create Limites.exe process.";
 inline constexpr const char* kLimitsFileFailed = "An error ocurred creating the limits file.";
 inline constexpr const char* kLibraryFailed = "Can't find dynamic link library Thermolink.dll.";
+// What LoadFluids shows (a plain box, UTF-8) before each ".mix" file that is
+// there but cannot be read, with the system's reason, one a line; the load
+// goes on.
+inline constexpr const char* kCompositionsUnread =
+    "The composition of these blends could not be read: each is shown as one fluid (100%).";
 
 // How long a start-up waits for another copy of the program starting on the
 // same data folder to be done with the fluid list. That copy holds it while
@@ -94,7 +99,10 @@ public:
     // limites names with the system's reason; one still running at
     // waits.limitesLimit is stopped and fails the same way. A
     // fluid whose limits line is not six numbers, or that the library
-    // cannot make current, is left out. Installs the database as the
+    // cannot make current, is left out. A ".mix" file that is there but
+    // cannot be read leaves its blend's composition as one fluid's, and a
+    // plain box says so once the load is done (kCompositionsUnread, then
+    // each file and the system's reason). Installs the database as the
     // refrigerant names of older files. Another copy of the program building
     // the same files in this folder is waited for (their lock,
     // platform/working_files_lock.h), at most waits.otherCopyLimit: then

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/context.h"
 #include "framework/record_bytes.h"
+#include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
@@ -500,6 +502,36 @@ TEST(RefrigerantDatabaseTest, AFluidFileThatCannotBeReadIsNamedWithTheReason) {
         EXPECT_EQ(failure, std::string(kLimitsFileFailed) + "\n" + fluid.string() +
                                ": cannot open the fluid file: " + row.reason);
         EXPECT_TRUE(db.GetRefrigerants().empty());
+    }
+}
+
+// A blend's ".mix" that is there but cannot be read leaves the blend in
+// the list as one fluid, and the engineer is told which file and why, once
+// the load is done; a pipe that a writer holds open is not waited on.
+TEST(RefrigerantDatabaseTest, ABlendsCompositionThatCannotBeReadIsNamedWithTheReason) {
+    for (const platform::testing::UnreadableRow& row : platform::testing::UnreadableRows()) {
+        SCOPED_TRACE(row.name);
+        BinFolder folder;
+        folder.LinkProgramAndLibrary();
+        folder.CopyFluid("R22.idx", "R22.idx");
+        folder.CopyFluid("R410A.idx", "M.idx");
+        const fs::path mix = folder.dir() / "Fluids_int" / "M.mix";
+        const calyx::testing::BindingPermissions permissions;
+        if (row.needsBindingPermissions && !permissions.binding()) {
+            std::printf("skipped (permissions do not bind): %s\n", row.name);
+            continue;
+        }
+        platform::testing::UnreadableFile obstacle(mix, row.kind, folder.Read("Fluids_int/M.idx").substr(0, 8));
+        framework::testing::RecordingPresenter presenter;
+        CRefrigerantDatabase db;
+        ASSERT_EQ(db.LoadFluids(), 0);
+        ASSERT_NE(db.Find("M"), nullptr);
+        EXPECT_EQ(db.Find("M")->GetComposition(), "M (100%)");
+        EXPECT_NE(db.Find("R22"), nullptr);
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_TRUE(presenter.boxes[0].plain);
+        EXPECT_EQ(presenter.boxes[0].text, std::string(kCompositionsUnread) + "\n" + mix.string() + ": " + row.reason);
+        EXPECT_TRUE(obstacle.Kept());
     }
 }
 
