@@ -40,31 +40,28 @@ void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) 
     for (const int edit : kSecondRowPassEdits)
         m_form.SetEnabled(edit, false);
     m_form.SetEnabled(kRowTubesEdit, false);
-    if (!StoredSplitFits()) {
+    // The stored split as it is, even one that no longer adds up to the
+    // row's tubes: Ok judges it. A pass count that is none of the radios
+    // shows no split.
+    if (m_passes < 1 || m_passes > 3) {
         ShowPassProposal();
         return;
     }
-    for (int k = 1; k < 3; ++k)
+    // The passes beyond the count hold no tubes, and a single pass every
+    // tube of the row, as the micro-channel dialog's Ok stores it.
+    for (int k = 1; k < 3; ++k) {
         m_form.SetShown(kFirstRowPassEdits[k], k < m_passes);
-}
-
-bool CorvexCircuitingLogic::StoredSplitFits() const {
-    if (m_passes < 1 || m_passes > 3)
-        return false;
-    // As Ok stores a split: the passes in use add up to the row's tubes and
-    // the others hold none.
-    const char* const keys[] = {"CorvexCircuitPass1Row1", "CorvexCircuitPass2Row1", "CorvexCircuitPass3Row1"};
-    int sum = 0;
-    for (int k = 0; k < 3; ++k) {
-        const int tubes = m_exchanger->FindIntegerVariable(keys[k])->value;
-        if (k >= m_passes && tubes != 0)
-            return false;
-        sum += tubes;
+        if (k >= m_passes)
+            m_form.ShowNumber(kFirstRowPassEdits[k], forms::WrittenNumber::Count(0));
     }
-    return sum == m_exchanger->FindIntegerVariable("CorvexNumberTubes")->value;
+    if (m_passes == 1)
+        ShowPassProposal();
 }
 
 void CorvexCircuitingLogic::OnPassCount(int passes) {
+    // The radio in use clicked again: the split shown stays.
+    if (passes == m_passes)
+        return;
     for (int k = 1; k <= 3; ++k)
         m_form.SetChecked(kFirstRowPassOptions[k - 1], k == passes);
     m_passes = passes;

@@ -4,8 +4,8 @@
 // its widgets: a two-row-deep micro-channel core's first row split into one
 // to three passes. It shows the working mode and the other row's passes as
 // the micro-channel dialog stored them, shows the stored first-row split
-// while it was made for the row's tubes (else a proposal), proposes one
-// whenever the pass count changes, and on Ok checks that the first row's
+// (Ok judges one that no longer adds up), proposes one whenever another
+// pass count is chosen, and on Ok checks that the first row's
 // tubes add up to the tubes of a row (5900) before it stores them with the
 // pass count. Cancel writes nothing. The controls are those of
 // corvex_circuiting_form.h.
@@ -26,12 +26,15 @@ public:
     explicit CorvexCircuitingLogic(forms::FormWindow& form);
 
     // Keeps the exchanger (not owned) and opens: the working mode, the pass
-    // count of "CorvexNumberofPassesRow1", the edits bound; the stored split
-    // stays when it fits the row's tubes, so that Ok with nothing typed
-    // stores it again; any other gives way to the proposal (the tube count
-    // changed since it was made).
+    // count of "CorvexNumberofPassesRow1", the edits bound, showing the
+    // stored split (the passes beyond the count "0"), so that Ok with
+    // nothing typed stores it again; one that no longer adds up to the
+    // row's tubes is shown as it is, for Ok to refuse. A single pass shows
+    // every tube of the row (the micro-channel dialog's Ok stores that
+    // anyway); a pass count outside 1 to 3 shows no split.
     void OnInitDialog(components::CHeatExchanger& exchanger);
-    // A pass radio (1 to 3): that count, then the proposal.
+    // A pass radio (1 to 3): another count than the one in use, then its
+    // proposal; the one in use clicked again changes nothing.
     void OnPassCount(int passes);
     // The first-row edits: the count's proposal for "CorvexNumberTubes",
     // the edits after the count hidden and "0" (all "0" for a count outside
@@ -43,10 +46,6 @@ public:
     int PassCount() const { return m_passes; }
 
 private:
-    // The stored split adds up to "CorvexNumberTubes" over the pass count,
-    // the passes beyond it hold 0: what this dialog's Ok stores.
-    bool StoredSplitFits() const;
-
     forms::FormWindow& m_form;
     components::CHeatExchanger* m_exchanger = nullptr;
     int m_passes = 0;

@@ -1,6 +1,6 @@
 // The first-row circuiting dialog's logic over the in-memory form with a
-// real micro-channel exchanger of 19 tubes per row: the stored split or a
-// proposal at opening, the proposal at every pass change, the check of Ok
+// real micro-channel exchanger of 19 tubes per row: the stored split at
+// opening, the proposal when another pass count is chosen, the check of Ok
 // (5900) and its stores.
 
 #include "dialogs/exchangers/corvex_circuiting_logic.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/heat_exchanger.h"
@@ -78,34 +79,74 @@ TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndTheStoredSplit) {
     EXPECT_EQ(condenser.FirstRow(), (std::vector<std::string>{"0", "hidden 0", "hidden 0"}));
 }
 
-// A stored split made for the row's tubes (it adds up to them, the passes
-// beyond its count hold none) is shown and Ok with nothing typed stores it
-// again; one made for another count (12 + 7 for 19, the row now 30) or
-// holding tubes beyond its count gives way to the proposal (30 tubes:
-// 20 + 10), which Ok stores.
-TEST(CorvexCircuitingLogic, OpeningKeepsTheStoredSplitMadeForTheRowsTubes) {
+// The stored split is shown as stored and Ok with nothing typed stores it
+// again; one that no longer adds up to the row's tubes (11 + 8 for 19, the
+// row now 20) is shown too, never replaced unseen, and Ok refuses it with
+// 5900. A single pass holds every tube of the row (the micro-channel
+// dialog's Ok gives it them anyway); a pass beyond the count holds none.
+TEST(CorvexCircuitingLogic, OpeningShowsTheStoredSplitAndOkJudgesIt) {
     struct Row {
         const char* name;
         int passes;
         std::vector<int> stored;
         int tubes;
         std::vector<std::string> shown;
-        std::vector<int> kept;  // by Ok
+        std::vector<int> kept;  // after Ok; refused when it is the stored split
+        bool ok;
     };
     const Row rows[] = {
-        {"one pass", 1, {19, 0, 0}, 19, {"19", "hidden 0", "hidden 0"}, {19, 0, 0}},
-        {"two passes", 2, {12, 7, 0}, 19, {"12", "7", "hidden 0"}, {12, 7, 0}},
-        {"three passes", 3, {10, 5, 4}, 19, {"10", "5", "4"}, {10, 5, 4}},
-        {"made for another count", 2, {12, 7, 0}, 30, {"20", "10", "hidden 0"}, {20, 10, 0}},
-        {"tubes beyond its count", 1, {12, 7, 0}, 19, {"19", "hidden 0", "hidden 0"}, {19, 0, 0}},
+        {"one pass", 1, {19, 0, 0}, 19, {"19", "hidden 0", "hidden 0"}, {19, 0, 0}, true},
+        {"one pass, the row now 30", 1, {19, 0, 0}, 30, {"30", "hidden 0", "hidden 0"}, {30, 0, 0}, true},
+        {"two passes", 2, {12, 7, 0}, 19, {"12", "7", "hidden 0"}, {12, 7, 0}, true},
+        {"three passes", 3, {10, 5, 4}, 19, {"10", "5", "4"}, {10, 5, 4}, true},
+        {"tubes beyond its count", 2, {12, 7, 3}, 19, {"12", "7", "hidden 0"}, {12, 7, 0}, true},
+        {"one tube short of the row", 2, {11, 8, 0}, 20, {"11", "8", "hidden 0"}, {11, 8, 0}, false},
+        {"three passes over the row", 3, {10, 5, 4}, 18, {"10", "5", "4"}, {10, 5, 4}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestDialog dialog(0, row.passes, row.stored, row.tubes);
         EXPECT_EQ(dialog.FirstRow(), row.shown);
-        ASSERT_TRUE(dialog.logic.OnOk());
-        EXPECT_TRUE(dialog.presenter.boxes.empty()) << dialog.presenter.boxes[0].text;
+        EXPECT_EQ(dialog.logic.OnOk(), row.ok);
+        if (row.ok) {
+            EXPECT_TRUE(dialog.presenter.boxes.empty()) << dialog.presenter.boxes[0].text;
+        } else {
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(dialog.presenter.boxes[0].text, k5900);
+            EXPECT_EQ(dialog.form.focused, kFirstRowPassEdits[0]);
+        }
         EXPECT_EQ(dialog.Value("CorvexNumberofPassesRow1"), row.passes);
+        EXPECT_EQ((std::vector<int>{dialog.Value("CorvexCircuitPass1Row1"), dialog.Value("CorvexCircuitPass2Row1"),
+                                    dialog.Value("CorvexCircuitPass3Row1")}),
+                  row.ok ? row.kept : row.stored);
+    }
+}
+
+// The radio in use clicked again keeps the split shown, stored or typed,
+// and Ok stores it; another radio proposes.
+TEST(CorvexCircuitingLogic, ThePassRadioInUseClickedAgainChangesNothing) {
+    struct Row {
+        const char* name;
+        int passes;
+        std::vector<int> stored;
+        std::vector<std::pair<int, std::string>> typed;  // edit index, text
+        std::vector<int> kept;
+    };
+    const Row rows[] = {
+        {"two passes stored", 2, {12, 7, 0}, {}, {12, 7, 0}},
+        {"three passes stored", 3, {10, 5, 4}, {}, {10, 5, 4}},
+        {"two passes typed", 2, {12, 7, 0}, {{0, "15"}, {1, "4"}}, {15, 4, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog dialog(1, row.passes, row.stored);
+        for (const auto& [edit, text] : row.typed)
+            dialog.form.TypeForgettingShown(kFirstRowPassEdits[edit], text);
+        const std::vector<std::string> shown = dialog.FirstRow();
+        dialog.logic.OnPassCount(row.passes);
+        EXPECT_EQ(dialog.FirstRow(), shown);
+        EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[row.passes - 1]));
+        ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_EQ((std::vector<int>{dialog.Value("CorvexCircuitPass1Row1"), dialog.Value("CorvexCircuitPass2Row1"),
                                     dialog.Value("CorvexCircuitPass3Row1")}),
                   row.kept);

@@ -28,6 +28,7 @@ using namespace exchangers::corvex_form;
 namespace {
 
 constexpr int kCorvexTubesMismatch = 5203;
+constexpr int kFirstRowTubesMismatch = 5900;
 constexpr int kRectangularNot30mm = 5201;
 
 // The factor edits with their arrows, in the order of the parametric locks
@@ -73,7 +74,6 @@ void CorvexLogic::OnInitDialog() {
 
     forms::BindValues(m_form, kCorvexForm, exchanger);
     ShowPasses();
-    m_passesTubes = m_form.ReadNumber(kTubesEdit).Count();
     for (const int edit : kCoreInformationEdits)
         m_form.SetEnabled(edit, false);
     ShowUnitLabels();
@@ -259,6 +259,9 @@ void CorvexLogic::OnOption(int option) {
 }
 
 void CorvexLogic::OnPassCount(int passes) {
+    // The option in use clicked again: the split shown stays.
+    if (passes == m_passes)
+        return;
     m_passes = passes;
     ShowPassProposal();
 }
@@ -286,7 +289,6 @@ void CorvexLogic::ShowPassProposal() {
     // No count (an empty or refused text) proposes nothing: the passes in
     // use show nothing until the tubes are a count again.
     const std::optional<int> tubes = m_form.ReadNumber(kTubesEdit).Count();
-    m_passesTubes = tubes;
     const std::vector<int> shares = tubes ? ProposeTubesPerPass(*tubes, m_passes) : std::vector<int>();
     for (int k = 1; k <= 5; ++k) {
         const bool used = k <= m_passes;
@@ -314,9 +316,22 @@ void CorvexLogic::OnTubesChanged() { UpdateGeometry(); }
 
 void CorvexLogic::OnTubesCommitted() {
     const std::optional<int> tubes = m_form.ReadNumber(kTubesEdit).Count();
-    if (!m_initialised || !tubes || tubes == m_passesTubes)
+    if (!m_initialised || !tubes || PassesSum() == tubes)
         return;
     ShowPassProposal();
+}
+
+std::optional<int> CorvexLogic::PassesSum() const {
+    // As Ok adds them up: all five edits, hidden ones included, a pass the
+    // program left empty holding no tubes.
+    int sum = 0;
+    for (const int edit : kPassEdits) {
+        const forms::FieldNumber count = m_form.ReadNumber(edit);
+        if (count.Judged() && !count.Count())
+            return std::nullopt;
+        sum += count.Count().value_or(0);
+    }
+    return sum;
 }
 
 void CorvexLogic::OnFinnedLengthChanged() { UpdateGeometry(); }
@@ -373,13 +388,29 @@ void CorvexLogic::OnFirstRowCircuiting() {
 
 void CorvexLogic::OnPictureButton(int button) { m_dialogs.ShowPicture(button); }
 
+bool CorvexLogic::CheckFirstRowTubes() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    // The rows Ok stores: the one chosen, else the stored count.
+    const int chosen = m_form.ListIndex(kRowsDeepList);
+    const int rows = chosen >= 0 ? chosen + 1 : exchanger.FindIntegerVariable("CorvexRowsDeep")->value;
+    // A single first-row pass is given every tube of the row by the store.
+    if (rows != 2 || exchanger.FindIntegerVariable("CorvexNumberofPassesRow1")->value == 1)
+        return true;
+    const std::optional<int> tubes = m_form.ReadNumber(kTubesEdit).Count();
+    if (tubes && FirstRowSplitFits(exchanger, *tubes))
+        return true;
+    framework::ShowErrorMessage(kFirstRowTubesMismatch);
+    m_form.Focus(kFirstRowButton);
+    return false;
+}
+
 bool CorvexLogic::CheckInputs() {
     if (!CheckTubesPerPass())
         return false;
     std::vector<int> edits = {kTubesEdit, kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit};
     for (const Factor& factor : kFactors)
         edits.push_back(factor.edit);
-    return CheckHardLimits(m_form, edits, m_entry.Parametric());
+    return CheckHardLimits(m_form, edits, m_entry.Parametric()) && CheckFirstRowTubes();
 }
 
 void CorvexLogic::StoreValues() {

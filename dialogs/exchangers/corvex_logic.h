@@ -70,7 +70,8 @@ public:
     void OnRectangular();
     // The fin-surface and header-orientation options: the clicked one.
     void OnOption(int option);
-    // A pass radio (1 to 5): that count, then the proposal.
+    // A pass radio (1 to 5): another count than the one in use, then its
+    // proposal; the one in use clicked again changes nothing.
     void OnPassCount(int passes);
     // Passes 4 and 5 only for one row deep, the first-row button only for
     // two; at most 3 passes then, a larger count cut to 3 with its
@@ -80,10 +81,11 @@ public:
     // the opening is done.
     void OnTubesChanged();
     // The tube count taken (the edit left, a command, or a text the program
-    // set): the proposal, when it is another count than the one the passes
-    // were shown for, so that no key on the way and no count typed again
-    // replaces a split the engineer typed. A text that is no count, which
-    // its commit refuses, changes nothing.
+    // set): the proposal, only when the passes shown do not add up to it. A
+    // split is made for the count it adds up to, typed or stored, so no
+    // count that fits it replaces it (passes typed before the count
+    // included). A text that is no count, which its commit refuses, changes
+    // nothing.
     void OnTubesCommitted();
     void OnFinnedLengthChanged();
     // An arrow of an up-down (kFinSpacingArrows or a factor's).
@@ -96,8 +98,13 @@ public:
     // The tubes of the five pass edits (hidden ones hold "0") against the
     // tube count: 5203 and the focus on pass 1 when they differ.
     bool CheckTubesPerPass();
-    // The checks of Ok: the circuiting, then the hard limits of the tube
-    // count, finned length, fin spacing and the four factors.
+    // Two rows deep with more than one first-row pass: the stored first-row
+    // split must add up to the tube count Ok stores, else 5900 (it names
+    // the first row) and the focus on "1st Row Circuiting Design", which
+    // shows it. A single first-row pass is given the count by the store.
+    bool CheckFirstRowTubes();
+    // The checks of Ok: the circuiting, the hard limits of the tube count,
+    // finned length, fin spacing and the four factors, then the first row.
     bool CheckInputs();
     void StoreValues();
     // CheckInputs, then StoreValues; true when the dialog may end with Ok.
@@ -122,13 +129,14 @@ private:
     void UpdateGeometry();
     bool IsCurrent() const;
     bool StandAlone() const;
+    // The tubes of the five pass edits as Ok adds them up; none while one
+    // holds a text that is no count.
+    std::optional<int> PassesSum() const;
 
     forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;
     CorvexDialogs& m_dialogs;
     int m_passes = 0;
-    // The tube count the passes shown were stored or proposed for.
-    std::optional<int> m_passesTubes;
     bool m_initialised = false;
 };
 

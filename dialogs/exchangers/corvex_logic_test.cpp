@@ -394,27 +394,34 @@ TEST(CorvexLogic, ATubeCountWithAnExponentIsOneCountForPassesWidthCheckAndStore)
     }
 }
 
-// The passes are proposed when the tube count taken is another count than
-// the one they were shown for, for a condenser as for an evaporator,
-// wherever the dialog is opened from: a split typed for 19 tubes stays
-// through 19 typed again, in whatever form, and through a text that is no
-// count; it gives way to the proposal for 40 (27 + 13), and back at 19 the
-// passes are the proposal for 19 (13 + 6) again. Ok stores what the passes
-// show.
-TEST(CorvexLogic, ATypedSplitStaysUntilTheTubeCountChanges) {
+// A split is made for the count it adds up to, typed or stored: a tube
+// count taken is proposed for only when the passes shown do not add up to
+// it, for a condenser as for an evaporator, wherever the dialog is opened
+// from (stored 19 tubes, 13 + 6). A split typed for 19 stays through 19
+// typed again, in whatever form, and through a text that is no count; one
+// typed for 20 before the count stays when 20 is typed; one that fits no
+// count taken gives way to its proposal (40: 27 + 13; 21: 14 + 7), and back
+// at 19 the passes are the proposal for 19 (13 + 6). Ok stores what the
+// passes show.
+TEST(CorvexLogic, ATypedSplitStaysWhileItFitsTheTubeCount) {
     struct Row {
         const char* name;
-        std::vector<const char*> tubes;  // typed in turn, each left
+        std::vector<const char*> split;  // typed into passes 1 and 2 first
+        std::vector<const char*> tubes;  // then typed in turn, each left
         std::vector<std::string> passes;
         bool ok;
     };
     const Row rows[] = {
-        {"the same count again", {"19"}, {"12", "7"}, true},
-        {"the same count written otherwise", {"1.9E1", "019"}, {"12", "7"}, true},
-        {"a text that is no count", {"2.5"}, {"12", "7"}, false},
-        {"emptied", {""}, {"12", "7"}, false},
-        {"another count", {"40"}, {"27", "13"}, true},
-        {"another count, then the first again", {"40", "19"}, {"13", "6"}, true},
+        {"the same count again", {"12", "7"}, {"19"}, {"12", "7"}, true},
+        {"the same count written otherwise", {"12", "7"}, {"1.9E1", "019"}, {"12", "7"}, true},
+        {"a text that is no count", {"12", "7"}, {"2.5"}, {"12", "7"}, false},
+        {"emptied", {"12", "7"}, {""}, {"12", "7"}, false},
+        {"emptied, then the same count", {"12", "7"}, {"", "19"}, {"12", "7"}, true},
+        {"typed for the new count", {"14", "6"}, {"20"}, {"14", "6"}, true},
+        {"typed for the new count, refused and typed again", {"14", "6"}, {"2.5", "20"}, {"14", "6"}, true},
+        {"typed for another count", {"14", "6"}, {"21"}, {"14", "7"}, true},
+        {"another count", {"12", "7"}, {"40"}, {"27", "13"}, true},
+        {"another count, then the first again", {"12", "7"}, {"40", "19"}, {"13", "6"}, true},
     };
     for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
         for (const Row& row : rows) {
@@ -423,16 +430,67 @@ TEST(CorvexLogic, ATypedSplitStaysUntilTheTubeCountChanges) {
             dialog.Integer("Type") = opening.type;
             dialog.Passes({13, 6});
             dialog.Open(opening.hint);
-            dialog.Type(kPassEdits[0], "12");
-            dialog.Type(kPassEdits[1], "7");
+            dialog.Type(kPassEdits[0], row.split[0]);
+            dialog.Type(kPassEdits[1], row.split[1]);
             for (const char* tubes : row.tubes)
                 dialog.Type(kTubesEdit, tubes);
             EXPECT_EQ(dialog.Shown({kPassEdits[0], kPassEdits[1]}), row.passes);
             EXPECT_EQ(dialog.logic.OnOk(), row.ok);
             if (row.ok) {
+                EXPECT_TRUE(dialog.presenter.boxes.empty()) << dialog.presenter.boxes[0].text;
                 EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass1")), row.passes[0]);
                 EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass2")), row.passes[1]);
+            } else {
+                EXPECT_EQ(dialog.Integer("CorvexCircuitPass1"), 13);
             }
+        }
+    }
+}
+
+// The pass option in use clicked again changes nothing, for a split stored
+// or typed (even one that misses the count, which Ok then refuses); another
+// option proposes its split (19 tubes, 3 passes: 11 + 5 + 3).
+TEST(CorvexLogic, ThePassOptionInUseClickedAgainKeepsTheSplit) {
+    struct Row {
+        const char* name;
+        std::vector<int> stored;
+        std::vector<const char*> typed;  // into the first passes
+        int clicked;
+        std::vector<std::string> passes;
+    };
+    const Row rows[] = {
+        {"two stored", {12, 7}, {}, 2, {"12", "7", "hidden 0", "hidden 0", "hidden 0"}},
+        {"three stored", {10, 5, 4}, {}, 3, {"10", "5", "4", "hidden 0", "hidden 0"}},
+        {"five stored", {5, 4, 4, 1, 5}, {}, 5, {"5", "4", "4", "1", "5"}},
+        {"two typed", {12, 7}, {"15", "4"}, 2, {"15", "4", "hidden 0", "hidden 0", "hidden 0"}},
+        {"two typed short", {12, 7}, {"15", "3"}, 2, {"15", "3", "hidden 0", "hidden 0", "hidden 0"}},
+        {"another option", {12, 7}, {}, 3, {"11", "5", "3", "hidden 0", "hidden 0"}},
+    };
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(opening.name) + ", " + row.name);
+            TestDialog dialog;
+            dialog.Integer("Type") = opening.type;
+            dialog.Passes(row.stored);
+            dialog.Open(opening.hint);
+            for (std::size_t k = 0; k < row.typed.size(); ++k)
+                dialog.Type(kPassEdits[k], row.typed[k]);
+            dialog.logic.OnPassCount(row.clicked);
+            EXPECT_EQ(dialog.PassTexts(), row.passes);
+            EXPECT_EQ(dialog.logic.PassCount(), row.clicked);
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(dialog.form.IsChecked(kPassOptions[k]), k == row.clicked - 1) << k;
+            int sum = 0;
+            for (const std::string& text : row.passes)
+                sum += std::stoi(text.substr(text.rfind(' ') + 1));
+            ASSERT_EQ(dialog.logic.OnOk(), sum == 19);
+            if (sum != 19)
+                continue;
+            EXPECT_EQ(dialog.Integer("CorvexNumberofPasses"), row.clicked);
+            for (int k = 0; k < row.clicked; ++k)
+                EXPECT_EQ(std::to_string(dialog.Integer(("CorvexCircuitPass" + std::to_string(k + 1)).c_str())),
+                          row.passes[k])
+                    << k;
         }
     }
 }
@@ -534,7 +592,7 @@ TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
         int firstRowPasses;
         int expected;
     };
-    for (const Row& row : {Row{2, 1, 24}, Row{2, 2, 7}, Row{1, 1, 7}}) {
+    for (const Row& row : {Row{2, 1, 24}, Row{1, 1, 7}, Row{1, 2, 7}}) {
         SCOPED_TRACE(std::to_string(row.rowsDeep) + " rows, " + std::to_string(row.firstRowPasses));
         TestDialog dialog;
         dialog.Integer("Type") = 1;
@@ -545,6 +603,67 @@ TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
         dialog.Type(kTubesEdit, "24");
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_EQ(dialog.Integer("CorvexCircuitPass1Row1"), row.expected);
+    }
+}
+
+// Two rows deep, a stored first-row split of more than one pass that does
+// not add up to the tube count Ok would store is never stored unseen: Ok
+// refuses it with 5900, which names the first row, the focus on the button
+// that shows it, nothing stored; one that adds up is stored with the count.
+// An evaporator stored with 19 tubes, 12 + 7, first row 11 + 8.
+TEST(CorvexLogic, OkRefusesAFirstRowSplitThatMissesTheTubeCount) {
+    const std::string k5900 = "The number of tubes selected in 1st Row, does not match the total number of tubes.";
+    struct Row {
+        const char* name;
+        std::vector<int> firstRow;
+        int firstRowPasses;
+        const char* tubes;  // typed, then left; empty: none typed
+        int rows;           // chosen in the dialog
+        bool ok;
+    };
+    const Row rows[] = {
+        {"the count kept", {11, 8, 0}, 2, "", 2, true},
+        {"the count typed again", {11, 8, 0}, 2, "19", 2, true},
+        {"one tube more", {11, 8, 0}, 2, "20", 2, false},
+        {"twice the tubes", {11, 8, 0}, 2, "38", 2, false},
+        {"a first row made for the new count", {11, 9, 0}, 2, "20", 2, true},
+        {"three passes made for the new count", {10, 6, 4}, 3, "20", 2, true},
+        {"tubes beyond the first row's count", {11, 8, 1}, 2, "20", 2, false},
+        {"one row deep chosen", {11, 8, 0}, 2, "20", 1, true},
+    };
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
+        if (opening.type == 0)
+            continue;  // a condenser is one row deep
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(opening.name) + ", " + row.name);
+            TestDialog dialog;
+            dialog.Integer("Type") = 1;
+            dialog.Integer("CorvexRowsDeep") = 2;
+            dialog.Passes({12, 7});
+            dialog.Integer("CorvexNumberofPassesRow1") = row.firstRowPasses;
+            const char* const keys[] = {"CorvexCircuitPass1Row1", "CorvexCircuitPass2Row1",
+                                        "CorvexCircuitPass3Row1"};
+            for (int k = 0; k < 3; ++k)
+                dialog.Integer(keys[k]) = row.firstRow[k];
+            dialog.Open(opening.hint);
+            if (std::string(row.tubes).size() > 0)
+                dialog.Type(kTubesEdit, row.tubes);
+            dialog.ChooseRows(row.rows - 1);
+            EXPECT_EQ(dialog.logic.OnOk(), row.ok);
+            if (row.ok) {
+                EXPECT_TRUE(dialog.presenter.boxes.empty()) << dialog.presenter.boxes[0].text;
+                EXPECT_EQ(dialog.Integer("CorvexRowsDeep"), row.rows);
+            } else {
+                ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+                EXPECT_EQ(dialog.presenter.boxes[0].text, k5900);
+                EXPECT_EQ(dialog.form.focused, kFirstRowButton);
+                EXPECT_TRUE(dialog.form.IsShown(kFirstRowButton));
+                EXPECT_EQ(dialog.Integer("CorvexNumberTubes"), 19);
+                EXPECT_EQ(dialog.Integer("CorvexCircuitPass1"), 12);
+            }
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(dialog.Integer(keys[k]), row.firstRow[k]) << k;
+        }
     }
 }
 

@@ -58,6 +58,21 @@ std::vector<int> ProposeTubesPerPass(int total, int passes) {
     }
 }
 
+bool FirstRowSplitFits(const components::CHeatExchanger& exchanger, int tubes) {
+    const int passes = exchanger.FindIntegerVariable("CorvexNumberofPassesRow1")->value;
+    if (passes < 1 || passes > 3)
+        return false;
+    const char* const keys[] = {"CorvexCircuitPass1Row1", "CorvexCircuitPass2Row1", "CorvexCircuitPass3Row1"};
+    int sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int pass = exchanger.FindIntegerVariable(keys[k])->value;
+        if (k >= passes && pass != 0)
+            return false;
+        sum += pass;
+    }
+    return sum == tubes;
+}
+
 int StepFinSpacing(int value, int delta, int hardMin, int hardMax) {
     return static_cast<int>(forms::StepValue(forms::kSpacingSteps, value, hardMin, hardMax, delta));
 }

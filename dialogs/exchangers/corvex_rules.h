@@ -28,6 +28,11 @@ namespace exchangers {
 // counts.
 std::vector<int> ProposeTubesPerPass(int total, int passes);
 
+// Whether the exchanger's stored first-row split fits `tubes`: a first-row
+// pass count of 1 to 3 ("CorvexNumberofPassesRow1") whose passes add up to
+// `tubes`, the passes beyond it holding none.
+bool FirstRowSplitFits(const components::CHeatExchanger& exchanger, int tubes);
+
 // One arrow step of the fin spacing: a positive delta (the down arrow, at
 // any size) lowers the value by 1, -1 (the up arrow) raises it by 1, each
 // only while the result stays within [hardMin, hardMax]; any other delta
