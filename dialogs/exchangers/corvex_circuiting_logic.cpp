@@ -59,9 +59,12 @@ void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) 
 }
 
 void CorvexCircuitingLogic::OnPassCount(int passes) {
-    // The radio in use clicked again: the split shown stays.
-    if (passes == m_passes)
+    // The radio in use clicked again stays chosen, and the split shown
+    // stays.
+    if (passes == m_passes) {
+        m_form.SetChecked(kFirstRowPassOptions[passes - 1], true);
         return;
+    }
     for (int k = 1; k <= 3; ++k)
         m_form.SetChecked(kFirstRowPassOptions[k - 1], k == passes);
     m_passes = passes;

@@ -259,9 +259,12 @@ void CorvexLogic::OnOption(int option) {
 }
 
 void CorvexLogic::OnPassCount(int passes) {
-    // The option in use clicked again: the split shown stays.
-    if (passes == m_passes)
+    // The option in use clicked again stays chosen, and the split shown
+    // stays.
+    if (passes == m_passes) {
+        m_form.SetChecked(kPassOptions[passes - 1], true);
         return;
+    }
     m_passes = passes;
     ShowPassProposal();
 }

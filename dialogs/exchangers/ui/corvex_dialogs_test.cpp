@@ -256,6 +256,160 @@ TEST_F(CorvexDialogsTest, ReopenedAndOkedWithNothingTypedKeepsTheTypedSplit) {
     }
 }
 
+// Passes typed before the tube count, then the count they add up to,
+// taken by every way to commit it: the typed split is stored with the
+// count, never a proposal (20 tubes: 13 + 7), as condenser or evaporator,
+// in the working cycle or the stand-alone study. The dialog has no
+// Alt-letter to press.
+TEST_F(CorvexDialogsTest, ASplitTypedBeforeTheTubeCountIsTheSplitStored) {
+    using Act = std::function<void(QDialog&, QLineEdit&)>;
+    const auto ok = [this](QDialog& dialog, QLineEdit&) { Click(dialog, forms::kIdOk); };
+    const auto enter = [](QDialog&, QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Return); };
+    const auto leaving = [](Act act) -> Act {
+        return [act](QDialog& dialog, QLineEdit& edit) {
+            QTest::keyClick(&edit, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), &edit);
+            EXPECT_EQ(edit.text(), QStringLiteral("20"));
+            act(dialog, edit);
+        };
+    };
+    const std::pair<const char*, Act> ways[] = {
+        {"Ok", ok},
+        {"Return", enter},
+        {"left, then Ok", leaving(ok)},
+        {"left, then Return", leaving(enter)},
+    };
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
+        for (const auto& [name, act] : ways) {
+            SCOPED_TRACE(std::string(opening.name) + ", " + name);
+            Integer("Type") = opening.type;
+            Integer("CorvexNumberTubes") = 19;
+            Integer("CorvexNumberofPasses") = 2;
+            Integer("CorvexCircuitPass1") = 12;
+            Integer("CorvexCircuitPass2") = 7;
+            m_runner.steps.push_back([&, act = act](QDialog& shown) {
+                EXPECT_TRUE(ui::testing::ShowActive(shown));
+                ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[0]), "14");
+                ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[1]), "6");
+                auto* tubes = Child<QLineEdit>(shown, kTubesEdit);
+                tubes->setFocus();
+                tubes->selectAll();
+                QTest::keyClicks(tubes, QStringLiteral("20"));
+                act(shown, *tubes);
+                EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"14", "6", "-", "-", "-"}));
+                return shown.result();
+            });
+            CCorvexExchangerDlg dialog;
+            ui::testing::ScriptedPresenter presenter;
+            EXPECT_EQ(dialog.Define(&m_exchanger, opening.hint, nullptr, nullptr, false), forms::kIdOk);
+            EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+            EXPECT_EQ(Integer("CorvexNumberTubes"), 20);
+            EXPECT_EQ(Integer("CorvexNumberofPasses"), 2);
+            EXPECT_EQ(Integer("CorvexCircuitPass1"), 14);
+            EXPECT_EQ(Integer("CorvexCircuitPass2"), 6);
+        }
+    }
+}
+
+// The pass option in use clicked again keeps the stored split (12 + 7,
+// not the proposal 13 + 6), and Ok stores it; so does the first row's.
+TEST_F(CorvexDialogsTest, ThePassOptionInUseClickedAgainKeepsTheStoredSplit) {
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
+        SCOPED_TRACE(opening.name);
+        Integer("Type") = opening.type;
+        Integer("CorvexNumberofPasses") = 2;
+        Integer("CorvexCircuitPass1") = 12;
+        Integer("CorvexCircuitPass2") = 7;
+        m_runner.steps.push_back([this](QDialog& shown) {
+            EXPECT_TRUE(ui::testing::ShowActive(shown));
+            Click(shown, kPassOptions[1]);
+            EXPECT_TRUE(Child<QRadioButton>(shown, kPassOptions[1])->isChecked());
+            EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"12", "7", "-", "-", "-"}));
+            Click(shown, forms::kIdOk);
+            return shown.result();
+        });
+        CCorvexExchangerDlg dialog;
+        ui::testing::ScriptedPresenter presenter;
+        EXPECT_EQ(dialog.Define(&m_exchanger, opening.hint, nullptr, nullptr, false), forms::kIdOk);
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+        EXPECT_EQ(Integer("CorvexCircuitPass1"), 12);
+        EXPECT_EQ(Integer("CorvexCircuitPass2"), 7);
+    }
+
+    Integer("CorvexNumberofPassesRow1") = 2;
+    Integer("CorvexCircuitPass1Row1") = 12;
+    Integer("CorvexCircuitPass2Row1") = 7;
+    CCorvexCircuitingDlg circuiting;
+    circuiting.Open(&m_exchanger);
+    circuiting.show();
+    Click(circuiting, kFirstRowPassOptions[1]);
+    EXPECT_TRUE(Child<QRadioButton>(circuiting, kFirstRowPassOptions[1])->isChecked());
+    EXPECT_EQ(Text(circuiting, kFirstRowPassEdits[0]), QStringLiteral("12"));
+    EXPECT_EQ(Text(circuiting, kFirstRowPassEdits[1]), QStringLiteral("7"));
+    Click(circuiting, forms::kIdOk);
+    EXPECT_EQ(circuiting.result(), forms::kIdOk);
+    EXPECT_EQ(Integer("CorvexCircuitPass1Row1"), 12);
+    EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 7);
+}
+
+// An evaporator two rows deep, 19 tubes, 12 + 7, first row 11 + 8: 20
+// tubes typed and Ok is refused with 5900, the focus on "1st Row
+// Circuiting Design", nothing stored; that dialog shows the stored 11 + 8
+// against the 20 tubes, refuses it as it is, takes 12 + 8, and then Ok
+// stores 20 tubes, 13 + 7 and the first row 12 + 8. In the working cycle
+// and in the stand-alone study.
+TEST_F(CorvexDialogsTest, AFirstRowSplitLeftShortByANewTubeCountIsNeverStoredUnseen) {
+    for (const int hint : {2, 5}) {
+        SCOPED_TRACE(hint);
+        Integer("Type") = 1;
+        Integer("CorvexRowsDeep") = 2;
+        Integer("CorvexNumberTubes") = 19;
+        Integer("CorvexNumberofPasses") = 2;
+        Integer("CorvexCircuitPass1") = 12;
+        Integer("CorvexCircuitPass2") = 7;
+        Integer("CorvexNumberofPassesRow1") = 2;
+        Integer("CorvexCircuitPass1Row1") = 11;
+        Integer("CorvexCircuitPass2Row1") = 8;
+        ui::testing::ScriptedPresenter presenter;
+        presenter.takesFocus = true;
+        m_runner.steps.push_back([&](QDialog& shown) {
+            EXPECT_TRUE(ui::testing::ShowActive(shown));
+            ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kTubesEdit), "20");
+            EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"13", "7", "-", "-", "-"}));
+            Click(shown, forms::kIdOk);
+            EXPECT_TRUE(shown.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(shown, kFirstRowButton));
+            EXPECT_EQ(Integer("CorvexNumberTubes"), 19);
+            EXPECT_EQ(Integer("CorvexCircuitPass1"), 12);
+
+            m_runner.steps.push_back([&](QDialog& circuiting) {
+                EXPECT_TRUE(ui::testing::ShowActive(circuiting));
+                EXPECT_EQ(Text(circuiting, kRowTubesEdit), QStringLiteral("20"));
+                EXPECT_EQ(Text(circuiting, kFirstRowPassEdits[0]), QStringLiteral("11"));
+                EXPECT_EQ(Text(circuiting, kFirstRowPassEdits[1]), QStringLiteral("8"));
+                Click(circuiting, forms::kIdOk);
+                EXPECT_TRUE(circuiting.isVisible());
+                ui::testing::TypeOverAndLeave(*Child<QLineEdit>(circuiting, kFirstRowPassEdits[0]), "12");
+                Click(circuiting, forms::kIdOk);
+                return circuiting.result();
+            });
+            Click(shown, kFirstRowButton);
+            Click(shown, forms::kIdOk);
+            return shown.result();
+        });
+        CCorvexExchangerDlg dialog;
+        EXPECT_EQ(dialog.Define(&m_exchanger, hint, nullptr, nullptr, false), forms::kIdOk);
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        EXPECT_EQ(presenter.boxes[0].text, k5900);
+        EXPECT_EQ(presenter.boxes[1].text, k5900);
+        EXPECT_EQ(Integer("CorvexNumberTubes"), 20);
+        EXPECT_EQ(Integer("CorvexCircuitPass1"), 13);
+        EXPECT_EQ(Integer("CorvexCircuitPass2"), 7);
+        EXPECT_EQ(Integer("CorvexCircuitPass1Row1"), 12);
+        EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 8);
+    }
+}
+
 // An emptied tube count stays empty when left (no default 19 proposes a
 // split over the typed one) and is refused by every way to act, with the
 // focus in it or after leaving it: its message, the focus back in it, the
