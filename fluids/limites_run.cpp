@@ -72,8 +72,10 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
                       const LimitesWaiting& waiting) {
     LimitesRun run;
     int ends[2] = {-1, -1};
-    if (::pipe2(ends, O_CLOEXEC) != 0)
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        run.startError = errno;
         return run;
+    }
     const platform::Descriptor readEnd(ends[0]);
     platform::Descriptor writeEnd(ends[1]);
 
@@ -83,8 +85,10 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     // program ended by a signal while it waits.
     LimitesGroupStop stop;
     const pid_t pid = StartLimitesProcess(program.string(), writeEnd.get(), stop);
-    if (pid < 0)
+    if (pid < 0) {
+        run.startError = errno;
         return run;
+    }
     run.started = true;
     run.limit = limit;
     // Only the child holds the write end now: the read ends when it does.

@@ -44,15 +44,25 @@ public:
                           double* criticalP, double* criticalD, double* criticalZ, double* acentric, double* dipole,
                           double* gasConstant);
 
-    static std::unique_ptr<Library> Open(const fs::path& path) {
+    // Null when it cannot be loaded, and `failure` says why, naming the
+    // file (the system loader's text).
+    static std::unique_ptr<Library> Open(const fs::path& path, std::string& failure) {
+        const auto failed = [&path, &failure]() -> std::unique_ptr<Library> {
+            const char* text = dlerror();
+            failure = text != nullptr ? text : path.string() + ": cannot be loaded";
+            return nullptr;
+        };
+        dlerror();
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr)
-            return nullptr;
+            return failed();
         auto library = std::unique_ptr<Library>(new Library(handle));
         library->m_leeInfo = reinterpret_cast<LeeInfo>(dlsym(handle, "leeinfo_intdll"));
+        if (library->m_leeInfo == nullptr)
+            return failed();
         library->m_info = reinterpret_cast<Info>(dlsym(handle, "info_intdll"));
-        if (library->m_leeInfo == nullptr || library->m_info == nullptr)
-            return nullptr;
+        if (library->m_info == nullptr)
+            return failed();
         return library;
     }
     ~Library() { dlclose(m_handle); }
@@ -78,7 +88,6 @@ constexpr std::size_t kMixRecordLength = kMixNameLength + 8;
 constexpr std::size_t kMaxMixBytes = 1u << 20;
 constexpr std::size_t kMaxLimitsLine = 5000;
 
-[[noreturn]] void Fail(const std::string& text) { throw framework::CCalyxException(text, 2); }
 // A run of `limites` that failed is an error of the program, not of its data.
 [[noreturn]] void FailAsError(const std::string& text) { throw framework::CCalyxErrorException(text, 2); }
 // A working file that could not be made, removed or opened: the text, then
@@ -380,7 +389,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     const LimitesRun run =
         RunLimites(cwd / "limites", waits.limitesLimit, waiting(FluidLoadWaits::For::Limites, waits.limitesLimit));
     if (!run.started)
-        FailAsError(kLimitesStartFailed);
+        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitesStartFailed, cwd / "limites", run.startError),
+                                                  2);
     // A failed run leaves the lines written before the failure: a cut list
     // of fluids must not pass for the whole one.
     if (!run.Succeeded())
@@ -395,9 +405,10 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
         throw framework::CCalyxUtf8ErrorException(
             NamingFile(kLimitsFileFailed, cwd / "Limites.txt", limitsFile.errorNumber), 2);
     std::istringstream limits(limitsFile.bytes);
-    m_library = Library::Open(cwd / "libthermolink.so");
+    std::string libraryFailure;
+    m_library = Library::Open(cwd / "libthermolink.so", libraryFailure);
     if (!m_library)
-        Fail(kLibraryFailed);
+        throw framework::CCalyxUtf8Exception(std::string(kLibraryFailed) + "\n" + libraryFailure, 2);
 
     RefrigerantSet loaded;
     std::string line;

@@ -97,8 +97,11 @@ public:
     // file cannot be made, removed or opened, CCalyxUtf8Exception with the
     // text, a line feed, the file and the system's reason
     // ("An error occurred creating the refrigerants file.\n/data/bin/
-    // Refrigerantes.txt: Permission denied"; for "Limites.txt"
-    // CCalyxUtf8ErrorException, an error of the program); a limites that
+    // Refrigerantes.txt: Permission denied"; for "Limites.txt", and for a
+    // limites that cannot be started, CCalyxUtf8ErrorException, an error of
+    // the program); a library that cannot be loaded gives kLibraryFailed, a
+    // line feed and the system loader's text, which names the file
+    // (CCalyxUtf8Exception); a limites that
     // fails (an exit code other than 0, a signal) gives kLimitsFileFailed, a
     // line break and its own message (LimitesRun::Failure): so does a fluid
     // file that cannot be read (a folder, a pipe, no permission), which

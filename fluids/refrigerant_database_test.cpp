@@ -415,7 +415,8 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
              f.LinkProgramAndLibrary();
          },
          limitsFailed + "{bin}/Limites.txt: " + std::generic_category().message(ENOTEMPTY)},
-        {"limites missing", [](BinFolder&) {}, kLimitesStartFailed},
+        {"limites missing", [](BinFolder&) {},
+         std::string(kLimitesStartFailed) + "\n{bin}/limites: " + std::generic_category().message(ENOENT)},
         {"limites writes nothing",
          [&](BinFolder& f) {
              f.Write("limites", "#!/bin/sh\nexit 0\n");
@@ -429,13 +430,16 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
         {"limites failing without a word", failingLimites("exit 3"),
          limitsFailed + "limites ended with exit code 3."},
         {"limites killed", failingLimites("kill -KILL $$"), limitsFailed + "limites was ended by signal 9."},
-        {"library missing", [&](BinFolder& f) { WriteStandInLimites(f, goodLine); }, kLibraryFailed},
+        // The system loader's words, which name the file.
+        {"library missing", [&](BinFolder& f) { WriteStandInLimites(f, goodLine); },
+         std::string(kLibraryFailed) + "\n{bin}/libthermolink.so: cannot open shared object file: " +
+             std::generic_category().message(ENOENT)},
         {"library without the exports",
          [&](BinFolder& f) {
              WriteStandInLimites(f, goodLine);
              fs::create_symlink(CALYX_TEST_LIBRARY_WITHOUT_EXPORTS, f.dir() / "libthermolink.so");
          },
-         kLibraryFailed},
+         std::string(kLibraryFailed) + "\n{bin}/libthermolink.so: undefined symbol: leeinfo_intdll"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
