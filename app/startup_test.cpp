@@ -165,6 +165,13 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
             return text + "\n" + file(f).string() + ": " + std::generic_category().message(EISDIR);
         };
     };
+    const FileOf materials = [](const Folders& f) { return f.bin / "ListaMateriales.bin"; };
+    const FileOf insulations = [](const Folders& f) { return f.bin / "ListaInsulations.bin"; };
+    const auto namingFileFor = [](std::string text, FileOf file, std::string reason) {
+        return [text, file, reason](const Folders& f) { return text + "\n" + file(f).string() + ": " + reason; };
+    };
+    const std::string cutCount =
+        "unexpected end of archive reading a 32-bit integer at offset 0 (0x0): 4 bytes needed, 2 remain";
     const Row rows[] = {
         {"no configuration", [](Folders& f, FakeEnvironment&) { fs::remove(f.start / "Configuration.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Configuration File."), ""},
@@ -190,7 +197,10 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
          [](Folders& f, FakeEnvironment&) {
              std::ofstream(f.bin / "conf" / "UnitSystem.bin", std::ios::binary | std::ios::trunc) << "12 x";
          },
-         Box::plain, "Calyx", fixed("An error ocucurred while loading the Units System."), ""},
+         Box::plain, "Calyx",
+         namingFileFor("An error ocucurred while loading the Units System.", unitSystems,
+                       "its content is not unit systems in their format"),
+         "", true},
         {"unit systems that cannot be read (a folder at their name)", folderAt(unitSystems), Box::plain, "Calyx",
          namingFolderAt("An error ocucurred while loading the Units System.", unitSystems), "", true},
         {"no preferences", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "conf" / "Preferences.bin"); },
@@ -199,8 +209,21 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
          "Calyx", namingFolderAt("Cannot open Configuration File.", configuration), "", true},
         {"preferences that cannot be read (a folder at their name)", folderAt(preferences), Box::plain, "Calyx",
          namingFolderAt("Cannot open Preferences File (Encrypted version).", preferences), "", true},
+        {"preferences of 64 GiB (sparse)",
+         [](Folders& f, FakeEnvironment&) {
+             fs::resize_file(f.bin / "conf" / "Preferences.bin", std::uintmax_t{64} << 30);
+         },
+         Box::plain, "Calyx",
+         namingFileFor("The configuration file is corrupted. The application can not be opened.", preferences,
+                       std::generic_category().message(EFBIG)),
+         "", true},
         {"limites missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "limites"); }, Box::error,
-         "Frigus", fixed("Failed to create Limites.exe process."), "frame "},
+         "Frigus",
+         [](const Folders& f) {
+             return "Failed to create Limites.exe process.\n" + (f.bin / "limites").string() + ": " +
+                    std::generic_category().message(ENOENT);
+         },
+         "frame ", true},
         {"limites writing nothing after an earlier run",
          [](Folders& f, FakeEnvironment&) {
              fs::remove(f.bin / "limites");
@@ -228,15 +251,35 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
          },
          "frame ", true, false, true},
         {"property library missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "libthermolink.so"); },
-         Box::plain, "Frigus", fixed("Can't find dynamic link library Thermolink.dll."), "frame "},
+         Box::plain, "Frigus",
+         [](const Folders& f) {
+             return "Can't find dynamic link library Thermolink.dll.\n" + (f.bin / "libthermolink.so").string() +
+                    ": cannot open shared object file: " + std::generic_category().message(ENOENT);
+         },
+         "frame ", true},
+        // Its count takes 4 bytes; 2 are there.
         {"damaged materials catalogue",
          [](Folders& f, FakeEnvironment&) { writeBytes(f.bin / "ListaMateriales.bin", std::string("\x05\0", 2)); },
-         Box::error, "Frigus", fixed("Error opening materials file."), "frame "},
+         Box::error, "Frigus", namingFileFor("Error opening materials file.", materials, cutCount), "frame ", true},
         {"damaged insulations catalogue",
          [](Folders& f, FakeEnvironment&) { writeBytes(f.bin / "ListaInsulations.bin", std::string("\x05\0", 2)); },
-         Box::error, "Frigus", fixed("Error opening insulations file."), "frame "},
+         Box::error, "Frigus", namingFileFor("Error opening insulations file.", insulations, cutCount), "frame ",
+         true},
+        {"a materials catalogue of 64 GiB (sparse)",
+         [](Folders& f, FakeEnvironment&) {
+             writeBytes(f.bin / "ListaMateriales.bin", "");
+             fs::resize_file(f.bin / "ListaMateriales.bin", std::uintmax_t{64} << 30);
+         },
+         Box::error, "Frigus",
+         namingFileFor("Error opening materials file.", materials, std::generic_category().message(EFBIG)),
+         "frame ", true},
         {"no correlations catalogue", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "correlations.cor"); },
-         Box::plain, "Frigus", fixed("Correlations file not found."), "frame "},
+         Box::plain, "Frigus",
+         [](const Folders& f) {
+             return "Correlations file not found.\n" + (f.bin / "correlations.cor").string() + ": " +
+                    std::generic_category().message(ENOENT);
+         },
+         "frame ", true},
         {"everything in place", [](Folders&, FakeEnvironment&) {}, Box::none, "", fixed(""), "frame shown"},
     };
     int index = 0;

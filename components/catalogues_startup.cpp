@@ -56,12 +56,12 @@ void loadCatalogue(List& list, const std::filesystem::path& file, int messageCod
             framework::ShowOpenFailedMessage(messageCode, file.string(), read.reason);
             break;
         case platform::UserFileOutcome::tooLarge:
-            throw CatalogueLoadError(messageCode, file.string() + ": " + read.reason);
+            throw CatalogueLoadError(messageCode, file.string(), read.reason);
         case platform::UserFileOutcome::read:
             try {
                 list.LoadFromBytes(read.bytes);
             } catch (const platform::ArchiveError& e) {
-                throw CatalogueLoadError(messageCode, file.string() + ": " + e.what());
+                throw CatalogueLoadError(messageCode, file.string(), e.what());
             }
             break;
     }

@@ -20,17 +20,21 @@ inline constexpr int kMaterialsFileMessage = 1013;
 inline constexpr int kInsulationsFileMessage = 1014;
 
 // A catalogue file that is damaged, truncated or larger than any catalogue.
-// The start-up shows the message of GetMessageCode() with
-// framework::ShowErrorMessage and ends; what() tells where the archive
-// broke, for logs.
+// The start-up shows the message of GetMessageCode(), then the file (as the
+// file system names it) and why: where the archive broke, or the system's
+// reason ("File too large"); and ends. what() is "<file>: <reason>".
 class CatalogueLoadError : public std::runtime_error {
 public:
-    CatalogueLoadError(int messageCode, const std::string& detail)
-        : std::runtime_error(detail), m_messageCode(messageCode) {}
+    CatalogueLoadError(int messageCode, const std::string& file, const std::string& reason)
+        : std::runtime_error(file + ": " + reason), m_messageCode(messageCode), m_file(file), m_reason(reason) {}
     int GetMessageCode() const noexcept { return m_messageCode; }
+    const std::string& File() const noexcept { return m_file; }
+    const std::string& Reason() const noexcept { return m_reason; }
 
 private:
     int m_messageCode;
+    std::string m_file;
+    std::string m_reason;
 };
 
 // Adds or replaces "Copper", "Aluminium", "Steel" and "Stainless Steel" (and

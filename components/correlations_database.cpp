@@ -1,11 +1,13 @@
 #include "components/correlations_database.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/binary_results_reader.h"
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
 #include "platform/archive.h"
+#include "platform/cp1252.h"
 #include "platform/user_file.h"
 
 namespace components {
@@ -108,17 +110,23 @@ void CCorrelationsDatabase::LoadFromFile(const std::filesystem::path& path) {
     const platform::UserFile file = platform::readUserFile(path, kMaxCatalogueBytes);
     switch (file.outcome) {
         case platform::UserFileOutcome::absent:
-            throw framework::CCalyxException(kCorrelationsNotFound, 2);
         case platform::UserFileOutcome::unreadable:
-            // There, but not to be read: the file and the system's reason.
+            // The file and the system's reason.
             throw framework::CCalyxUtf8Exception(
                 std::string(kCorrelationsNotFound) + "\n" + path.string() + ": " + file.reason, 2);
         case platform::UserFileOutcome::tooLarge:
-            FailDamaged();
+            throw framework::CCalyxUtf8Exception(
+                std::string(kCorrelationsDamaged) + "\n" + path.string() + ": " + file.reason, 2);
         case platform::UserFileOutcome::read:
             break;
     }
-    LoadFromBytes(file.bytes);
+    try {
+        LoadFromBytes(file.bytes);
+    } catch (const framework::CCalyxException& failure) {
+        // What is wrong is the text's; which file, the path's.
+        throw framework::CCalyxUtf8Exception(
+            platform::cp1252ToUtf8(failure.GetMessage()) + "\n" + path.string(), failure.GetCode());
+    }
 }
 
 void CCorrelationsDatabase::LoadFromBytes(std::string_view bytes) {

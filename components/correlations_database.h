@@ -76,14 +76,14 @@ public:
     // An empty catalogue, then LoadFromFile(path); exceptions pass.
     explicit CCorrelationsDatabase(const std::filesystem::path& path);
 
-    // Replaces the catalogue by the file's. Throws CCalyxException (code 2)
-    // with kCorrelationsNotFound (no file), kCorrelationsWrongWidth or
-    // kCorrelationsDamaged (a file larger than any catalogue too); a file
-    // that is there but cannot be read throws CCalyxUtf8Exception (code 2)
-    // with kCorrelationsNotFound, then the file and the system's reason on
-    // a line of their own. A file that ends inside the set name fails with
-    // the zero-terminated reader's own exception. A failed load leaves the
-    // catalogue as it was.
+    // Replaces the catalogue by the file's. Throws CCalyxUtf8Exception
+    // (code 2): kCorrelationsNotFound, then the file and the system's reason
+    // on a line of their own, for a file that is not there or cannot be
+    // read; kCorrelationsDamaged and the same for a file larger than any
+    // catalogue; kCorrelationsWrongWidth or kCorrelationsDamaged, then the
+    // file, for one that is damaged. A file that ends inside the set name
+    // fails with the zero-terminated reader's own text and code, then the
+    // file. A failed load leaves the catalogue as it was.
     void LoadFromFile(const std::filesystem::path& path);
     // The same from the file's bytes.
     void LoadFromBytes(std::string_view bytes);

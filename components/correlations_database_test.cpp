@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "components/correlations_table.h"
@@ -239,8 +241,9 @@ TEST(CorrelationsDatabaseTest, MissingFileIsReported) {
     try {
         CCorrelationsDatabase db(std::filesystem::path(CALYX_BINARY_DIR) / "no-such-folder" / "correlations.cor");
         ADD_FAILURE() << "loaded";
-    } catch (const framework::CCalyxException& e) {
-        EXPECT_EQ(e.GetMessage(), "Correlations file not found.");
+    } catch (const framework::CCalyxUtf8Exception& e) {
+        EXPECT_EQ(e.GetMessage(), "Correlations file not found.\n" CALYX_BINARY_DIR "/no-such-folder/correlations.cor: " +
+                                      std::generic_category().message(ENOENT));
         EXPECT_EQ(e.GetCode(), 2);
     }
 }

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,9 +10,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "fluids/limites_process.h"
 #include "platform/descriptor.h"
-
-extern char** environ;
 
 namespace fluids {
 namespace {
@@ -74,35 +72,23 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
                       const LimitesWaiting& waiting) {
     LimitesRun run;
     int ends[2] = {-1, -1};
-    if (::pipe2(ends, O_CLOEXEC) != 0)
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        run.startError = errno;
         return run;
+    }
     const platform::Descriptor readEnd(ends[0]);
     platform::Descriptor writeEnd(ends[1]);
 
-    posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0)
-        return run;
-    posix_spawnattr_t attributes;
-    if (posix_spawnattr_init(&attributes) != 0) {
-        posix_spawn_file_actions_destroy(&actions);
-        return run;
-    }
-    // dup2 leaves the copy open in the child, without the close-on-exec flag.
-    const bool redirected = posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), STDERR_FILENO) == 0;
     // A process group of its own, led by it: a run that is stopped ends
     // with every process it started (a stand-in script's commands), none
-    // left writing the limits file or holding its stderr.
-    const bool grouped = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP) == 0 &&
-                         posix_spawnattr_setpgroup(&attributes, 0) == 0;
-    const std::string path = program.string();
-    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
-    const bool spawned =
-        redirected && grouped && posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ) == 0;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (!spawned)
+    // left writing the limits file or holding its stderr; and so does a
+    // program ended by a signal while it waits.
+    LimitesGroupStop stop;
+    const pid_t pid = StartLimitesProcess(program.string(), writeEnd.get(), stop);
+    if (pid < 0) {
+        run.startError = errno;
         return run;
+    }
     run.started = true;
     run.limit = limit;
     // Only the child holds the write end now: the read ends when it does.
@@ -112,8 +98,10 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     // however limites ends, so that nothing it started goes on writing the
     // limits file or holding its stderr. While limites is not reaped, its id
     // stays its group's. Then its end, when this call learns it.
-    const auto endGroup = [&run, pid, &readEnd]() -> LimitesRun {
+    const auto endGroup = [&run, pid, &readEnd, &stop]() -> LimitesRun {
         ::kill(-pid, SIGKILL);
+        // Its id may serve another process once it is reaped.
+        stop.Watch(0);
         int status = 0;
         pid_t reaped = 0;
         do

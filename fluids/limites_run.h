@@ -4,8 +4,10 @@
 // path, without arguments, in the current directory with the inherited
 // environment, in a process group of its own, and waited for, within a time
 // limit. However it ends, its group is stopped then: nothing it started
-// outlives the run. What it says on stderr is kept, so that a failed run can
-// be reported in its own words.
+// outlives the run. The program ended meanwhile by SIGTERM, SIGINT or
+// SIGHUP stops the group first; killed otherwise, it takes limites with it
+// (fluids/limites_process.h). What it says on stderr is kept, so that a
+// failed run can be reported in its own words.
 
 #include <chrono>
 #include <filesystem>
@@ -25,8 +27,10 @@ inline constexpr std::chrono::milliseconds kLimitesWaitingPeriod{100};
 
 // How the run ended.
 struct LimitesRun {
-    // False when the program could not be started; nothing else is set then.
+    // False when the program could not be started; nothing else is set then
+    // but startError, the errno of what failed.
     bool started = false;
+    int startError = 0;
     // True when it was still running at the limit (given here) and was
     // killed (with its whole process group, every process it started that
     // stayed in it, as at every end); the exit code and signal are not set

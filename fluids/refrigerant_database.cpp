@@ -44,15 +44,25 @@ public:
                           double* criticalP, double* criticalD, double* criticalZ, double* acentric, double* dipole,
                           double* gasConstant);
 
-    static std::unique_ptr<Library> Open(const fs::path& path) {
+    // Null when it cannot be loaded, and `failure` says why, naming the
+    // file (the system loader's text).
+    static std::unique_ptr<Library> Open(const fs::path& path, std::string& failure) {
+        const auto failed = [&path, &failure]() -> std::unique_ptr<Library> {
+            const char* text = dlerror();
+            failure = text != nullptr ? text : path.string() + ": cannot be loaded";
+            return nullptr;
+        };
+        dlerror();
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr)
-            return nullptr;
+            return failed();
         auto library = std::unique_ptr<Library>(new Library(handle));
         library->m_leeInfo = reinterpret_cast<LeeInfo>(dlsym(handle, "leeinfo_intdll"));
+        if (library->m_leeInfo == nullptr)
+            return failed();
         library->m_info = reinterpret_cast<Info>(dlsym(handle, "info_intdll"));
-        if (library->m_leeInfo == nullptr || library->m_info == nullptr)
-            return nullptr;
+        if (library->m_info == nullptr)
+            return failed();
         return library;
     }
     ~Library() { dlclose(m_handle); }
@@ -78,7 +88,6 @@ constexpr std::size_t kMixRecordLength = kMixNameLength + 8;
 constexpr std::size_t kMaxMixBytes = 1u << 20;
 constexpr std::size_t kMaxLimitsLine = 5000;
 
-[[noreturn]] void Fail(const std::string& text) { throw framework::CCalyxException(text, 2); }
 // A run of `limites` that failed is an error of the program, not of its data.
 [[noreturn]] void FailAsError(const std::string& text) { throw framework::CCalyxErrorException(text, 2); }
 // A working file that could not be made, removed or opened: the text, then
@@ -135,8 +144,10 @@ public:
             m_byLowerName.emplace(LowerAscii(name), name);  // the first in byte order stays
     }
 
-    // The fluid files in byte order.
+    // The fluid files in byte order, and the folder that holds them (empty
+    // when there is none).
     const std::vector<std::string>& FluidFiles() const { return m_fluidFiles; }
+    const fs::path& Folder() const { return m_folder; }
 
     std::optional<fs::path> Find(const std::string& name) const {
         if (m_folder.empty())
@@ -158,10 +169,12 @@ private:
 
 // The composition text of the ".mix" file at path (1, pure, when there is
 // none or it cannot be read as a blend's). A file that is there but cannot
-// be read (a folder, a pipe, no permission) is pure too, and `unreadable`,
-// when given, gets the file and the system's reason.
+// be read (a folder, a pipe, no permission) or does not hold a composition
+// (cut short, a count of no component) is pure too, and `unusable`, when
+// given, gets the file and why: the system's reason, or what the file
+// lacks.
 int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition,
-                std::string* unreadable = nullptr);
+                std::string* unusable = nullptr);
 
 // "R134A.idx" is listed as "R134A"; the file names of these fluids are upper
 // case where their display names are not.
@@ -194,6 +207,32 @@ std::int32_t ReadLittleEndianInt32(const char* bytes) {
     return static_cast<std::int32_t>(bits);
 }
 
+// The property library's text of a set-up that failed, blank-padded to its
+// field, without the library's own name of the file ("./Fluids_int/R22.idx:
+// fluid file of ... bytes is too large"): the message names the file once,
+// in full.
+std::string LibraryReason(const char* field) {
+    std::string text(field, strnlen(field, kLibraryTextLength));
+    const std::size_t end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    const std::size_t named = LowerAscii(text).find(".idx: ");
+    if ((text.starts_with("./") || text.starts_with("/")) && named != std::string::npos)
+        text.erase(0, named + 6);
+    if (text.empty())
+        return "the property library cannot read it";
+    return text;
+}
+
+// A limits line as a message quotes it: its first characters only.
+std::string QuotedLimitsLine(std::string line) {
+    constexpr std::size_t kQuoted = 120;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    if (line.size() > kQuoted)
+        line = line.substr(0, kQuoted) + "...";
+    return "\"" + line + "\"";
+}
+
 }  // namespace
 
 CRefrigerantDatabase::CRefrigerantDatabase() = default;
@@ -217,29 +256,40 @@ int CRefrigerantDatabase::ReadComposition(const std::string& name, std::string& 
 namespace {
 
 int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition,
-                std::string* unreadable) {
+                std::string* unusable) {
     const std::string pure = name + " (100%)";
-    std::optional<std::string> bytes;
-    if (path) {
-        platform::UserFile file = platform::readUserFile(*path, kMaxMixBytes);
-        if (file.wasRead())
-            bytes = std::move(file.bytes);
-        else if (unreadable != nullptr && file.outcome != platform::UserFileOutcome::absent)
-            *unreadable = path->string() + ": " + file.reason;
-    }
-    if (!bytes || bytes->size() < 4) {
+    const auto asPure = [&](const std::string& why) {
+        if (unusable != nullptr)
+            *unusable = path->string() + ": " + why;
+        composition = pure;
+        return 1;
+    };
+    if (!path) {
         composition = pure;
         return 1;
     }
-    const std::int32_t count = ReadLittleEndianInt32(bytes->data());
-    if (count <= 0 || static_cast<std::size_t>(count) > (bytes->size() - 4) / kMixRecordLength) {
+    platform::UserFile file = platform::readUserFile(*path, kMaxMixBytes);
+    if (file.outcome == platform::UserFileOutcome::absent) {
         composition = pure;
         return 1;
     }
+    if (!file.wasRead())
+        return asPure(file.reason);
+    const std::string& bytes = file.bytes;
+    const std::string size = platform::formatInteger(static_cast<long long>(bytes.size()));
+    if (bytes.size() < 4)
+        return asPure("cut short: " + size + " bytes, too few for the count of components");
+    const std::int32_t count = ReadLittleEndianInt32(bytes.data());
+    const std::size_t records = (bytes.size() - 4) / kMixRecordLength;
+    if (count <= 0)
+        return asPure("the count of components is " + platform::formatInteger(count));
+    if (static_cast<std::size_t>(count) > records)
+        return asPure("cut short: " + platform::formatInteger(count) + " components announced, " +
+                      platform::formatInteger(static_cast<long long>(records)) + " whole in its " + size + " bytes");
     std::string text;
     double sum = 0;
     for (std::int32_t i = 0; i < count; ++i) {
-        const char* record = bytes->data() + 4 + i * kMixRecordLength;
+        const char* record = bytes.data() + 4 + i * kMixRecordLength;
         const std::string component(record, strnlen(record, kMixNameLength));
         const double fraction = ReadLittleEndianDouble(record + kMixNameLength);
         if (i + 1 < count) {
@@ -260,7 +310,8 @@ int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, st
 
 int CRefrigerantDatabase::ReadFluidConstants(const std::string& name, const std::string& /*folder*/,
                                              double& molarMass, double& criticalTemperature,
-                                             double& criticalPressure, double& criticalDensity) {
+                                             double& criticalPressure, double& criticalDensity,
+                                             std::string* failure) {
     if (!m_library)
         return -1;
     std::string path = "./FLUIDS_INT/" + name;
@@ -269,8 +320,11 @@ int CRefrigerantDatabase::ReadFluidConstants(const std::string& name, const std:
     int errorNumber = 0;
     std::array<char, kLibraryTextLength + 1> text{};
     m_library->leeInfo()(path.data(), &componentCount, &errorNumber, text.data());
-    if (errorNumber != 0)
+    if (errorNumber != 0) {
+        if (failure != nullptr)
+            *failure = LibraryReason(text.data());
         return 1;
+    }
     double values[10] = {};
     m_library->info()(1, &values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6],
                       &values[7], &values[8], &values[9]);
@@ -291,7 +345,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     std::error_code error;
     const fs::path cwd = fs::current_path(error);
     const FluidFolder fluidFolder(cwd);
-    std::vector<std::string> names = fluidFolder.FluidFiles();
+    const std::vector<std::string>& files = fluidFolder.FluidFiles();
+    std::vector<std::string> names = files;
     if (names.empty())
         return -1;
 
@@ -334,7 +389,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     const LimitesRun run =
         RunLimites(cwd / "limites", waits.limitesLimit, waiting(FluidLoadWaits::For::Limites, waits.limitesLimit));
     if (!run.started)
-        FailAsError(kLimitesStartFailed);
+        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitesStartFailed, cwd / "limites", run.startError),
+                                                  2);
     // A failed run leaves the lines written before the failure: a cut list
     // of fluids must not pass for the whole one.
     if (!run.Succeeded())
@@ -349,24 +405,37 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
         throw framework::CCalyxUtf8ErrorException(
             NamingFile(kLimitsFileFailed, cwd / "Limites.txt", limitsFile.errorNumber), 2);
     std::istringstream limits(limitsFile.bytes);
-    m_library = Library::Open(cwd / "libthermolink.so");
+    std::string libraryFailure;
+    m_library = Library::Open(cwd / "libthermolink.so", libraryFailure);
     if (!m_library)
-        Fail(kLibraryFailed);
+        throw framework::CCalyxUtf8Exception(std::string(kLibraryFailed) + "\n" + libraryFailure, 2);
 
     RefrigerantSet loaded;
     std::string line;
-    // The ".mix" files that are there but cannot be read: their blends are
-    // offered all the same (their properties are those of their ".idx"),
-    // but the engineer is told why a composition reads as one fluid.
+    // The fluids that cannot be used: left out of every list, and the
+    // engineer is told which file and why, rather than missing a fluid
+    // (or getting another in its place) unexplained.
+    std::string leftOut;
+    // The ".mix" files that are there but cannot be read or hold no
+    // composition: their blends are offered all the same (their properties
+    // are those of their ".idx"), but the engineer is told why a
+    // composition reads as one fluid.
     std::string unreadableCompositions;
-    for (const std::string& name : names) {
-        if (!std::getline(limits, line))
-            break;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        const std::string fluidFile = (fluidFolder.Folder() / files[i]).string();
+        if (!std::getline(limits, line)) {
+            leftOut += "\n" + fluidFile + ": no line of limits in Limites.txt";
+            continue;
+        }
         if (line.size() > kMaxLimitsLine)
             line.resize(kMaxLimitsLine);
         const std::optional<std::array<double, 6>> columns = framework::ParseLimitsLine(line);
-        if (!columns)
+        if (!columns) {
+            leftOut += "\n" + fluidFile + ": its limits in Limites.txt are not six numbers: " +
+                       QuotedLimitsLine(line);
             continue;
+        }
         RefrigerantData data{.maxSuperheatedTemperature = (*columns)[0],
                              .minSaturationTemperature = (*columns)[1],
                              .maxPressure = (*columns)[2],
@@ -374,22 +443,32 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
                              .maxSaturationTemperature = (*columns)[4],
                              .minSubcooledTemperature = (*columns)[5],
                              .acentricFactor = kAcentricFactorPlaceholder};
-        std::string composition;
-        std::string unreadable;
-        ReadMixFile(fluidFolder.Find(name + ".mix"), name, composition, &unreadable);
-        if (!unreadable.empty())
-            unreadableCompositions += "\n" + unreadable;
+        std::string failure;
         if (ReadFluidConstants(name, cwd.string(), data.molarMass, data.criticalTemperature, data.criticalPressure,
-                               data.criticalDensity) != 0)
+                               data.criticalDensity, &failure) != 0) {
+            leftOut += "\n" + fluidFile + ": " + failure;
             continue;
+        }
+        std::string composition;
+        std::string unusable;
+        ReadMixFile(fluidFolder.Find(name + ".mix"), name, composition, &unusable);
+        if (!unusable.empty())
+            unreadableCompositions += "\n" + unusable;
         // Of two files with the same display name the first stays.
         loaded.insert(std::make_unique<CRefrigerant>(name, data, composition));
     }
     m_library.reset();
     m_refrigerants = std::move(loaded);
     framework::SetRefrigerantNames(this);
+    // One box for all of them, before any window can offer a list without
+    // the fluids left out.
+    std::string text;
+    if (!leftOut.empty())
+        text = kFluidsLeftOut + leftOut;
     if (!unreadableCompositions.empty())
-        framework::ShowPlainMessageUtf8(std::string(kCompositionsUnread) + unreadableCompositions);
+        text += (text.empty() ? "" : "\n\n") + std::string(kCompositionsUnread) + unreadableCompositions;
+    if (!text.empty())
+        framework::ShowPlainMessageUtf8(text);
     return 0;
 }
 

@@ -23,9 +23,15 @@ inline constexpr const char* kRefrigerantsFileFailed = "An error occurred creati
 inline constexpr const char* kLimitesStartFailed = "Failed to create Limites.exe process.";
 inline constexpr const char* kLimitsFileFailed = "An error ocurred creating the limits file.";
 inline constexpr const char* kLibraryFailed = "Can't find dynamic link library Thermolink.dll.";
-// What LoadFluids shows (a plain box, UTF-8) before each ".mix" file that is
-// there but cannot be read, with the system's reason, one a line; the load
-// goes on.
+// What LoadFluids shows once it is done, in one plain box (UTF-8): before
+// each fluid file whose fluid cannot be used, with why (the property
+// library's reason, a limits line that is not six numbers or is missing),
+// one a line; then, after a blank line, before each ".mix" file that is
+// there but cannot be read or holds no composition, with the system's
+// reason or what it lacks. The load goes on without those fluids, and with
+// those blends as one fluid each.
+inline constexpr const char* kFluidsLeftOut =
+    "These fluid files cannot be used: their fluids are left out of every list of refrigerants.";
 inline constexpr const char* kCompositionsUnread =
     "The composition of these blends could not be read: each is shown as one fluid (100%).";
 
@@ -91,18 +97,23 @@ public:
     // file cannot be made, removed or opened, CCalyxUtf8Exception with the
     // text, a line feed, the file and the system's reason
     // ("An error occurred creating the refrigerants file.\n/data/bin/
-    // Refrigerantes.txt: Permission denied"; for "Limites.txt"
-    // CCalyxUtf8ErrorException, an error of the program); a limites that
+    // Refrigerantes.txt: Permission denied"; for "Limites.txt", and for a
+    // limites that cannot be started, CCalyxUtf8ErrorException, an error of
+    // the program); a library that cannot be loaded gives kLibraryFailed, a
+    // line feed and the system loader's text, which names the file
+    // (CCalyxUtf8Exception); a limites that
     // fails (an exit code other than 0, a signal) gives kLimitsFileFailed, a
     // line break and its own message (LimitesRun::Failure): so does a fluid
     // file that cannot be read (a folder, a pipe, no permission), which
     // limites names with the system's reason; one still running at
     // waits.limitesLimit is stopped and fails the same way. A
-    // fluid whose limits line is not six numbers, or that the library
-    // cannot make current, is left out. A ".mix" file that is there but
-    // cannot be read leaves its blend's composition as one fluid's, and a
-    // plain box says so once the load is done (kCompositionsUnread, then
-    // each file and the system's reason). Installs the database as the
+    // fluid whose limits line is missing or not six numbers, or that the
+    // library cannot make current (its body cut short, a file beyond the
+    // library's limit), is left out. A ".mix" file that is there but
+    // cannot be read, or holds no composition, leaves its blend's
+    // composition as one fluid's. Both are said in one plain box once the
+    // load is done (kFluidsLeftOut, kCompositionsUnread, each file and why).
+    // Installs the database as the
     // refrigerant names of older files. Another copy of the program building
     // the same files in this folder is waited for (their lock,
     // platform/working_files_lock.h), at most waits.otherCopyLimit: then
@@ -131,11 +142,13 @@ public:
 
     // The constants of one fluid from the property library loaded by
     // LoadFluids: 0 done; -1 when no library is loaded; 1 when the library
-    // cannot make the fluid current (its error number is not 0). Outputs are
+    // cannot make the fluid current (its error number is not 0), and
+    // `failure`, when given, gets the library's reason. Outputs are
     // untouched unless 0 is returned. The folder is not used: the library is
     // given "./FLUIDS_INT/" + name.
     int ReadFluidConstants(const std::string& name, const std::string& folder, double& molarMass,
-                           double& criticalTemperature, double& criticalPressure, double& criticalDensity);
+                           double& criticalTemperature, double& criticalPressure, double& criticalDensity,
+                           std::string* failure = nullptr);
 
     // Removes every refrigerant (tests and the program's exit).
     void Clear();

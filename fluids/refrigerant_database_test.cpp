@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -414,7 +415,8 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
              f.LinkProgramAndLibrary();
          },
          limitsFailed + "{bin}/Limites.txt: " + std::generic_category().message(ENOTEMPTY)},
-        {"limites missing", [](BinFolder&) {}, kLimitesStartFailed},
+        {"limites missing", [](BinFolder&) {},
+         std::string(kLimitesStartFailed) + "\n{bin}/limites: " + std::generic_category().message(ENOENT)},
         {"limites writes nothing",
          [&](BinFolder& f) {
              f.Write("limites", "#!/bin/sh\nexit 0\n");
@@ -428,13 +430,16 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
         {"limites failing without a word", failingLimites("exit 3"),
          limitsFailed + "limites ended with exit code 3."},
         {"limites killed", failingLimites("kill -KILL $$"), limitsFailed + "limites was ended by signal 9."},
-        {"library missing", [&](BinFolder& f) { WriteStandInLimites(f, goodLine); }, kLibraryFailed},
+        // The system loader's words, which name the file.
+        {"library missing", [&](BinFolder& f) { WriteStandInLimites(f, goodLine); },
+         std::string(kLibraryFailed) + "\n{bin}/libthermolink.so: cannot open shared object file: " +
+             std::generic_category().message(ENOENT)},
         {"library without the exports",
          [&](BinFolder& f) {
              WriteStandInLimites(f, goodLine);
              fs::create_symlink(CALYX_TEST_LIBRARY_WITHOUT_EXPORTS, f.dir() / "libthermolink.so");
          },
-         kLibraryFailed},
+         std::string(kLibraryFailed) + "\n{bin}/libthermolink.so: undefined symbol: leeinfo_intdll"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -604,12 +609,135 @@ TEST(RefrigerantDatabaseTest, LinesThatAreNotSixNumbersSkipTheirFluidOnly) {
     const std::string good = "400.0 200.0 5000.0 10.0 360.0 200.0\r\n";
     WriteStandInLimites(folder, good + "****************** 200.0 5000.0 10.0 360.0 200.0\r\n" +
                                     "400.0 200.0 5000.0 10.0 360.0\r\n" + good);
+    framework::testing::RecordingPresenter presenter;
     CRefrigerantDatabase db;
     ASSERT_EQ(db.LoadFluids(), 0);
     RecordingCombo combo;
     db.FillComboBox(combo);
     EXPECT_EQ(combo.items, (std::vector<std::string>{"R125", "R32"}));
     EXPECT_EQ(db.Find("R32")->GetReal("PressureMax"), 5000.0);
+    const std::string fluids = (folder.dir() / "Fluids_int").string();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              std::string(kFluidsLeftOut) + "\n" + fluids +
+                  "/R134A.idx: its limits in Limites.txt are not six numbers: "
+                  "\"****************** 200.0 5000.0 10.0 360.0 200.0\"\n" +
+                  fluids + "/R22.idx: its limits in Limites.txt are not six numbers: "
+                           "\"400.0 200.0 5000.0 10.0 360.0\"");
+}
+
+// The little-endian 4-byte integer at `at` of `bytes`.
+std::int32_t Int32At(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return static_cast<std::int32_t>(value);
+}
+
+// A fluid file the start-up cannot use, or a blend's composition it cannot
+// read, is named with why in one box once the load is done; the fluid is
+// left out, the blend stays as one fluid, and every other fluid loads.
+TEST(RefrigerantDatabaseTest, EveryFluidFileThatCannotBeUsedIsNamedWithWhy) {
+    // The fluid file's head holds its body's length at offset 16 (after
+    // the marker byte at 15); the head is 146 bytes.
+    const std::string r22 = platform::testing::fileBytes(kStagedBin / "Fluids_int" / "R22.idx").value();
+    const std::string r22Body = std::to_string(Int32At(r22, 16));
+    const std::string r22Half = std::to_string(r22.size() / 2);
+    ASSERT_EQ(r22.size(), 146u + static_cast<std::size_t>(Int32At(r22, 16)));
+    const std::uintmax_t sparseSize = std::uintmax_t{64} << 30;
+    const std::string goodLine = "400.0 200.0 5000.0 10.0 360.0 200.0\r\n";
+    struct Row {
+        const char* name;
+        std::function<void(BinFolder&)> prepare;
+        std::vector<std::string> loaded;
+        std::string text;  // "{fluids}" stands for the fluid folder
+    };
+    const std::string leftOut = std::string(kFluidsLeftOut) + "\n{fluids}/";
+    const std::string compositions = std::string(kCompositionsUnread) + "\n{fluids}/";
+    const Row rows[] = {
+        {"a fluid file cut behind its head",
+         [&](BinFolder& f) {
+             f.LinkProgramAndLibrary();
+             fs::resize_file(f.dir() / "Fluids_int" / "R22.idx", r22.size() / 2);
+         },
+         {"M", "R134a"},
+         leftOut + "R22.idx: body of " + r22Body + " bytes announced, file ends at byte " + r22Half},
+        {"a fluid file beyond the reader's limit (64 GiB, sparse)",
+         [&](BinFolder& f) {
+             f.LinkProgramAndLibrary();
+             fs::resize_file(f.dir() / "Fluids_int" / "R22.idx", sparseSize);
+         },
+         {"M", "R134a"},
+         leftOut + "R22.idx: fluid file of " + std::to_string(sparseSize) + " bytes is too large"},
+        {"a limits line that does not parse",
+         [&](BinFolder& f) {
+             WriteStandInLimites(f, goodLine + goodLine + "400.0 200.0 x 10.0 360.0 200.0\r\n");
+             f.LinkStaged("libthermolink.so");
+             f.LinkStaged("libfluidcore.so");
+         },
+         {"M", "R134a"},
+         leftOut + "R22.idx: its limits in Limites.txt are not six numbers: \"400.0 200.0 x 10.0 360.0 200.0\""},
+        {"no limits line",
+         [&](BinFolder& f) {
+             WriteStandInLimites(f, goodLine + goodLine);
+             f.LinkStaged("libthermolink.so");
+             f.LinkStaged("libfluidcore.so");
+         },
+         {"M", "R134a"},
+         leftOut + "R22.idx: no line of limits in Limites.txt"},
+        // Two components announced (the staged R410A.mix): its 16 bytes
+        // hold the count (4) and no whole record (23 bytes each).
+        {"a blend's composition cut to 16 bytes",
+         [&](BinFolder& f) {
+             f.LinkProgramAndLibrary();
+             fs::resize_file(f.dir() / "Fluids_int" / "M.mix", 16);
+         },
+         {"M", "R134a", "R22"},
+         compositions + "M.mix: cut short: 2 components announced, 0 whole in its 16 bytes"},
+        {"a blend's composition cut in its count",
+         [&](BinFolder& f) {
+             f.LinkProgramAndLibrary();
+             fs::resize_file(f.dir() / "Fluids_int" / "M.mix", 3);
+         },
+         {"M", "R134a", "R22"},
+         compositions + "M.mix: cut short: 3 bytes, too few for the count of components"},
+        {"a fluid file cut and a blend's composition cut, in one box",
+         [&](BinFolder& f) {
+             f.LinkProgramAndLibrary();
+             fs::resize_file(f.dir() / "Fluids_int" / "R22.idx", r22.size() / 2);
+             fs::resize_file(f.dir() / "Fluids_int" / "M.mix", 16);
+         },
+         {"M", "R134a"},
+         leftOut + "R22.idx: body of " + r22Body + " bytes announced, file ends at byte " + r22Half + "\n\n" +
+             compositions + "M.mix: cut short: 2 components announced, 0 whole in its 16 bytes"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BinFolder folder;
+        folder.CopyFluid("R22.idx", "R22.idx");
+        folder.CopyFluid("R134A.idx", "R134A.idx");
+        folder.CopyFluid("R410A.idx", "M.idx");
+        folder.CopyFluid("R410A.mix", "M.mix");
+        row.prepare(folder);
+        std::string text = row.text;
+        for (std::size_t at = text.find("{fluids}"); at != std::string::npos; at = text.find("{fluids}"))
+            text.replace(at, 8, (folder.dir() / "Fluids_int").string());
+
+        framework::testing::RecordingPresenter presenter;
+        CRefrigerantDatabase db;
+        ASSERT_EQ(db.LoadFluids(), 0);
+        RecordingCombo combo;
+        db.FillComboBox(combo);
+        EXPECT_EQ(combo.items, row.loaded);
+        EXPECT_EQ(presenter.boxes.size(), 1u);
+        if (presenter.boxes.size() != 1u)
+            continue;
+        EXPECT_TRUE(presenter.boxes[0].plain);
+        EXPECT_EQ(presenter.boxes[0].text, text);
+        if (const CRefrigerant* blend = db.Find("M"); blend != nullptr && text.find(".mix") != std::string::npos) {
+            EXPECT_EQ(blend->GetComposition(), "M (100%)");
+        }
+    }
 }
 
 TEST(RefrigerantDatabaseTest, EveryStagedFluidFileBecomesOneRefrigerant) {

@@ -132,8 +132,6 @@ void CProtectedSettingsFile::FailProtectedFileWrite(const std::string&, const pl
     FailProtectedWrite();
 }
 
-void CProtectedSettingsFile::FailCorrupted() { throw CCalyxException(kCorrupted, kCodeStartupError); }
-
 void CProtectedSettingsFile::AppendKeyValue(std::string& text, const std::string& key, const std::string& value) {
     text += key;
     text += '=';
@@ -207,21 +205,32 @@ template <typename Fail>
     std::abort();
 }
 
+// A settings file whose content is not what the format holds: the text of
+// a corrupted file, then the file and what is wrong with it.
+[[noreturn]] void failCorruptedNamingFile(const std::string& path, const std::string& why) {
+    throw CCalyxUtf8Exception(std::string(kCorrupted) + "\n" + NamedPath(path) + ": " + why, kCodeStartupError);
+}
+
+std::string settingsHeld(std::size_t held, std::size_t wanted) {
+    return "it holds " + platform::formatInteger(static_cast<long long>(held)) + " of its " +
+           platform::formatInteger(static_cast<long long>(wanted)) + " settings";
+}
+
 }  // namespace
 
 void CProtectedSettingsFile::ReadProtectedFileFrom(const std::string& path) {
     const platform::UserFile file = platform::readUserFile(path, kSettingsMaxFileSize);
     if (file.outcome == platform::UserFileOutcome::tooLarge)
-        FailCorrupted();
+        failCorruptedNamingFile(path, file.reason);
     if (!file.wasRead())
         failNamingFile(file, path, [this] { FailProtectedOpen(); });
     std::string text = withoutCarriageReturns(file.bytes);
     std::size_t start = keyLinesStart(text);
     if (start == std::string::npos)
-        FailCorrupted();
+        failCorruptedNamingFile(path, std::string("no ") + kBeginProtected + " line");
     std::size_t end = shiftKeyLines(text, start, -static_cast<int>(kSettingsShift));
     if (end == std::string::npos)
-        FailCorrupted();
+        failCorruptedNamingFile(path, std::string("no ") + kEndProtected + " line");
 
     // Only the key lines count: an "=" past the end marker belongs to no key.
     const std::string section = text.substr(0, end);
@@ -229,7 +238,7 @@ void CProtectedSettingsFile::ReadProtectedFileFrom(const std::string& path) {
     std::size_t position = start;
     for (std::size_t i = 0; i < ConstFields().size(); ++i) {
         if (section.find('=', position) == std::string::npos)
-            FailCorrupted();
+            failCorruptedNamingFile(path, settingsHeld(i, ConstFields().size()));
         values.push_back(NextBufferValue(section, position));
     }
     AssignValues(values);
@@ -238,7 +247,7 @@ void CProtectedSettingsFile::ReadProtectedFileFrom(const std::string& path) {
 void CProtectedSettingsFile::ReadPlainFileFrom(const std::string& path) {
     const platform::UserFile file = platform::readUserFile(path, kSettingsMaxFileSize);
     if (file.outcome == platform::UserFileOutcome::tooLarge)
-        FailCorrupted();
+        failCorruptedNamingFile(path, file.reason);
     if (!file.wasRead())
         failNamingFile(file, path, [this] { FailPlainOpen(); });
     const std::string& bytes = file.bytes;
@@ -251,15 +260,18 @@ void CProtectedSettingsFile::ReadPlainFileFrom(const std::string& path) {
     for (std::size_t i = 0; i < ConstFields().size(); ++i) {
         std::size_t lineEnd = bytes.find('\n', position);
         if (lineEnd == std::string::npos)
-            FailCorrupted();
+            failCorruptedNamingFile(path, settingsHeld(i, ConstFields().size()));
         std::string line = bytes.substr(position, lineEnd - position);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        const std::string setting = "setting " + platform::formatInteger(static_cast<long long>(i + 1));
         if (line.size() > kSettingsMaxLineLength)
-            FailCorrupted();
+            failCorruptedNamingFile(path, "the line of " + setting + " is longer than " +
+                                              platform::formatInteger(static_cast<long long>(kSettingsMaxLineLength)) +
+                                              " characters");
         std::size_t equals = line.find('=');
         if (equals == std::string::npos)
-            FailCorrupted();
+            failCorruptedNamingFile(path, "the line of " + setting + " has no \"=\"");
         values.push_back(line.substr(equals + 1));
         position = lineEnd + 1;
     }

@@ -101,8 +101,6 @@ protected:
     [[noreturn]] virtual void FailPlainWrite() const = 0;
     virtual bool WritesEndMarkerInPlainForm() const = 0;
 
-    [[noreturn]] static void FailCorrupted();
-
 private:
     void AssignValues(const std::vector<std::string>& values);
     std::string BuildPlainText() const;

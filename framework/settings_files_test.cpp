@@ -216,21 +216,27 @@ TEST_F(SettingsFilesTest, DamagedProtectedFilesAreRefusedAndChangeNothing) {
     struct Row {
         const char* what;
         std::string bytes;
+        std::string why;  // after the text, the file and ": "
     };
+    const std::string noBeginLine = "no **BEGINPROTECTED** line";
     const Row rows[] = {
-        {"too few equals signs", ProtectedFile({"UNITSYSTEM=1", "THEODEFAULTPATH=/a", "REALDEFAULTPATH /b"})},
-        {"equals only after the end marker", ProtectedFile({"UNITSYSTEM=1", "THEODEFAULTPATH=/a"}) + "Z=1\r\n"},
-        {"no end marker", ProtectedFile(three, false)},
-        {"no begin marker", noBegin},
-        {"empty file", ""},
-        {"longer than 300000 bytes", ProtectedFile(three) + std::string(300000, ' ')},
-        {"only blanks", std::string(200000, ' ')},
+        {"too few equals signs", ProtectedFile({"UNITSYSTEM=1", "THEODEFAULTPATH=/a", "REALDEFAULTPATH /b"}),
+         "it holds 2 of its 3 settings"},
+        {"equals only after the end marker", ProtectedFile({"UNITSYSTEM=1", "THEODEFAULTPATH=/a"}) + "Z=1\r\n",
+         "it holds 2 of its 3 settings"},
+        {"no end marker", ProtectedFile(three, false), "no **ENDPROTECTED** line"},
+        {"no begin marker", noBegin, noBeginLine},
+        {"empty file", "", noBeginLine},
+        {"longer than 300000 bytes", ProtectedFile(three) + std::string(300000, ' '),
+         std::generic_category().message(EFBIG)},
+        {"only blanks", std::string(200000, ' '), noBeginLine},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         CPreferences p;
         p.UNITSYSTEM = 7;
-        ExpectFailure([&] { p.ReadProtectedFileFrom(Write("p.bin", row.bytes)); }, kCorrupted, 2);
+        ExpectFailure([&] { p.ReadProtectedFileFrom(Write("p.bin", row.bytes)); },
+                      std::string(kCorrupted) + "\n" + (m_dir / "p.bin").string() + ": " + row.why, 2);
         EXPECT_EQ(p.UNITSYSTEM, 7);
         EXPECT_EQ(p.THEODEFAULTPATH, "");
     }
@@ -300,14 +306,18 @@ TEST_F(SettingsFilesTest, PlainFiles) {
     EXPECT_EQ(m_presenter.boxes[1].text.substr(0, 37), "The preferences file is corrupted. Pl");
 
     const std::string head = std::string(kSettingsHeader) + "\r\n\r\n**BEGINPROTECTED**\r\n";
+    const auto corrupted = [&](const char* file, const std::string& why) {
+        return std::string(kCorrupted) + "\n" + (m_dir / file).string() + ": " + why;
+    };
     ExpectFailure([&] { back.ReadPlainFileFrom(Write("bad.txt", head + "UNITSYSTEM=1\r\nno equals\r\nR=\r\n")); },
-                  kCorrupted, 2);
-    ExpectFailure([&] { back.ReadPlainFileFrom(Write("short.txt", head + "UNITSYSTEM=1\r\n")); }, kCorrupted, 2);
+                  corrupted("bad.txt", "the line of setting 2 has no \"=\""), 2);
+    ExpectFailure([&] { back.ReadPlainFileFrom(Write("short.txt", head + "UNITSYSTEM=1\r\n")); },
+                  corrupted("short.txt", "it holds 1 of its 3 settings"), 2);
     ExpectFailure(
         [&] {
             back.ReadPlainFileFrom(Write("long.txt", head + "U=1\r\nT=" + std::string(500, 'x') + "\r\nR=\r\n"));
         },
-        kCorrupted, 2);
+        corrupted("long.txt", "the line of setting 2 is longer than 499 characters"), 2);
     EXPECT_EQ(back.UNITSYSTEM, 1);
     EXPECT_EQ(back.THEODEFAULTPATH, "/data/theo");
 }

@@ -238,14 +238,12 @@ std::optional<std::string> CUnitSystems::ReadFileNamingFailure(const std::string
     // The largest sound file is far below this; anything longer is not one.
     constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
     const platform::UserFile file = platform::readUserFile(path, kMaxFileSize);
-    if (file.outcome == platform::UserFileOutcome::unreadable) {
-        std::error_code error;
-        const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
-        return (error ? path : named.string()) + ": " + file.reason;
-    }
-    if (!file.wasRead() || !Parse(file.bytes))
-        return std::string();
-    return std::nullopt;
+    if (file.wasRead() && Parse(file.bytes))
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
+    return (error ? path : named.string()) + ": " +
+           (file.wasRead() ? std::string("its content is not unit systems in their format") : file.reason);
 }
 
 void CUnitSystems::Load() { Load(kUnitSystemsPath); }
@@ -254,8 +252,6 @@ void CUnitSystems::Load(const std::string& path) {
     const std::optional<std::string> failure = ReadFileNamingFailure(path);
     if (!failure)
         return;
-    if (failure->empty())
-        throw CCalyxException(kLoadFailure, kCodeStartupError);
     throw CCalyxUtf8Exception(std::string(kLoadFailure) + "\n" + *failure, kCodeStartupError);
 }
 

@@ -79,10 +79,10 @@ public:
     // field longer than the format allows). A failed read changes nothing.
     int ReadFile();
     int ReadFile(const std::string& path);
-    // ReadFile; on -1 throws CCalyxException "An error ocucurred while loading
-    // the Units System." with code 2, a CCalyxUtf8Exception that adds the
-    // file and the system's reason where the file is there but cannot be
-    // read.
+    // ReadFile; on -1 throws CCalyxUtf8Exception "An error ocucurred while
+    // loading the Units System." with code 2, then the file (as the file
+    // system names it) and why: the system's reason (no such file, too
+    // large, cannot be read) or that its content is not unit systems.
     void Load();
     void Load(const std::string& path);
 
@@ -98,9 +98,8 @@ public:
 
 private:
     const UnitEntry* current(int unitKind) const;
-    // ReadFile: nothing when read; else why not: the file and the system's
-    // reason where it is there but cannot be read, or empty (absent,
-    // damaged).
+    // ReadFile: nothing when read; else why not: the file, then the
+    // system's reason or that the content is damaged.
     std::optional<std::string> ReadFileNamingFailure(const std::string& path);
 
     int m_kindCount = 0;

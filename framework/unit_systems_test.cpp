@@ -1,9 +1,12 @@
 #include "framework/unit_systems.h"
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -183,15 +186,22 @@ protected:
 TEST_F(UnitSystemsFileTest, LoadFailuresThrowTheStartUpError) {
     const std::string damaged = Write("damaged.bin", OneKindFile("1 1", "Mag", "K", "2", "0", "0"));
     const std::string missing = (m_dir / "missing.bin").string();
-    for (const std::string& path : {damaged, missing}) {
+    const struct {
+        std::string path;
+        std::string why;
+    } rows[] = {
+        {damaged, "its content is not unit systems in their format"},
+        {missing, std::generic_category().message(ENOENT)},
+    };
+    for (const auto& [path, why] : rows) {
         SCOPED_TRACE(path);
         CUnitSystems units = testing::MakeTestUnits(1);
         EXPECT_EQ(units.ReadFile(path), -1);
         try {
             units.Load(path);
             ADD_FAILURE() << "no exception";
-        } catch (const CCalyxException& e) {
-            EXPECT_EQ(e.GetMessage(), "An error ocucurred while loading the Units System.");
+        } catch (const CCalyxUtf8Exception& e) {
+            EXPECT_EQ(e.GetMessage(), "An error ocucurred while loading the Units System.\n" + path + ": " + why);
             EXPECT_EQ(e.GetCode(), 2);
         }
         EXPECT_EQ(units.GetUnitName(kLength), "in") << "a failed load keeps what was loaded";

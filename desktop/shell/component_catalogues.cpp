@@ -9,7 +9,7 @@ void ComponentCatalogues::LoadMaterialCatalogues(const std::filesystem::path& bi
     try {
         components::LoadMaterialCatalogues(binFolder);
     } catch (const components::CatalogueLoadError& error) {
-        throw CatalogueFileError{error.GetMessageCode()};
+        throw CatalogueFileError{error.GetMessageCode(), error.File(), error.Reason()};
     }
 }
 

@@ -163,7 +163,7 @@ bool CalyxStartup::Run() {
         m_shell.ShowMainFrame();
         return true;
     } catch (const CatalogueFileError& error) {
-        framework::ShowErrorMessage(error.messageCode);
+        framework::ShowInvalidContentMessage(error.messageCode, error.file, error.reason);
     } catch (const framework::CCalyxUtf8Exception& exception) {
         ShowTextNamingFolders(exception.GetMessage());
     } catch (const framework::CCalyxUtf8ErrorException& exception) {

@@ -66,9 +66,12 @@ public:
 };
 
 // A catalogue file that is damaged: the start-up shows the error message of
-// the code (1013 materials, 1014 insulations) and ends.
+// the code (1013 materials, 1014 insulations), then the file and why, and
+// ends.
 struct CatalogueFileError {
     int messageCode;
+    std::string file;
+    std::string reason;
 };
 
 // The three catalogues of the components, created and loaded from the data

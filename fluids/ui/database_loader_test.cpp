@@ -92,7 +92,10 @@ TEST(DatabaseFluidLoaderTest, AWaitShowsItselfWhileTheEventsRun) {
         });
         look.start(20);
         fs::current_path(bin);
-        DatabaseFluidLoader loader(milliseconds(row.otherCopyLetsGo ? 10000 : 1500), milliseconds(1500));
+        // Only the waits a row is about end at a short limit: a loaded
+        // machine must not make the others give up.
+        DatabaseFluidLoader loader(milliseconds(row.otherCopyStarting && !row.otherCopyLetsGo ? 1500 : 60000),
+                                   milliseconds(row.limitesHangs ? 1500 : 60000));
         End end = End::Loaded;
         try {
             EXPECT_EQ(loader.LoadFluids(bin), 0);
