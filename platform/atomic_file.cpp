@@ -227,6 +227,15 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
 
 std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner) {
     if (owner == FileOwner::dataFolder) {
+        // A folder on the way that another member made a link (conf/ put
+        // elsewhere) would have the file made in a folder of another's.
+        std::filesystem::path folder;
+        for (const std::filesystem::path& part : path.parent_path()) {
+            folder /= part;
+            if (std::filesystem::is_symlink(folder) && !isTrustedLink(folder))
+                throw FileError(path, "following the link \"" + folder.string() + "\" that another user made",
+                                EACCES);
+        }
         if (const std::optional<std::filesystem::path> untrusted = untrustedLinkOnTheWay(path)) {
             if (*untrusted == path)
                 return path;

@@ -108,8 +108,8 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
 // links that this user or the owner of their folder made (isTrustedLink,
 // trusted_links.h): a link another user put at `path` is no way to a file,
 // and `path` itself is the file, replaced at its name; another user's link
-// further on, which only its own folder could replace, throws FileError for
-// `path` with EACCES.
+// further on, which only its own folder could replace, or in place of a
+// folder of `path`, throws FileError for `path` with EACCES.
 std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner = FileOwner::user);
 
 // writeFileAtomically on the file behind the links at `path`

@@ -72,6 +72,12 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
              link(bin / "elsewhere" / "planted", bin / "Preferences.bin", ::geteuid());
          },
          FileOwner::dataFolder, Left::refused},
+        {"another member's link in place of the file's folder",
+         [&](const auto& bin, const auto& home) {
+             fs::create_directory(home / "private");
+             link(home / "private", bin / "conf", kOtherUser);
+         },
+         FileOwner::dataFolder, Left::refused},
         {"a document behind another's link",
          [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", kOtherUser); },
          FileOwner::user, Left::victimWritten},
@@ -93,7 +99,8 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
         struct stat before {};
         ASSERT_EQ(::stat(victim.c_str(), &before), 0);
         row.put(bin, home);
-        const fs::path path = bin / "Preferences.bin";
+        const fs::path path =
+            fs::is_symlink(bin / "conf") ? bin / "conf" / "Preferences.bin" : bin / "Preferences.bin";
         int error = 0;
         try {
             writeFileBehindLinks(path, "new", {}, row.owner);
@@ -102,6 +109,7 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
             EXPECT_EQ(failure.file(), path);
         }
         EXPECT_FALSE(fs::exists(home / "gone")) << "made where a dangling link points";
+        EXPECT_FALSE(fs::exists(home / "private" / "Preferences.bin")) << "made in another's folder";
         switch (row.left) {
             case Left::linkReplaced:
                 EXPECT_EQ(error, 0);
@@ -115,7 +123,7 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
                 continue;
             case Left::refused:
                 EXPECT_EQ(error, EACCES);
-                EXPECT_TRUE(fs::is_symlink(path));
+                EXPECT_TRUE(fs::is_symlink(path) || !fs::exists(path)) << "nothing written at the name";
                 break;
         }
         struct stat after {};
