@@ -126,10 +126,10 @@ void RememberProgramFile(const std::string& path, const platform::FileStamp& sta
     ProgramFiles()[KeyOf(path)] = {path, stamp};
 }
 
-bool MayReplaceUnreadFile(const std::string& path) {
+bool MayReplaceUnreadFile(const std::string& path, platform::FileOwner owner) {
     for (const auto& [key, known] : ProgramFiles()) {
         if (known.stamp.unread && RememberedChangedAt(known.path, known.stamp, path))
-            return AskYesNoDefaultNoUtf8(path +
+            return AskYesNoDefaultNoUtf8(ReplacedName(path, owner) +
                                          " could not be read: what it holds is unknown.\nDo you want to "
                                          "replace it?") == kIdYes;
     }
@@ -137,7 +137,7 @@ bool MayReplaceUnreadFile(const std::string& path) {
 }
 
 bool SaveProgramFile(const std::string& path, std::string_view bytes, platform::FileOwner owner) {
-    if (!MayReplaceUnreadFile(path))
+    if (!MayReplaceUnreadFile(path, owner))
         return false;
     // An unread file was asked about above: what it holds is not another's
     // change since a read.
