@@ -293,9 +293,13 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
             EXPECT_EQ(m_presenter.boxes[0].kind, Kind::question);
             EXPECT_TRUE(m_presenter.boxes[0].utf8);
             EXPECT_TRUE(m_presenter.boxes[0].defaultNo) << "Return keeps the other's file";
-            EXPECT_EQ(
-                m_presenter.boxes[0].text,
-                file.string() + " has changed since this window opened or saved it.\nDo you want to replace it?");
+            // Named as the file a Yes replaces: behind a link, the file it
+            // leads to.
+            const std::string replaced =
+                fs::is_symlink(file) ? file.string() + " (a link to " + (m_projects / "other.tcf").string() + ")"
+                                     : file.string();
+            EXPECT_EQ(m_presenter.boxes[0].text,
+                      replaced + " has changed since this window opened or saved it.\nDo you want to replace it?");
             EXPECT_EQ(Bytes(file), before) << "No writes nothing";
             EXPECT_TRUE(frame->GetDocument().IsModified());
             EXPECT_EQ(evaporation->text(), QStringLiteral("-5"));

@@ -234,8 +234,13 @@ TEST(ComponentFileSaveTest, AFileChangedSinceTheProgramReadOrWroteItIsReplacedOn
             EXPECT_TRUE(presenter.boxes[0].question);
             EXPECT_TRUE(presenter.boxes[0].utf8);
             EXPECT_TRUE(presenter.boxes[0].defaultNo) << "Return keeps the other's file";
+            // The question names the file a Yes replaces: behind the
+            // engineer's own link, the file it leads to.
+            const std::string replaced = row.meanwhile == Meanwhile::ReplacedByALink
+                                             ? file + " (a link to " + folder.file("other.bin") + ")"
+                                             : file;
             EXPECT_EQ(presenter.boxes[0].text,
-                      file + " has changed since the program read or wrote it.\nDo you want to replace it?");
+                      replaced + " has changed since the program read or wrote it.\nDo you want to replace it?");
         } else {
             EXPECT_TRUE(presenter.boxes.empty());
         }

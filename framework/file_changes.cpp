@@ -37,6 +37,20 @@ bool MayReplace(const std::string& path, const std::string& since) {
     return AskYesNoDefaultNoUtf8(path + " has changed since " + since + ".\nDo you want to replace it?") == kIdYes;
 }
 
+// The file a save to `path` replaces, as a question names it: `path`, or
+// "<path> (a link to <file>)" where the save follows links (as `owner`'s
+// saves follow them) to another file.
+std::string ReplacedName(const std::string& path, platform::FileOwner owner) {
+    try {
+        const std::filesystem::path file = platform::fileBehindLinks(path, owner);
+        if (file != path)
+            return path + " (a link to " + file.string() + ")";
+    } catch (const platform::FileError&) {
+        // The save reports the links it cannot follow.
+    }
+    return path;
+}
+
 // Whether the file remembered at `known` is the file at `path` and changed
 // since `stamp`.
 bool RememberedChangedAt(const std::string& known, const platform::FileStamp& stamp, const std::string& path) {
@@ -83,24 +97,25 @@ std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::
     // found before the rename.
     platform::FileStamp accepted = platform::stampFile(path);
     refuseIfSo();
-    if (changedSinceKnown() && !MayReplace(path, since))
+    if (changedSinceKnown() && !MayReplace(ReplacedName(path, owner), since))
         return std::nullopt;
+    // The file the save replaces is settled as it begins: a link put at
+    // `path` later is replaced, not followed.
+    const std::string replaced = ReplacedName(path, owner);
     return platform::writeFileBehindLinks(
         path, bytes,
-        [&](std::optional<platform::FileStamp>& passed) {
+        [&] {
             // Each pass ends with no change since what was last accepted, a
             // question, or a refusal; a Yes accepts what was there when
             // asked, and the next pass looks again at what the question's
             // time left. The rename replaces only what was accepted.
             for (;;) {
                 refuseIfSo();
-                if (!platform::changedSince(accepted, path)) {
-                    passed = accepted;
-                    return true;
-                }
+                if (!platform::changedSince(accepted, path))
+                    return platform::RenameVerdict::renameOver(accepted);
                 accepted = platform::stampFile(path);
-                if (!MayReplace(path, "the save began"))
-                    return false;
+                if (!MayReplace(replaced, "the save began"))
+                    return platform::RenameVerdict::abandon();
             }
         },
         owner);
@@ -111,10 +126,10 @@ void RememberProgramFile(const std::string& path, const platform::FileStamp& sta
     ProgramFiles()[KeyOf(path)] = {path, stamp};
 }
 
-bool MayReplaceUnreadFile(const std::string& path) {
+bool MayReplaceUnreadFile(const std::string& path, platform::FileOwner owner) {
     for (const auto& [key, known] : ProgramFiles()) {
         if (known.stamp.unread && RememberedChangedAt(known.path, known.stamp, path))
-            return AskYesNoDefaultNoUtf8(path +
+            return AskYesNoDefaultNoUtf8(ReplacedName(path, owner) +
                                          " could not be read: what it holds is unknown.\nDo you want to "
                                          "replace it?") == kIdYes;
     }
@@ -122,7 +137,7 @@ bool MayReplaceUnreadFile(const std::string& path) {
 }
 
 bool SaveProgramFile(const std::string& path, std::string_view bytes, platform::FileOwner owner) {
-    if (!MayReplaceUnreadFile(path))
+    if (!MayReplaceUnreadFile(path, owner))
         return false;
     // An unread file was asked about above: what it holds is not another's
     // change since a read.

@@ -71,7 +71,11 @@ using SaveRefusal = std::function<std::optional<std::string>()>;
 // CSaveRefused before any question. `changedSinceKnown` tells whether the
 // file changed since the program read or wrote it; when it did, asks
 // "<path> has changed since <since>.\nDo you want to replace it?" (Yes/No,
-// No the default, a text in UTF-8), and No writes nothing.
+// No the default, a text in UTF-8), and No writes nothing. A question names
+// the file the save would replace: behind links that the save follows,
+// "<path> (a link to <file>)"; a link that another member put at a data
+// folder's file is not followed, and the question names `path`, which the
+// save replaces.
 // The last check comes once the temporary file is written, flushed and
 // closed, just before the rename: `refusal` again (a reason removes the
 // temporary file and throws CSaveRefused), then the file against the file
@@ -103,9 +107,10 @@ void RememberProgramFile(const std::string& path, const platform::FileStamp& sta
 // Before a save to `path`: when the program remembers the file there as
 // one it could not read (under any of its names) and something is there
 // now, asks "<path> could not be read: what it holds is unknown.\nDo you
-// want to replace it?" (Yes/No, No the default, a text in UTF-8). True
+// want to replace it?" (Yes/No, No the default, a text in UTF-8), naming
+// the file a save by `owner` would replace as SaveUnlessKept does. True
 // when nothing is to be asked or the answer is Yes.
-bool MayReplaceUnreadFile(const std::string& path);
+bool MayReplaceUnreadFile(const std::string& path, platform::FileOwner owner = platform::FileOwner::user);
 // SaveUnlessKept with the program's memory of every path that names the
 // file at `path` ("since the program read or wrote it"), after
 // MayReplaceUnreadFile: a file the program never read or wrote asks only

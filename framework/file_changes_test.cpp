@@ -24,8 +24,8 @@
 #include "platform/descriptor.h"
 #include "platform/file_steps.h"
 #include "platform/testing/file_bytes.h"
-#include "platform/testing/unreadable_file.h"
 #include "platform/testing/step_observer.h"
+#include "platform/testing/unreadable_file.h"
 #include "platform/user_file.h"
 #include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
@@ -433,8 +433,10 @@ TEST(FileChangesTest, AFileThatCouldNotBeReadIsReplacedOnlyAfterAYes) {
             ASSERT_EQ(presenter.boxes.size(), row.asked ? 1u : 0u);
             if (row.asked) {
                 EXPECT_TRUE(presenter.boxes[0].defaultNo);
+                // Named as the file a Yes replaces: the one behind the link.
+                const std::string named = row.throughALink ? saved + " (a link to " + file + ")" : saved;
                 EXPECT_EQ(presenter.boxes[0].text,
-                          saved + " could not be read: what it holds is unknown.\nDo you want to replace it?");
+                          named + " could not be read: what it holds is unknown.\nDo you want to replace it?");
             }
             if (row.meanwhile == Meanwhile::madeAFile) {
                 EXPECT_EQ(platform::testing::fileBytes(file), written ? "this copy's catalogue" : others);

@@ -15,6 +15,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/file_steps.h"
+#include "platform/trusted_links.h"
 #include "platform/working_file.h"
 
 namespace platform {
@@ -193,17 +194,19 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
     }
     reachFileStep(FileStep::temporaryClosed, target);
     for (Placed placed = Placed::checkAgain; placed == Placed::checkAgain;) {
-        std::optional<FileStamp> passed;
+        RenameVerdict verdict = RenameVerdict::renameOverAnything();
         try {
-            if (mayRename && !mayRename(passed)) {
-                ::unlink(temporary.c_str());
-                return std::nullopt;
-            }
+            if (mayRename)
+                verdict = mayRename();
         } catch (...) {
             ::unlink(temporary.c_str());
             throw;
         }
-        placed = putInPlace(temporary, target, passed, written);
+        if (!verdict.rename) {
+            ::unlink(temporary.c_str());
+            return std::nullopt;
+        }
+        placed = putInPlace(temporary, target, verdict.passed, written);
     }
     reachFileStep(FileStep::renamed, target);
     syncFolder(folder);
@@ -222,7 +225,24 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
     return stamp;
 }
 
-std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
+std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner) {
+    if (owner == FileOwner::dataFolder) {
+        // A folder on the way that another member made a link (conf/ put
+        // elsewhere) would have the file made in a folder of another's.
+        std::filesystem::path folder;
+        for (const std::filesystem::path& part : path.parent_path()) {
+            folder /= part;
+            if (std::filesystem::is_symlink(folder) && !isTrustedLink(folder))
+                throw FileError(path, "following the link \"" + folder.string() + "\" that another user made",
+                                EACCES);
+        }
+        if (const std::optional<std::filesystem::path> untrusted = untrustedLinkOnTheWay(path)) {
+            if (*untrusted == path)
+                return path;
+            throw FileError(path, "following the link \"" + untrusted->string() + "\" that another user made",
+                            EACCES);
+        }
+    }
     // As many links as the system itself follows before it gives up.
     constexpr int kMostLinks = 40;
     std::filesystem::path file = path;
@@ -240,18 +260,19 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
 
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
                                               const RenameCheck& mayRename, FileOwner owner) {
-    const std::filesystem::path file = fileBehindLinks(path);
+    const std::filesystem::path file = fileBehindLinks(path, owner);
     // The last check looks at `path`; the rename replaces `file`. Links
     // there that changed since the save began (one put at `path` while a
     // question was up and taken away again) would have the check vouch for
     // one file and the rename replace another. Where `path` led nowhere else
     // the rename replaces what is at `path` itself, a link put there too.
-    const RenameCheck checkThenLinks = [&](std::optional<FileStamp>& passed) {
-        if (mayRename && !mayRename(passed))
-            return false;
-        if (file != path && fileBehindLinks(path) != file)
+    const RenameCheck checkThenLinks = [&] {
+        const RenameVerdict verdict = mayRename ? mayRename() : RenameVerdict::renameOverAnything();
+        if (!verdict.rename)
+            return verdict;
+        if (file != path && fileBehindLinks(path, owner) != file)
             throw FileError(path, "following the links, which changed during the save", EAGAIN);
-        return true;
+        return verdict;
     };
     std::optional<FileStamp> stamp = writeFileAtomically(file, bytes, checkThenLinks, owner);
     if (stamp)

@@ -47,11 +47,20 @@ enum class FileOwner {
 };
 
 // The last word before a save's rename, once the temporary file is written,
-// flushed and closed: false abandons the save. A check that compared what
-// is at the target with a stamp puts that stamp in `passed` (one not present
-// when it found nothing there): the rename then replaces that file and no
-// other (see writeFileAtomically). A check may be asked again.
-using RenameCheck = std::function<bool(std::optional<FileStamp>& passed)>;
+// flushed and closed: whether to rename, and what the rename may replace. A
+// check that compared what is at the target with a stamp passes that stamp
+// (one not present when it found nothing there): the rename then replaces
+// that file and no other (see writeFileAtomically). A check may be asked
+// again.
+struct RenameVerdict {
+    bool rename = false;              // false abandons the save
+    std::optional<FileStamp> passed;  // what the rename may replace; none: whatever is there
+
+    static RenameVerdict abandon() { return {}; }
+    static RenameVerdict renameOverAnything() { return {true, std::nullopt}; }
+    static RenameVerdict renameOver(const FileStamp& passed) { return {true, passed}; }
+};
+using RenameCheck = std::function<RenameVerdict()>;
 
 // Replaces `target` with `bytes` so that readers see either the old or the
 // new content, never a mix: the bytes go to a new temporary file in the same
@@ -80,7 +89,7 @@ using RenameCheck = std::function<bool(std::optional<FileStamp>& passed)>;
 // comparison goes with the old file, as after any rename.
 // Throws FileError when any step fails; the temporary file is then removed and
 // the target is left untouched (absent if it was absent). When `mayRename`
-// answers false the same holds, and nothing is returned.
+// abandons the save the same holds, and nothing is returned.
 // What was put in place is stamped from the descriptor that wrote it and
 // from `bytes`, never by reading the target again, where another program's
 // write that followed the rename would pass for this one: hashed, with the
@@ -95,11 +104,17 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
 // that the link stays and the file behind it gets the new content. A loop of
 // links (or more links than the system follows) throws FileError for `path`
 // with ELOOP: no link of the loop may be taken for the file.
-std::filesystem::path fileBehindLinks(const std::filesystem::path& path);
+// A file of the data folder (FileOwner::dataFolder) is followed only through
+// links that this user or the owner of their folder made (isTrustedLink,
+// trusted_links.h): a link another user put at `path` is no way to a file,
+// and `path` itself is the file, replaced at its name; another user's link
+// further on, which only its own folder could replace, or in place of a
+// folder of `path`, throws FileError for `path` with EACCES.
+std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner = FileOwner::user);
 
 // writeFileAtomically on the file behind the links at `path`
-// (fileBehindLinks): how documents, component files, catalogues and the
-// settings are saved. The FileError names the file written, which is `path`
+// (fileBehindLinks, as `owner` follows them): how documents, component
+// files, catalogues and the settings are saved. The FileError names the file written, which is `path`
 // unless links lead elsewhere; the stamp is that of `path`, the links there
 // included. When links at `path` led elsewhere as the save began, they are
 // followed once more after `mayRename`: if they no longer lead to the file

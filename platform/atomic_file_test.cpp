@@ -227,12 +227,11 @@ TEST_F(AtomicFile, ARefusedRenameLeavesTheTargetAndNoTemporary) {
         if (present)
             put(target, "old");
         int asked = 0;
-        const std::optional<FileStamp> written =
-            writeFileBehindLinks(target, "new", [&](std::optional<FileStamp>&) {
-                ++asked;
-                EXPECT_EQ(entries().size(), present ? 2u : 1u) << "the temporary file beside the target";
-                return false;
-            });
+        const std::optional<FileStamp> written = writeFileBehindLinks(target, "new", [&] {
+            ++asked;
+            EXPECT_EQ(entries().size(), present ? 2u : 1u) << "the temporary file beside the target";
+            return RenameVerdict::abandon();
+        });
         EXPECT_EQ(asked, 1);
         EXPECT_FALSE(written.has_value());
         EXPECT_EQ(testing::fileBytes(target), present ? std::optional<std::string>("old") : std::nullopt);
@@ -292,11 +291,10 @@ TEST_F(AtomicFile, LinksChangedBeforeTheRenameWriteNothing) {
         const std::set<std::string> before = listing();
         std::string failure;
         try {
-            const std::optional<FileStamp> written =
-                writeFileBehindLinks(folder / "current.tcf", "new", [&](std::optional<FileStamp>&) {
-                    row.meanwhile(folder);
-                    return true;
-                });
+            const std::optional<FileStamp> written = writeFileBehindLinks(folder / "current.tcf", "new", [&] {
+                row.meanwhile(folder);
+                return RenameVerdict::renameOverAnything();
+            });
             EXPECT_TRUE(written.has_value());
         } catch (const FileError& e) {
             EXPECT_EQ(e.errorNumber(), EAGAIN);
@@ -362,15 +360,14 @@ TEST_F(AtomicFile, TheRenameReplacesOnlyWhatTheLastCheckPassed) {
             if (step == FileStep::exchanged && checks == 1 && row.afterExchange)
                 row.afterExchange(target, opened.get());
         });
-        const std::optional<FileStamp> written =
-            writeFileAtomically(target, "new", [&](std::optional<FileStamp>& passed) {
-                if (++checks > 1)
-                    return false;
-                passed = stampFile(target);
-                if (row.afterCheck)
-                    row.afterCheck(target, opened.get());
-                return true;
-            });
+        const std::optional<FileStamp> written = writeFileAtomically(target, "new", [&] {
+            if (++checks > 1)
+                return RenameVerdict::abandon();
+            const FileStamp passed = stampFile(target);
+            if (row.afterCheck)
+                row.afterCheck(target, opened.get());
+            return RenameVerdict::renameOver(passed);
+        });
         EXPECT_EQ(checks, row.left == "new" ? 1 : 2);
         EXPECT_EQ(written.has_value(), row.left == "new");
         EXPECT_EQ(testing::fileBytes(target), row.left);
@@ -396,10 +393,7 @@ TEST_F(AtomicFile, ARenameBetweenTheExchangesLosesNoFile) {
     int error = 0;
     std::string message;
     try {
-        writeFileAtomically(target, "new", [&](std::optional<FileStamp>& passed) {
-            passed = stampFile(target);
-            return true;
-        });
+        writeFileAtomically(target, "new", [&] { return RenameVerdict::renameOver(stampFile(target)); });
     } catch (const FileError& e) {
         error = e.errorNumber();
         message = e.what();

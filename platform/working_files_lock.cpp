@@ -116,45 +116,53 @@ bool WorkingFilesLock::openFolder() {
 bool WorkingFilesLock::openFile() {
     // Close-on-exec: no program started while the lock is held holds it on
     // unless it is meant to (descriptors()). Non-blocking: a FIFO put in the
-    // lock file's place must not stop the open. In the folder opened, by
-    // its name: the two locks are on one folder's things.
-    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    // lock file's place must not stop the open. No link followed: a link a
+    // user of the folder put at the name must not have this program open,
+    // make or change a file elsewhere. In the folder opened, by its name:
+    // the two locks are on one folder's things.
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
     const std::string name = m_file.filename().native();
+    const auto fail = [this](std::string why) {
+        closeDescriptors();
+        refuse(std::move(why));
+        return false;
+    };
+    // Made here when missing; only a file this open made gets the folder's
+    // mode and group.
+    m_descriptor = ::openat(m_folderDescriptor, name.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0644);
+    const bool created = m_descriptor >= 0;
+    int refused = created ? 0 : errno;
     // Read and write where it may (a network file system may want a
     // writable descriptor for an exclusive lock), else read only: the lock
     // file of another user, or one made read-only, still locks.
-    m_descriptor = ::openat(m_folderDescriptor, name.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (m_descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        const int refused = errno;
-        m_descriptor = ::openat(m_folderDescriptor, name.c_str(), O_RDONLY | kFlags);
-        // No file to open read-only: why it could not be made counts.
-        if (m_descriptor < 0 && errno == ENOENT)
-            errno = refused;
+    if (!created && refused == EEXIST) {
+        m_descriptor = ::openat(m_folderDescriptor, name.c_str(), O_RDWR | kFlags);
+        if (m_descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+            m_descriptor = ::openat(m_folderDescriptor, name.c_str(), O_RDONLY | kFlags);
+        refused = errno;
     }
     if (m_descriptor < 0) {
-        const int error = errno;
-        closeDescriptors();
-        refuse(systemReason(error));
-        return false;
+        // A link at the name opens nothing (ELOOP); it is named for what it is.
+        struct stat named {};
+        if (::fstatat(m_folderDescriptor, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(named.st_mode))
+            return fail(kLinkAtTheName);
+        return fail(systemReason(refused));
     }
     struct stat status {};
-    if (::fstat(m_descriptor, &status) != 0) {
-        const int error = errno;
-        closeDescriptors();
-        refuse(systemReason(error));
-        return false;
-    }
+    if (::fstat(m_descriptor, &status) != 0)
+        return fail(systemReason(errno));
     // A pipe or a device at the name opens, but no other copy's lock on it
     // would be seen for what it is.
-    if (!S_ISREG(status.st_mode)) {
-        closeDescriptors();
-        refuse("not a regular file");
-        return false;
-    }
-    // A file this user made under a strict umask must still open for the
+    if (!S_ISREG(status.st_mode))
+        return fail("not a regular file");
+    // A file with a name elsewhere too may be another's file, that a lock
+    // must not keep open.
+    if (status.st_nlink > 1)
+        return fail(kHardLinkAtTheName);
+    // A file this open made under a strict umask must still open for the
     // other users of the folder, and is the folder's, as its working files
     // are: its group, written by whoever may write the folder.
-    if (status.st_uid == ::geteuid()) {
+    if (created) {
         if ((status.st_mode & 0444) != 0444)
             (void)::fchmod(m_descriptor, (status.st_mode & 07777) | 0444);
         openToFolderWriters(m_descriptor, m_folder);
@@ -211,7 +219,7 @@ bool WorkingFilesLock::namesOpenFile(std::string& why) const {
         why = systemReason(errno);
         return false;
     }
-    if (::stat(m_file.c_str(), &named) != 0) {
+    if (::lstat(m_file.c_str(), &named) != 0) {
         why = errno == ENOENT ? "removed while it was held" : systemReason(errno);
         return false;
     }

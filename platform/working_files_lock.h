@@ -52,6 +52,11 @@ inline constexpr const char* kSolverFilesLock = ".calyx-solver.lock";
 inline constexpr const char* kPropertyTablesLock = ".calyx-properties.lock";
 inline constexpr const char* kFluidListLock = ".calyx-fluids.lock";
 
+// Why a lock file is refused: a link at its name (never followed), or a
+// file that has another name too.
+inline constexpr const char* kLinkAtTheName = "a symbolic link";
+inline constexpr const char* kHardLinkAtTheName = "a file with another name too (a hard link)";
+
 // How often a lock that waits with a limit tries again.
 inline constexpr std::chrono::milliseconds kLockRetryPeriod{100};
 
@@ -64,7 +69,8 @@ public:
         Unavailable,  // the lock cannot be held (reason() says why): the
                       // lock file cannot be opened or locked (a folder that
                       // cannot be written), is not a regular file (a folder
-                      // at its name), or was replaced at every try to lock
+                      // or a symbolic link at its name) or has another name
+                      // too (a hard link), or was replaced at every try to lock
                       // it; or its folder cannot be opened or locked
         Lost,         // it was held, but the lock file's name no longer
                       // leads to the file locked (stillHeld(); reason())
@@ -77,8 +83,12 @@ public:
 
     // Locks `lockFile` (created when missing, readable by every user so that
     // each user who can write bin/ can lock it: neither lock needs write
-    // access) and its folder, waiting for another holder to let go when
-    // `wait` (trying again every kLockRetryPeriod), else Busy at once.
+    // access; the mode and group are set only on a file this lock made) and
+    // its folder. A link at the name is not followed, and a link, a file
+    // with another name too or anything but a regular file is Unavailable,
+    // whatever is there left as it is. It waits for another holder to let
+    // go when `wait` (trying again every kLockRetryPeriod), else is Busy at
+    // once.
     // Within one process a second lock on the same file is Busy too. Once
     // locked, the name must still lead to the file locked: a file removed
     // or replaced in between is opened and locked again, a few times.

@@ -288,6 +288,84 @@ TEST(WorkingFilesLockTest, WhatIsNoFileCannotBeHeld) {
     }
 }
 
+// What a user of the folder puts at a lock file's name is never followed,
+// nor made, opened up or given the folder's group: a link to another file
+// of the taker's, a dangling link, a second name of such a file. The lock
+// is refused naming why; the file behind stays as it was, and nothing is
+// made where a dangling link points. An existing lock file of the taker's
+// own is locked as it is: only a file the lock made gets a mode and group.
+TEST(WorkingFilesLockTest, WhatAMemberPutsAtTheNameIsLeftAsItIs) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::filesystem::path& lock, const std::filesystem::path& victim)> put;
+        const char* reason;  // null: held
+    };
+    const Row rows[] = {
+        {"a link to a file of the taker's",
+         [](const auto& lock, const auto& victim) { std::filesystem::create_symlink(victim, lock); },
+         kLinkAtTheName},
+        {"a relative link to a file of the taker's",
+         [](const auto& lock, const auto&) { std::filesystem::create_symlink("../victim", lock); }, kLinkAtTheName},
+        {"a dangling link",
+         [](const auto& lock, const auto& victim) {
+             std::filesystem::remove(victim);
+             std::filesystem::create_symlink(victim, lock);
+         },
+         kLinkAtTheName},
+        {"a hard link to a file of the taker's",
+         [](const auto& lock, const auto& victim) { std::filesystem::create_hard_link(victim, lock); },
+         kHardLinkAtTheName},
+        {"the taker's own private lock file",
+         [](const auto& lock, const auto&) { ::close(::creat(lock.c_str(), 0600)); }, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder temp("lock");
+        const std::filesystem::path bin = temp.path() / "bin";
+        std::filesystem::create_directory(bin);
+        ::chmod(bin.c_str(), 02775);
+        const std::filesystem::path victim = temp.path() / "victim";
+        {
+            const int fd = ::open(victim.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, "private", 7), 7);
+            ::close(fd);
+        }
+        const std::filesystem::path file = bin / ".calyx-fluids.lock";
+        row.put(file, victim);
+        struct stat before {};
+        const bool victimThere = ::stat(victim.c_str(), &before) == 0;
+        struct stat lockBefore {};
+        ::lstat(file.c_str(), &lockBefore);
+        for (const bool wait : {false, true}) {
+            const WorkingFilesLock lock(file, wait);
+            if (row.reason == nullptr) {
+                EXPECT_TRUE(lock.held());
+                struct stat locked {};
+                ::stat(file.c_str(), &locked);
+                EXPECT_EQ(locked.st_mode & 07777, 0600u);
+                continue;
+            }
+            EXPECT_EQ(lock.state(), State::Unavailable);
+            EXPECT_EQ(lock.where(), file);
+            EXPECT_EQ(lock.reason(), row.reason);
+        }
+        struct stat lockAfter {};
+        ASSERT_EQ(::lstat(file.c_str(), &lockAfter), 0);
+        EXPECT_EQ(lockAfter.st_ino, lockBefore.st_ino);
+        EXPECT_EQ(lockAfter.st_mode, lockBefore.st_mode);
+        struct stat after {};
+        const bool victimAfter = ::stat(victim.c_str(), &after) == 0;
+        ASSERT_EQ(victimAfter, victimThere) << "made where the dangling link points";
+        if (!victimThere)
+            continue;
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_size, 7);
+    }
+}
+
 // A lock file removed or replaced while held no longer guards the files:
 // another copy locks the new file at its name. The check says so, and
 // what became of the file; an untouched lock passes it.
