@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "forms/field_number.h"
+#include "forms/form_window.h"
 #include "platform/c_numbers.h"
 
 namespace forms {
 namespace {
 
 constexpr int kSignificantDigits = 12;
+// A coefficient grid's first column names its rows.
+constexpr int kFirstValueColumn = 1;
 
 }  // namespace
 
@@ -24,16 +27,21 @@ bool CoefficientCells::StillShown(const std::vector<std::string>& texts, std::si
     return i < m_texts.size() && texts[i] == m_texts[i];
 }
 
-std::vector<double> CoefficientCells::ShownValues(const std::vector<std::string>& texts) const {
+std::vector<double> CoefficientCells::ValuesOf(const std::vector<std::string>& texts) const {
     std::vector<double> values;
     for (std::size_t i = 0; i < texts.size(); ++i)
         values.push_back(StillShown(texts, i) ? m_shown[i] : ReadTypedText(texts[i]).OrZeroForPreview());
     return values;
 }
 
-std::vector<double> CoefficientCells::StoredEach(const std::vector<std::string>& texts,
+std::vector<double> CoefficientCells::ShownValues(const FormWindow& form, int grid, int row) const {
+    return ValuesOf(form.GridRowTexts(grid, row, kFirstValueColumn));
+}
+
+std::vector<double> CoefficientCells::StoredEach(const FormWindow& form, int grid, int row,
                                                  const std::function<double(std::size_t, double)>& toStored) const {
-    const std::vector<double> shown = ShownValues(texts);
+    const std::vector<std::string> texts = form.GridRowTexts(grid, row, kFirstValueColumn);
+    const std::vector<double> shown = ValuesOf(texts);
     std::vector<double> values;
     for (std::size_t i = 0; i < texts.size(); ++i)
         values.push_back(StillShown(texts, i) && i < m_stored.size() ? m_stored[i] : toStored(i, shown[i]));
@@ -41,11 +49,12 @@ std::vector<double> CoefficientCells::StoredEach(const std::vector<std::string>&
 }
 
 std::vector<double> CoefficientCells::StoredWhole(
-    const std::vector<std::string>& texts,
+    const FormWindow& form, int grid, int row,
     const std::function<std::vector<double>(const std::vector<double>&)>& toStored) const {
+    const std::vector<std::string> texts = form.GridRowTexts(grid, row, kFirstValueColumn);
     if (texts == m_texts)
         return m_stored;
-    return toStored(ShownValues(texts));
+    return toStored(ValuesOf(texts));
 }
 
 }  // namespace forms

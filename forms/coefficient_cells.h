@@ -18,6 +18,8 @@
 
 namespace forms {
 
+class FormWindow;
+
 // "%.12g" in the C locale, the exponent as the edits write it
 // (platform::formatShownGeneral): "1044.1", "-2.5E-7", "0" (never "-0").
 std::string FormatCoefficient(double value);
@@ -32,26 +34,29 @@ public:
     // One text per shown value, in order.
     const std::vector<std::string>& Texts() const { return m_texts; }
 
-    // Per text, in display units: the value it was shown from while it is
-    // still the text shown at its place, else the text read whole as a
-    // number (ReadTypedText: "1,5" is 1.5); 0 for a text that reads as
-    // none ("", "1-2"), which the caller's check refuses before it stores
-    // or plots (FieldNumber::OrZeroForPreview).
-    std::vector<double> ShownValues(const std::vector<std::string>& texts) const;
-    // A list converted value by value (`toStored` gets the index and the
+    // The cells of a row of a grid (`row` of the form's grid `grid`, from
+    // its first column that is not fixed on), in display units: each the
+    // value it was shown from while its text is still the one shown at its
+    // place, else its text read whole as a number (ReadTypedText: "1,5" is
+    // 1.5); 0 for a text that reads as none ("", "1-2"), which the caller's
+    // check refuses before it stores or plots
+    // (FieldNumber::OrZeroForPreview).
+    std::vector<double> ShownValues(const FormWindow& form, int grid, int row) const;
+    // The row converted value by value (`toStored` gets the index and the
     // value shown): a cell still showing its text keeps its stored value.
-    std::vector<double> StoredEach(const std::vector<std::string>& texts,
+    std::vector<double> StoredEach(const FormWindow& form, int grid, int row,
                                    const std::function<double(std::size_t, double)>& toStored) const;
-    // A list converted as a whole, each value depending on several shown
+    // The row converted as a whole, each value depending on several shown
     // ones (a map for another temperature scale): the stored list while the
     // texts are the ones shown, as many and in order; else `toStored` of the
     // shown values.
     std::vector<double> StoredWhole(
-        const std::vector<std::string>& texts,
+        const FormWindow& form, int grid, int row,
         const std::function<std::vector<double>(const std::vector<double>&)>& toStored) const;
 
 private:
     bool StillShown(const std::vector<std::string>& texts, std::size_t i) const;
+    std::vector<double> ValuesOf(const std::vector<std::string>& texts) const;
 
     std::vector<double> m_stored;
     std::vector<double> m_shown;

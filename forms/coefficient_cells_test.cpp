@@ -5,14 +5,36 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "forms/testing/grid_row_form.h"
 
 namespace forms {
 namespace {
 
 using Values = std::vector<double>;
 using Texts = std::vector<std::string>;
+using testing::GridRowForm;
+
+// The cells' readers over a grid's row that holds `texts`.
+Values ShownValues(const CoefficientCells& cells, const Texts& texts) {
+    const GridRowForm form(texts);
+    return cells.ShownValues(form.Window(), GridRowForm::kGrid, GridRowForm::kRow);
+}
+
+Values StoredEach(const CoefficientCells& cells, const Texts& texts,
+                  const std::function<double(std::size_t, double)>& toStored) {
+    const GridRowForm form(texts);
+    return cells.StoredEach(form.Window(), GridRowForm::kGrid, GridRowForm::kRow, toStored);
+}
+
+Values StoredWhole(const CoefficientCells& cells, const Texts& texts,
+                   const std::function<Values(const Values&)>& toStored) {
+    const GridRowForm form(texts);
+    return cells.StoredWhole(form.Window(), GridRowForm::kGrid, GridRowForm::kRow, toStored);
+}
 
 TEST(CoefficientCellsTest, TwelveSignificantDigitsWithoutTrailingZeros) {
     struct Row {
@@ -48,8 +70,8 @@ TEST(CoefficientCellsTest, AListOfWhichNoCellChangedGivesItsStoredValues) {
     const Values shown = {0.30000000000000004, 0.6000000000000001, 0.9000000000000001};
     const CoefficientCells cells(stored, shown);
     ASSERT_EQ(cells.Texts(), (Texts{"0.3", "0.6", "0.9"}));
-    EXPECT_EQ(cells.StoredWhole(cells.Texts(), Thirds), stored);
-    EXPECT_EQ(cells.StoredEach(cells.Texts(), [](std::size_t, double v) { return v / 3.0; }), stored);
+    EXPECT_EQ(StoredWhole(cells, cells.Texts(), Thirds), stored);
+    EXPECT_EQ(StoredEach(cells, cells.Texts(), [](std::size_t, double v) { return v / 3.0; }), stored);
 }
 
 TEST(CoefficientCellsTest, CellsStillShownGiveTheValueTheyWereShownFrom) {
@@ -80,12 +102,12 @@ TEST(CoefficientCellsTest, CellsStillShownGiveTheValueTheyWereShownFrom) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(cells.ShownValues(row.texts), row.shownValues);
+        EXPECT_EQ(ShownValues(cells, row.texts), row.shownValues);
         // As a whole, every value goes through the conversion once a cell
         // changed.
-        EXPECT_EQ(cells.StoredWhole(row.texts, Thirds), Thirds(row.shownValues));
+        EXPECT_EQ(StoredWhole(cells, row.texts, Thirds), Thirds(row.shownValues));
         // Value by value, the cells still shown keep their stored values.
-        const Values each = cells.StoredEach(row.texts, [](std::size_t, double v) { return v * 3.0; });
+        const Values each = StoredEach(cells, row.texts, [](std::size_t, double v) { return v * 3.0; });
         ASSERT_EQ(each.size(), row.texts.size());
         for (std::size_t i = 0; i < each.size(); ++i) {
             const bool still = i < cells.Texts().size() && row.texts[i] == cells.Texts()[i];
@@ -98,7 +120,7 @@ TEST(CoefficientCellsTest, CellsStillShownGiveTheValueTheyWereShownFrom) {
 TEST(CoefficientCellsTest, StoredEachPassesTheIndex) {
     const CoefficientCells cells({}, {});
     const Values stored =
-        cells.StoredEach({"2", "2", "2"}, [](std::size_t i, double v) { return v * static_cast<double>(i); });
+        StoredEach(cells, {"2", "2", "2"}, [](std::size_t i, double v) { return v * static_cast<double>(i); });
     EXPECT_EQ(stored, (Values{0.0, 2.0, 4.0}));
 }
 

@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "forms/form_window.h"
 #include "forms/typed_numbers.h"
 
 namespace forms {
@@ -88,8 +87,5 @@ FieldNumber ReadFieldText(const std::string& text, const ShownText& shown) {
     }
     return ReadTypedText(text);
 }
-
-// The reader of a text a logic keeps itself, beside the readers it stands on.
-FieldNumber FormWindow::ReadTextAsNumber(const std::string& text) { return ReadTypedText(text); }
 
 }  // namespace forms

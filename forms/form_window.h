@@ -170,10 +170,6 @@ public:
     // A grid cell's text read whole (ReadFieldText); an empty cell is not
     // judged.
     FieldNumber ReadNumber(int grid, int row, int col) const;
-    // A field whose text a logic keeps itself, for a window that is no form
-    // (a chart's scale edits, the ends of a parametric series): read whole,
-    // or refused quoting it (an empty text too).
-    static FieldNumber ReadTextAsNumber(const std::string& text);
 
     // The edit's text into its variable, display units to SI, without a
     // limit check (StoreVariableText): a text still the one shown stores the

@@ -185,7 +185,7 @@ TEST(FormWindowDeathTest, AFieldIsAskedForItsNumberInTheUnitsItHas) {
     const FieldNumber length = scene.form.ReadNumber(kLengthEdit);
     scene.form.FillList(kSizeList, {"0.140"}, 0);
     const FieldNumber entry = scene.form.ReadNumber(kSizeList);
-    const FieldNumber typed = FormWindow::ReadTextAsNumber("7");
+    const FieldNumber typed = ReadTypedText("7");
     EXPECT_EQ(entry.Number(), 0.14);
     EXPECT_EQ(typed.Number(), 7.0);
     EXPECT_DEBUG_DEATH(entry.Si(), "no SI");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/field_number.h"
+#include "forms/form_window.h"
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
@@ -101,8 +102,9 @@ void ShownCases::Store(framework::CVariable& variable, const std::vector<std::st
     }
 }
 
-std::vector<double> ShownCases::ShownValues(const std::vector<std::string>& texts, int unitKind,
+std::vector<double> ShownCases::ShownValues(const FormWindow& form, int grid, int row, int unitKind,
                                             const framework::CUnitSystems& units) const {
+    const std::vector<std::string> texts = form.GridRowTexts(grid, row, 1);
     std::vector<double> values;
     values.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)

@@ -23,6 +23,8 @@ class CVariable;
 
 namespace forms {
 
+class FormWindow;
+
 class ShownCases {
 public:
     // No cell shown from a value.
@@ -48,12 +50,14 @@ public:
     // grid refused any other); a text cell stores as typed.
     void Store(framework::CVariable& variable, const std::vector<std::string>& texts,
                const framework::CUnitSystems& units) const;
-    // Per text, in display units of `unitKind`: the value its cell was
-    // shown from while the text is still the one shown, else the text read
-    // whole (ReadTypedText), so that a preview draws the numbers Store
-    // stores; 0 for a text that reads as none, which the caller's check
-    // refuses first (FieldNumber::OrZeroForPreview).
-    std::vector<double> ShownValues(const std::vector<std::string>& texts, int unitKind,
+    // Per cell of a row of a grid (`row` of the form's grid `grid`, from
+    // its first column that is not fixed on), in display units of
+    // `unitKind`: the value the cell was shown from while its text is still
+    // the one shown, else the text read whole (ReadTypedText), so that a
+    // preview draws the numbers Store stores; 0 for a text that reads as
+    // none, which the caller's check refuses first
+    // (FieldNumber::OrZeroForPreview).
+    std::vector<double> ShownValues(const FormWindow& form, int grid, int row, int unitKind,
                                     const framework::CUnitSystems& units) const;
     // CheckCaseValues of the same numbers that Store stores.
     void Check(const framework::CVariable& variable, const std::vector<std::string>& texts,

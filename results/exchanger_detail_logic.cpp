@@ -278,8 +278,8 @@ void ExchangerDetailLogic::BuildGraph() {
     m_appliedXMin = 1.0;
     m_bounds[index(ScaleEdit::xMin)] = {kLowest, last - 1.0};
     m_bounds[index(ScaleEdit::xMax)] = {2.0, kHighest};
-    m_scaleTexts[index(ScaleEdit::xMin)] = platform::formatShownFixed(1.0, 1);
-    m_scaleTexts[index(ScaleEdit::xMax)] = platform::formatShownFixed(last, 1);
+    m_scaleTexts.SetText(index(ScaleEdit::xMin), platform::formatShownFixed(1.0, 1));
+    m_scaleTexts.SetText(index(ScaleEdit::xMax), platform::formatShownFixed(last, 1));
 
     m_dataYMax = m_graph->GetDataMax();
     m_dataYMin = m_graph->GetDataMin();
@@ -287,8 +287,8 @@ void ExchangerDetailLogic::BuildGraph() {
     setYDecimals(m_scaleFactor);
     m_bounds[index(ScaleEdit::yMin)] = {kLowest, m_dataYMin};
     m_bounds[index(ScaleEdit::yMax)] = {m_dataYMax, kHighest};
-    m_scaleTexts[index(ScaleEdit::yMin)] = yText(m_dataYMin);
-    m_scaleTexts[index(ScaleEdit::yMax)] = yText(m_dataYMax);
+    m_scaleTexts.SetText(index(ScaleEdit::yMin), yText(m_dataYMin));
+    m_scaleTexts.SetText(index(ScaleEdit::yMax), yText(m_dataYMax));
 }
 
 void ExchangerDetailLogic::setYDecimals(double factor) {
@@ -303,11 +303,11 @@ std::string ExchangerDetailLogic::yText(double value) const {
 }
 
 std::optional<double> ExchangerDetailLogic::number(ScaleEdit edit) const {
-    return forms::FormWindow::ReadTextAsNumber(ScaleText(edit)).Number();
+    return m_scaleTexts.ReadNumber(index(edit)).Number();
 }
 
 bool ExchangerDetailLogic::refuseText(ScaleEdit edit) const {
-    const forms::FieldNumber number = forms::FormWindow::ReadTextAsNumber(ScaleText(edit));
+    const forms::FieldNumber number = m_scaleTexts.ReadNumber(index(edit));
     if (number.Taken())
         return false;
     framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, number.Refusal());
@@ -321,10 +321,10 @@ std::optional<ScaleEdit> ExchangerDetailLogic::DefaultScales() { return defaults
 std::optional<ScaleEdit> ExchangerDetailLogic::defaults(bool afterDefaults) {
     if (m_graph == nullptr)
         return std::nullopt;
-    m_scaleTexts[index(ScaleEdit::xMin)] = platform::formatShownFixed(m_defaultXMin, 1);
-    m_scaleTexts[index(ScaleEdit::xMax)] = platform::formatShownFixed(m_defaultXMax, 1);
-    m_scaleTexts[index(ScaleEdit::yMin)] = yText(m_dataYMin);
-    m_scaleTexts[index(ScaleEdit::yMax)] = yText(m_dataYMax);
+    m_scaleTexts.SetText(index(ScaleEdit::xMin), platform::formatShownFixed(m_defaultXMin, 1));
+    m_scaleTexts.SetText(index(ScaleEdit::xMax), platform::formatShownFixed(m_defaultXMax, 1));
+    m_scaleTexts.SetText(index(ScaleEdit::yMin), yText(m_dataYMin));
+    m_scaleTexts.SetText(index(ScaleEdit::yMax), yText(m_dataYMax));
     return apply(afterDefaults);
 }
 
@@ -369,8 +369,8 @@ std::optional<ScaleEdit> ExchangerDetailLogic::apply(bool afterDefaults) {
             setYDecimals(factor);
             m_bounds[index(ScaleEdit::yMin)] = {kLowest, m_graph->GetDataMin()};
             m_bounds[index(ScaleEdit::yMax)] = {m_graph->GetDataMax(), kHighest};
-            m_scaleTexts[index(ScaleEdit::yMin)] = yText(m_graph->GetYMin());
-            m_scaleTexts[index(ScaleEdit::yMax)] = yText(m_graph->GetYMax());
+            m_scaleTexts.SetText(index(ScaleEdit::yMin), yText(m_graph->GetYMin()));
+            m_scaleTexts.SetText(index(ScaleEdit::yMax), yText(m_graph->GetYMax()));
         }
     } else {
         double unused = m_scaleFactor;
@@ -418,7 +418,7 @@ void ExchangerDetailLogic::ScaleSpin(ScaleEdit edit, int delta) {
         value = std::max(lower, std::min(upper, value) - change);
     else
         value = std::min(std::max(value, lower) + change, upper);
-    m_scaleTexts[index(edit)] = isX ? platform::formatShownFixed(value, 1) : yText(value);
+    m_scaleTexts.SetText(index(edit), isX ? platform::formatShownFixed(value, 1) : yText(value));
 }
 
 std::string ExchangerDetailLogic::PrintResultsTitle() const {

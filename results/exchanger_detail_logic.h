@@ -17,6 +17,7 @@
 
 #include "charts/chart_windows.h"
 #include "charts/graph.h"
+#include "forms/kept_texts.h"
 
 namespace framework {
 class CResultsNode;
@@ -106,8 +107,8 @@ public:
     bool ScalesEnabled() const { return m_graph != nullptr; }
 
     // The texts of the scale edits.
-    const std::string& ScaleText(ScaleEdit edit) const { return m_scaleTexts[index(edit)]; }
-    void SetScaleText(ScaleEdit edit, const std::string& text) { m_scaleTexts[index(edit)] = text; }
+    const std::string& ScaleText(ScaleEdit edit) const { return m_scaleTexts.Text(index(edit)); }
+    void SetScaleText(ScaleEdit edit, const std::string& text) { m_scaleTexts.SetText(index(edit), text); }
     Bounds ScaleBounds(ScaleEdit edit) const { return m_bounds[index(edit)]; }
     int YDecimals() const { return m_yDecimals; }
     double ScaleFactor() const { return m_scaleFactor; }
@@ -169,7 +170,7 @@ private:
     double m_appliedXMin = 1.0;
     double m_appliedXMax = 0.0;
     std::array<Bounds, 4> m_bounds{};
-    std::array<std::string, 4> m_scaleTexts{};
+    forms::KeptTexts m_scaleTexts{4};
 };
 
 }  // namespace results

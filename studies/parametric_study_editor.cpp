@@ -295,8 +295,8 @@ void ParametricStudyEditor::UpdateAutomaticFill() {
 void ParametricStudyEditor::ApplyAutomaticFillCheck() {
     const VariableEntry* current = CurrentBinding();
     if (!m_autoFillChecked) {
-        m_initialText.clear();
-        m_finalText.clear();
+        m_ends.SetText(kInitialEnd, {});
+        m_ends.SetText(kFinalEnd, {});
         m_valueEditsEnabled = false;
     } else {
         m_valueEditsEnabled = current != nullptr && current->kind != framework::kStringKind;
@@ -310,8 +310,8 @@ void ParametricStudyEditor::FillValueEdits() {
     const std::vector<std::string> texts = CaseTexts(m_grid.GetRowSel());
     const auto first = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
     const auto last = std::find_if(texts.rbegin(), texts.rend(), [](const std::string& t) { return !t.empty(); });
-    m_initialText = first != texts.end() ? *first : std::string();
-    m_finalText = last != texts.rend() ? *last : std::string();
+    m_ends.SetText(kInitialEnd, first != texts.end() ? *first : std::string());
+    m_ends.SetText(kFinalEnd, last != texts.rend() ? *last : std::string());
 }
 
 // "&Apply" fills a parameter row of numbers from both typed ends; with the
@@ -320,7 +320,7 @@ void ParametricStudyEditor::FillValueEdits() {
 void ParametricStudyEditor::UpdateApply() {
     const VariableEntry* current = CurrentBinding();
     m_applyEnabled = m_valueEditsEnabled && current != nullptr && current->kind != framework::kStringKind &&
-                     !m_initialText.empty() && !m_finalText.empty();
+                     !InitialText().empty() && !FinalText().empty();
 }
 
 void ParametricStudyEditor::SetAutomaticFill(bool checked) {
@@ -329,12 +329,12 @@ void ParametricStudyEditor::SetAutomaticFill(bool checked) {
 }
 
 void ParametricStudyEditor::SetInitialText(const std::string& text) {
-    m_initialText = text;
+    m_ends.SetText(kInitialEnd, text);
     UpdateApply();
 }
 
 void ParametricStudyEditor::SetFinalText(const std::string& text) {
-    m_finalText = text;
+    m_ends.SetText(kFinalEnd, text);
     UpdateApply();
 }
 
@@ -344,8 +344,8 @@ void ParametricStudyEditor::Apply() {
         return;
     // Both ends read whole: an end that is no number is refused as it
     // stands, before anything changes ("1-2" is not 1).
-    const forms::FieldNumber initial = forms::FormWindow::ReadTextAsNumber(m_initialText);
-    const forms::FieldNumber final = forms::FormWindow::ReadTextAsNumber(m_finalText);
+    const forms::FieldNumber initial = m_ends.ReadNumber(kInitialEnd);
+    const forms::FieldNumber final = m_ends.ReadNumber(kFinalEnd);
     for (const forms::FieldNumber* end : {&initial, &final}) {
         if (!end->Taken()) {
             framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, end->Refusal());
@@ -358,19 +358,19 @@ void ParametricStudyEditor::Apply() {
         AddCase();
         if (m_caseCount < 2)
             return;
-        m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
-        m_grid.SetTextMatrix(row, kFirstCaseColumn + 1, m_finalText);
+        m_grid.SetTextMatrix(row, kFirstCaseColumn, InitialText());
+        m_grid.SetTextMatrix(row, kFirstCaseColumn + 1, FinalText());
     } else {
         const double x0 = *initial.Number();
         const double x1 = *final.Number();
         const double step = (x1 - x0) / (m_caseCount - 1);
-        m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
+        m_grid.SetTextMatrix(row, kFirstCaseColumn, InitialText());
         double value = x0;
         for (int k = 2; k < m_caseCount; ++k) {
             value += step;
             m_grid.SetTextMatrix(row, kFirstCaseColumn + k - 1, FillText(entry, value));
         }
-        m_grid.SetTextMatrix(row, kFirstCaseColumn + m_caseCount - 1, m_finalText);
+        m_grid.SetTextMatrix(row, kFirstCaseColumn + m_caseCount - 1, FinalText());
     }
     m_grid.SetColSel(m_grid.GetCols() - 1);
 }
@@ -462,8 +462,8 @@ void ParametricStudyEditor::GridClicked() {
             m_autoFillChecked = true;
         ApplyAutomaticFillCheck();
         if (!numbers) {
-            m_initialText.clear();
-            m_finalText.clear();
+            m_ends.SetText(kInitialEnd, {});
+            m_ends.SetText(kFinalEnd, {});
         }
         return;
     }

@@ -21,11 +21,13 @@
 // the grid acts as a click.
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "forms/kept_texts.h"
 #include "forms/shown_cases.h"
 #include "framework/component.h"
 
@@ -114,8 +116,8 @@ public:
     bool AutomaticFillChecked() const { return m_autoFillChecked; }
     bool ValueEditsEnabled() const { return m_valueEditsEnabled; }
     bool ApplyEnabled() const { return m_applyEnabled; }
-    const std::string& InitialText() const { return m_initialText; }
-    const std::string& FinalText() const { return m_finalText; }
+    const std::string& InitialText() const { return m_ends.Text(kInitialEnd); }
+    const std::string& FinalText() const { return m_ends.Text(kFinalEnd); }
 
     int CaseCount() const { return m_caseCount; }
     int ParameterCount() const { return static_cast<int>(m_varied.size()); }
@@ -179,8 +181,10 @@ private:
     bool m_autoFillChecked = false;
     bool m_valueEditsEnabled = false;
     bool m_applyEnabled = false;
-    std::string m_initialText;
-    std::string m_finalText;
+    // The texts of the series' two ends, by kInitialEnd and kFinalEnd.
+    static constexpr std::size_t kInitialEnd = 0;
+    static constexpr std::size_t kFinalEnd = 1;
+    forms::KeptTexts m_ends{2};
 };
 
 }  // namespace studies

@@ -42,9 +42,10 @@ forms::CoefficientCells ShownMapCells(std::span<const double> stored, const MapU
     return forms::CoefficientCells(std::move(padded), shown);
 }
 
-std::vector<double> StoredMapValues(const forms::CoefficientCells& cells, const std::vector<std::string>& shown,
+std::vector<double> StoredMapValues(const forms::CoefficientCells& cells, const forms::FormWindow& form, int grid,
                                     const MapUnitChange& toStored) {
-    return cells.StoredWhole(shown, [&toStored](const std::vector<double>& values) { return Changed(values, toStored); });
+    return cells.StoredWhole(form, grid, 1,
+                             [&toStored](const std::vector<double>& values) { return Changed(values, toStored); });
 }
 
 }  // namespace compressor

@@ -41,11 +41,11 @@ MapUnitChange GetMapUnitChange(int unitSystem, numcore::MapScaleDirection direct
 // other than ten is padded with zeros or cut to ten first, and that is the
 // list the cells give back while none of them changed.
 forms::CoefficientCells ShownMapCells(std::span<const double> stored, const MapUnitChange& toShown);
-// The grid's texts as the coefficients to store: the cells' stored list
-// while every text is the one shown; else the values shown (each text still
-// shown at the value it was shown from, others read as their leading
-// number, 0 without one) changed back. No texts give no coefficients.
-std::vector<double> StoredMapValues(const forms::CoefficientCells& cells, const std::vector<std::string>& shown,
+// The map grid's cells (row 1) as the coefficients to store: the cells'
+// stored list while every text is the one shown; else the values shown
+// (each text still shown at the value it was shown from, others read whole,
+// 0 for one that is no number) changed back. No cells give no coefficients.
+std::vector<double> StoredMapValues(const forms::CoefficientCells& cells, const forms::FormWindow& form, int grid,
                                     const MapUnitChange& toStored);
 
 }  // namespace compressor

@@ -363,7 +363,7 @@ bool DetailedEfficiencyPage::CheckMap() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     std::vector<int> codes;
     std::vector<std::string> messages;
-    for (const double shown : m_mapCells.ShownValues(m_form.GridRowTexts(kDetMapGrid, 1, 1))) {
+    for (const double shown : m_mapCells.ShownValues(m_form, kDetMapGrid, 1)) {
         std::string message;
         codes.push_back(m_lists->map->CheckValue(shown, units, &message));
         messages.push_back(message);
@@ -460,14 +460,14 @@ void DetailedEfficiencyPage::StoreInputs() {
     m_ratioCells.Store(*lists.ratios, m_form.GridRowTexts(kDetPointsGrid, 0, 1), units);
     m_efficiencyCells.Store(*lists.efficiencies, m_form.GridRowTexts(kDetPointsGrid, 1, 1), units);
     // A hidden polynomial grid has no texts and keeps the stored list.
-    const std::vector<std::string> polynomial = m_form.GridRowTexts(kDetPolynomialGrid, 1, 1);
-    if (!polynomial.empty()) {
+    if (m_form.GridShapeOf(kDetPolynomialGrid).cols > 1) {
         const dialogs::PolynomialUnits kinds = PolynomialKinds(*lists.polynomial, *lists.ratios);
-        lists.polynomial->SetValues(m_polynomialCells.StoredEach(polynomial, [&](std::size_t degree, double shown) {
-            return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
-        }));
+        lists.polynomial->SetValues(
+            m_polynomialCells.StoredEach(m_form, kDetPolynomialGrid, 1, [&](std::size_t degree, double shown) {
+                return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
+            }));
     }
-    lists.map->SetValuesFromDisplay(StoredMapValues(m_mapCells, m_form.GridRowTexts(kDetMapGrid, 1, 1),
+    lists.map->SetValuesFromDisplay(StoredMapValues(m_mapCells, m_form, kDetMapGrid,
                                                     MapChange(numcore::MapScaleDirection::shownToStored)),
                                     units);
     m_form.Store(kDetDegreeEdit);
@@ -522,9 +522,9 @@ bool DetailedEfficiencyPage::OnPlot() {
     if (PolynomialChosen()) {
         // The coefficients that Ok stores, in the units shown.
         plot =
-            PolynomialEfficiencyPlot(m_polynomialCells.ShownValues(m_form.GridRowTexts(kDetPolynomialGrid, 1, 1)));
+            PolynomialEfficiencyPlot(m_polynomialCells.ShownValues(m_form, kDetPolynomialGrid, 1));
     } else {
-        plot = MapPlot(m_mapCells.ShownValues(m_form.GridRowTexts(kDetMapGrid, 1, 1)),
+        plot = MapPlot(m_mapCells.ShownValues(m_form, kDetMapGrid, 1),
                        m_page == DetailedPage::isentropic ? MapQuantity::powerInput : MapQuantity::massFlowRate,
                        framework::CurrentUnitSystems());
     }

@@ -15,6 +15,7 @@
 #include "dialogs/compressor/detailed_efficiency_map.h"
 #include "dialogs/compressor/detailed_efficiency_plots.h"
 #include "dialogs/compressor/dialog_test_support.h"
+#include "forms/testing/grid_row_form.h"
 #include "numcore/en12900_map.h"
 #include "platform/c_numbers.h"
 
@@ -26,6 +27,7 @@ using testing::kImperial;
 using testing::kInternational;
 
 constexpr double kLbmPerHour = 3600.0 / 0.45359237;
+constexpr int kGrid = forms::testing::GridRowForm::kGrid;
 
 TEST(DetailedEfficiencyTest, TheMapUnitChangesByDirectionAndSystem) {
     struct Row {
@@ -83,7 +85,8 @@ TEST(DetailedEfficiencyTest, TheShownMapAtShownTemperaturesIsTheStoredMapInTheSh
             // through the change.
             std::vector<std::string> edited = texts;
             edited[0] += " ";
-            const std::vector<double> back = StoredMapValues(cells, edited, toStored);
+            const forms::testing::GridRowForm form(edited);
+            const std::vector<double> back = StoredMapValues(cells, form.Window(), kGrid, toStored);
             for (const auto& [ts, td] : points) {
                 const double expected =
                     c * numcore::EvaluateEn12900Map(Kelvin(system, td), Kelvin(system, ts), kStored);
@@ -119,8 +122,9 @@ TEST(DetailedEfficiencyTest, SimpleMapsAreShownWithTheirExactFactors) {
         for (std::size_t i = 0; i < texts.size(); ++i)
             EXPECT_NEAR(platform::parseDouble(texts[i]), row.shown[i], 1e-9 * std::max(1.0, std::abs(row.shown[i])))
                 << i;
+        const forms::testing::GridRowForm form(texts);
         const std::vector<double> back =
-            StoredMapValues(cells, texts, GetMapUnitChange(row.system, MapScaleDirection::shownToStored));
+            StoredMapValues(cells, form.Window(), kGrid, GetMapUnitChange(row.system, MapScaleDirection::shownToStored));
         ASSERT_EQ(back.size(), row.shown.size());
         if (!back.empty()) {
             EXPECT_NEAR(back[0], row.stored[0], 1e-9);
@@ -129,7 +133,8 @@ TEST(DetailedEfficiencyTest, SimpleMapsAreShownWithTheirExactFactors) {
     // A cell is read whole ("1,5" is 1.5); one that is no number whole
     // ("12x", never its leading 12) reads as 0, which the page's checks
     // refuse before anything is stored.
-    EXPECT_EQ(StoredMapValues({}, {"abc", "", "12x", "1,5"}, {}),
+    const forms::testing::GridRowForm typed({"abc", "", "12x", "1,5"});
+    EXPECT_EQ(StoredMapValues({}, typed.Window(), kGrid, {}),
               (std::vector<double>{0, 0, 0, 1.5, 0, 0, 0, 0, 0, 0}));
 }
 

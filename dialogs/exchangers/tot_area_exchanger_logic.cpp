@@ -517,14 +517,15 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     const double highX = units.ToDisplay(xMax.hardMax, xMax.unitKind);
 
     charts::GraphPlot plot{.title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
-    const CorrelationTexts shown = ShownTexts();
     std::vector<double> U;
     if (option != kConstantU && ByPoints()) {
         // The numbers the cells stand for, as OK stores them.
         const forms::ShownCases none;
         const bool loaded = option == m_pointCellsOption;
-        std::vector<double> x = (loaded ? m_xCells : none).ShownValues(shown.x, xList.unitKind, units);
-        std::vector<double> y = (loaded ? m_uCells : none).ShownValues(shown.u, uList.unitKind, units);
+        std::vector<double> x =
+            (loaded ? m_xCells : none).ShownValues(m_form, kTotAreaPointsGrid, 0, xList.unitKind, units);
+        std::vector<double> y =
+            (loaded ? m_uCells : none).ShownValues(m_form, kTotAreaPointsGrid, 1, uList.unitKind, units);
         x.resize(std::min(x.size(), y.size()));
         y.resize(x.size());
         // Points beyond the plot's ranges draw nothing, without a message.
@@ -544,7 +545,7 @@ void TotAreaExchangerLogic::OnPlotGraph() {
         const double start = ownRange ? m_form.ReadNumber(kTotAreaXMinEdit).OrZeroForPreview() : lowX;
         const double end = ownRange ? m_form.ReadNumber(kTotAreaXMaxEdit).OrZeroForPreview() : highX;
         plot.x = numcore::EvenlySpaced(start, end, kPlotPoints);
-        const std::vector<double> coefficients = m_coefficientCells.ShownValues(shown.coefficients);
+        const std::vector<double> coefficients = m_coefficientCells.ShownValues(m_form, kTotAreaCoefficientGrid, 1);
         U = dialogs::PolynomialCurve(coefficients, plot.x, lowU, highU);
     }
     plot.y = {U};
@@ -580,13 +581,14 @@ bool TotAreaExchangerLogic::CheckAndStore() {
         (loaded ? m_uCells : none).Store(List(exchanger, ListsOf(option).u), shown.u, units);
     } else {
         exchanger.FindIntegerVariable("TACorrelation")->SetValue(1);
-        StoreCoefficients(option, ShownTexts().coefficients);
+        StoreCoefficients(option);
     }
     return true;
 }
 
-void TotAreaExchangerLogic::StoreCoefficients(const std::string& option, const std::vector<std::string>& texts) {
-    if (texts.empty())
+void TotAreaExchangerLogic::StoreCoefficients(const std::string& option) {
+    // A hidden grid has no cells and keeps the stored list.
+    if (m_form.GridShapeOf(kTotAreaCoefficientGrid).cols <= 1)
         return;
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
@@ -596,11 +598,11 @@ void TotAreaExchangerLogic::StoreCoefficients(const std::string& option, const s
     };
     std::vector<double> values;
     if (option == m_coefficientCellsOption) {
-        values = m_coefficientCells.StoredEach(texts, toStored);
+        values = m_coefficientCells.StoredEach(m_form, kTotAreaCoefficientGrid, 1, toStored);
     } else {
         // Texts carried over from another option mean what they show in
         // this option's units; that option's stored values are not these.
-        const std::vector<double> shown = m_coefficientCells.ShownValues(texts);
+        const std::vector<double> shown = m_coefficientCells.ShownValues(m_form, kTotAreaCoefficientGrid, 1);
         for (std::size_t degree = 0; degree < shown.size(); ++degree)
             values.push_back(toStored(degree, shown[degree]));
     }

@@ -155,8 +155,8 @@ private:
     void OnCountStep(int edit, const char* key, int delta);
     // The texts the grids show now: what the checks, the plot and Ok read.
     CorrelationTexts ShownTexts() const;
-    // The coefficient texts shown into the option's list, per degree.
-    void StoreCoefficients(const std::string& option, const std::vector<std::string>& texts);
+    // The coefficient grid's cells into the option's list, per degree.
+    void StoreCoefficients(const std::string& option);
 
     forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;

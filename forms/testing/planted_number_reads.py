@@ -4,7 +4,7 @@
 Plants conversions of a text to a number into a small tree, with a list of
 readers of its own, and passes when the source check names each of them and
 nothing else: every line marked `// <-` must be named, no other line of a
-planted file may be; and the stale entries of the list must be named.
+planted file may be; and the stale entry of the list must be named.
 """
 import os
 import re
@@ -150,7 +150,15 @@ auto looked = reinterpret_cast<double (*)(const char*, char**)>(dlsym(RTLD_DEFAU
 double a = valuefromtext(m_form.Text(kWidth));                                     // <-
 double b = VALUE_FROM_TEXT(m_form.Text(kWidth));                                   // <-
 double c = TextToValue(m_form.Text(kWidth));                                       // <-
+int Decimal(char c) { return c - 48; }                                             // <-
+int Masked(char c) { return c & 0x0F; }                                            // <-
+int Flipped(char c) { return c ^ 0x30; }                                           // <-
+int Octal(const char* p) { return *p - 060; }                                      // <-
+int Element(const std::string& t) { return t[0] & 15; }                            // <-
+int Assigned(char c) { c -= '0'; return c; }                                       // <-
+int Wide(wchar_t c) { return c ^ L'0'; }                                           // <-
 int Sum(int count, int step) { return count - step - 48 + '0'; }
+int Low(int bits, char c) { return (bits & 0x0F) - 48 + (c & 0x7F) + (c - 47); }
 """,
     # A file that names the ten digit characters: a table of them.
     "studies/planted_switch.cpp": r"""
@@ -163,21 +171,36 @@ int Digit(char c) {
     return -1;
 }
 """,
-    # A listed reader called as its call entry writes it, and otherwise: a
-    # field's text held in a local, another object, the reader named without a
-    # call; another class's function of the same name.
+    # The form's readers that logic calls take the form and an id: a text
+    # handed to one (a field's, a literal, one a variable of a text type
+    # holds) fails, as does naming one without a call; another class's
+    # function of the same name is none of them.
     "results/planted_scales.cpp": r"""
-forms::FieldNumber Scale(ScaleEdit edit) { return forms::FormWindow::ReadTextAsNumber(ScaleText(edit)); }
+forms::FieldNumber Scale(ScaleEdit edit) { return m_scaleTexts.ReadNumber(index(edit)); }
 forms::FieldNumber Kept() { return forms::FormWindow::ReadTextAsNumber(m_kept); }
 forms::FieldNumber Typed() {
     const std::string text = m_form.Text(kScaleEdit);
     return forms::FormWindow::ReadTextAsNumber(text);                              // <-
 }
 auto reader = &forms::FormWindow::ReadTextAsNumber;                                // <-
-forms::FieldNumber Grid() { return m_cells.ShownValues(m_form.GridRowTexts(kGrid, 1, 1)); }
-forms::FieldNumber Other() { return m_other.ShownValues(m_form.GridRowTexts(kGrid, 1, 1)); } // <-
-forms::FieldNumber Stored() { return m_cells.StoredEach(texts, [](int d, double v) { return v * d; }); }
+std::vector<double> Grid() { return m_cells.ShownValues(m_form, kGrid, 1); }
+std::vector<double> Other() { return m_other.ShownValues(m_form.GridRowTexts(kGrid, 1, 1)); } // <-
+std::vector<double> Held() {
+    const std::vector<std::string> texts = m_form.GridRowTexts(kGrid, 1, 1);
+    return m_coefficientCells.ShownValues(texts);                                  // <-
+}
+std::vector<double> Quoted() { return m_cells.ShownValues("1.5"); }               // <-
+std::vector<double> Stored() { return m_cells.StoredEach(m_form, kGrid, 1, [](int d, double v) { return v * d; }); }
 forms::FieldNumber Dialog::ShownValues(int row) const { return {}; }
+Log Failed() { const std::string name = "execution.log"; return framework::ReadExecutionLog(name); }
+""",
+    # A listed file of the form reads a text whole, never its leading part.
+    "forms/coefficient_cells.cpp": r"""
+double Shown(const FormWindow& form, int grid) { return ReadTypedText(form.GridText(grid, 1, 1)).OrZeroForPreview(); }
+bool Whole(const std::string& t) { return platform::parseDoubleStrict(t).has_value(); }
+double Leading(const FormWindow& form, int id) { return std::strtod(form.Text(id).c_str(), nullptr); }  // <-
+double Streamed(const FormWindow& form, int id) { std::istringstream in(form.Text(id)); double v; in >> v; return v; } // <-
+double Prefix(const FormWindow& form, int id) { return platform::parseDouble(form.Text(id)); }  // <-
 """,
     # Listed readers of files that name a form: a field's text can reach
     # their conversions through any variable.
@@ -231,21 +254,17 @@ int code = forms::TestVariableText(variable, binding, text, units);         // <
 # entry's call that its file does not make.
 STALE = "framework/planted_idle_reader.cpp"
 PLANTED[STALE] = "bool Same(int a, int b) { return a == b; }\n"
-STALE_CALL = "results/planted_scales.cpp: forms::FormWindow::ReadTextAsNumber(m_gone)"
 LIST = """
 mixed forms/variable_text.cpp: the form's own rule
 mixed framework/theoretical_results_reader.cpp: the planted results file
 mixed framework/settings_files.cpp: the planted settings
 mixed framework/limits_file_reader.cpp: the planted limits
+mixed forms/coefficient_cells.cpp: the planted grid's cells
 mixed {0}: a planted reader that reads nothing
 call results/planted_scales.cpp forms::FormWindow::ReadTextAsNumber: the planted scale texts the logic keeps
-    forms::FormWindow::ReadTextAsNumber(ScaleText(edit))
-    forms::FormWindow::ReadTextAsNumber(m_kept)
-    forms::FormWindow::ReadTextAsNumber(m_gone)
-call results/planted_scales.cpp forms::CoefficientCells::ShownValues: the planted grid's texts
-    m_cells.ShownValues(m_form.GridRowTexts(kGrid, 1, 1))
-call results/planted_scales.cpp forms::CoefficientCells::StoredEach: the planted grid's texts
-    m_cells.StoredEach(texts, ...)
+call results/planted_scales.cpp forms::CoefficientCells::ShownValues: the planted grid's cells
+call results/planted_scales.cpp forms::CoefficientCells::StoredEach: the planted grid's cells
+call results/planted_scales.cpp framework::ReadExecutionLog: a reader of files, which takes a text
 """.format(STALE)
 REPORTED = re.compile(r"^([^:\s]+):(\d+):", re.M)
 
@@ -274,8 +293,6 @@ def run(script, work, options, markers):
         failures.append("the check passed")
     if f"{STALE}: listed as a reader but reads no number" not in output:
         failures.append(f"not named as a stale entry: {STALE}")
-    if f"{STALE_CALL}: a call entry's call that the file does not make" not in output:
-        failures.append(f"not named as a stale call: {STALE_CALL}")
     if failures:
         failures.append(f"with {' '.join(options) or 'no options'}, the check said:\n{output}")
     return failures

@@ -134,13 +134,17 @@ long double Money(std::istream& in) {
 
 #include "forms/field_number.h"
 #include "forms/form_window.h"
+#include "forms/kept_texts.h"
 #include "forms/typed_numbers.h"
 #include "forms/variable_text.h"
 #include "platform/c_numbers.h"
 
 namespace planted_forms {
 double A(const forms::FormWindow& form, int id) { return platform::readTypedValue(form.Text(id)).value.value_or(0); } // <-
-forms::FieldNumber B(const forms::FormWindow& form, int id) { return forms::FormWindow::ReadTextAsNumber(form.Text(id)); } // <-
+forms::FieldNumber B(forms::KeptTexts& kept, const forms::FormWindow& form, int id) {
+    kept.SetText(0, form.Text(id));
+    return kept.ReadNumber(0);                                                    // <-
+}
 forms::FieldNumber C(const forms::FormWindow& form, int id) { return forms::ReadFieldText(form.Text(id)); } // <-
 forms::FieldNumber D(const forms::FormWindow& form, int id) { return forms::ReadTypedText(form.Text(id)); } // <-
 forms::TypedNumber E(const forms::FormWindow& form, int id) { return forms::ReadTypedNumber(form.Text(id)); } // <-
@@ -227,7 +231,7 @@ double Value(const forms::FormWindow& form, int id) { return framework::planted:
 namespace planted_kit_calls {
 double A(const QLineEdit* edit) { return controls::ReadNumberAsTyped(edit->text()).value.value_or(0); } // <-
 std::vector<double> B(const forms::FormWindow& form, int id, const framework::CUnitSystems& units) {
-    return forms::ShownCases().ShownValues({form.Text(id)}, 0, units);                               // <-
+    return forms::ShownCases().ShownValues(form, id, 1, 0, units);                                   // <-
 }
 double C(const forms::FormWindow& form, int id) {
     auxiliary::FreeFormatReader reader("field", form.Text(id));                                      // <-
@@ -250,7 +254,13 @@ double D(const forms::FormWindow& form, int id) {
 #include <string>
 
 #include "forms/form_window.h"
+#include "forms/planted_cells.h"
+#include "forms/planted_door.h"
 #include "framework/planted_results_reader.h"
+
+namespace framework::planted_kit {
+double Wrapped(const forms::FormWindow& form, int id);
+}  // namespace framework::planted_kit
 
 namespace planted_reader_calls {
 double A(const forms::FormWindow& form, int id) { return framework::planted::ReadAs<double>(form.Text(id)); } // <-
@@ -258,16 +268,26 @@ double B(const forms::FormWindow& form, int id) { return framework::planted::Mak
 double C(const forms::FormWindow& form, int id) { return framework::planted::kReaders[0](form.Text(id)); } // <-
 double (*held)(const std::string&) = &framework::planted::CaseValue;
 double D(const forms::FormWindow& form, int id) { return held(form.Text(id)); }                     // <-
+// The local readers of a reader file: a lambda, a class of no name, a std::function.
+double E(const forms::FormWindow& form, int id) { return framework::planted::kLambdaReader(form.Text(id)); } // <-
+double F(const forms::FormWindow& form, int id) { return framework::planted::kFixedReader.Read(form.Text(id)); } // <-
+double G(const forms::FormWindow& form, int id) { return framework::planted::kFunctionReader(form.Text(id)); } // <-
+// A kit function that calls a reader of the form, and an inline one made here.
+double H(const forms::FormWindow& form, int id) { return framework::planted_kit::Wrapped(form, id); } // <-
+double I(const forms::FormWindow& form, int id) { return PlantedShown(form, id); }                  // <-
+// A reader of the form that the list allows here, given a text it holds.
+double J(const forms::FormWindow& form, int id) {
+    const std::string texts = form.Text(id);
+    return forms::PlantedCells().ShownValue(texts);                                                  // <-
+}
 }  // namespace planted_reader_calls
 """,
-    # The kept text's reader where the list allows it.
+    # The kept texts' reader where the list allows it.
     "studies/planted_series.cpp": r"""
-#include <string>
-
-#include "forms/form_window.h"
+#include "forms/kept_texts.h"
 
 namespace planted_series {
-forms::FieldNumber Initial(const std::string& kept) { return forms::FormWindow::ReadTextAsNumber(kept); }
+forms::FieldNumber Initial(const forms::KeptTexts& kept) { return kept.ReadNumber(0); }
 }  // namespace planted_series
 """,
     # A reader of a folder below the kit, inlined into logic: that folder's
@@ -281,6 +301,18 @@ inline double PlantedComponentValue(const std::string& t) { return std::stod(t);
 #pragma once
 #include <string>
 inline double PlantedCellValue(const std::string& t) { return std::stod(t); }
+namespace forms {
+struct PlantedCells {
+    double ShownValue(const std::string& t) const { return std::stod(t); }
+};
+}  // namespace forms
+""",
+    "forms/planted_door.h": r"""
+#pragma once
+#include "forms/form_window.h"
+inline double PlantedShown(const forms::FormWindow& form, int id) {
+    return forms::ReadTypedText(form.Text(id)).OrZeroForPreview();
+}
 """,
     # What only looks like a conversion.
     "studies/planted_clean.cpp": r"""
@@ -323,9 +355,11 @@ PLANTED_KIT = {
 #include <vector>
 
 #include "forms/field_number.h"
+#include "forms/form_window.h"
 #include "platform/c_numbers.h"
 
 namespace framework::planted_kit {
+double Wrapped(const forms::FormWindow& form, int id) { return forms::ReadTypedText(form.Text(id)).OrZeroForPreview(); }
 forms::FieldNumber Field(const std::string& text) { return forms::ReadTypedText(text); }   // <-
 double Helper(const std::string& text) {                                                     // <-
     return platform::parseDouble(text);                                                      // <-
@@ -335,6 +369,7 @@ int Count(const std::vector<std::string>& words) { return int(words.size()); }
 """,
     "framework/planted_results_reader.h": r"""
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -351,6 +386,9 @@ public:
 };
 std::unique_ptr<TextReader> MakeReader();
 extern double (*const kReaders[1])(const std::string&);
+extern double (*const kLambdaReader)(const std::string&);
+extern const TextReader& kFixedReader;
+extern const std::function<double(const std::string&)> kFunctionReader;
 }  // namespace framework::planted
 """,
     "framework/planted_results_reader.cpp": r"""
@@ -374,6 +412,16 @@ TextReader::~TextReader() = default;
 double TextReader::Read(const std::string& text) const { return platform::parseDouble(text); }
 std::unique_ptr<TextReader> MakeReader() { return std::make_unique<TextReader>(); }
 double (*const kReaders[1])(const std::string&) = {&CaseValue};
+double (*const kLambdaReader)(const std::string&) = [](const std::string& text) { return std::stod(text); };
+namespace {
+class FixedReader : public TextReader {
+public:
+    double Read(const std::string& text) const override { return 2 * platform::parseDouble(text); }
+};
+const FixedReader kFixed{};
+}  // namespace
+const TextReader& kFixedReader = kFixed;
+const std::function<double(const std::string&)> kFunctionReader = [](const std::string& t) { return std::stod(t); };
 }  // namespace framework::planted
 """,
 }
@@ -385,13 +433,10 @@ reader framework/planted_results_reader.h: the planted results file
 reader framework/planted_results_reader.cpp: the planted results file
 mixed forms/planted_cells.h: the planted cells
 call results/planted_results_window.cpp framework::planted::CaseCount: the planted results file's header
-    framework::planted::CaseCount(header)
-call studies/planted_series.cpp forms::FormWindow::ReadTextAsNumber: a text the planted series keeps itself
-    forms::FormWindow::ReadTextAsNumber(kept)
+call studies/planted_series.cpp forms::KeptTexts::ReadNumber: a text the planted series keeps itself
 call studies/planted_clean.cpp PlantedCellValue: the planted cells, as the list allows
-    PlantedCellValue(t)
+call dialogs/common/planted_reader_calls.cpp forms::PlantedCells::ShownValue: the planted cells, by a text
 call {0} {1}: a call no longer made
-    {1}(header)
 """.format(*STALE)
 REPORTED = re.compile(r"^([^:\s]+):(\d+): ", re.M)
 
