@@ -67,6 +67,12 @@ int PropertyStudyLogic::FindPrefix(const std::vector<std::string>& names, const 
     return framework::FindPrefixIgnoringCase(names, value);
 }
 
+bool PropertyStudyLogic::ConfirmClose(const std::string& title) const {
+    return !m_window.HoldsTypedInputs() ||
+           framework::AskYesNoDefaultNoUtf8("Close " + title + " and lose the inputs typed in it?") ==
+               framework::kIdYes;
+}
+
 bool PropertyStudyLogic::OnCalculate() {
     if (!CheckLimits() || !Validate())
         return false;

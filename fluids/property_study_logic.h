@@ -55,6 +55,9 @@ public:
     // while its text is untouched, else the text read whole, or why it is
     // refused.
     virtual forms::FieldNumber ReadNumber(int id) const = 0;
+    // Whether an edit holds a text the engineer typed: another text than the
+    // program last showed there.
+    virtual bool HoldsTypedInputs() const = 0;
     virtual void SetStaticText(int id, const std::string& text) = 0;
     virtual void FocusControl(int id) = 0;
     // Opens a "Working Results" window over a new set that `fill` fills
@@ -85,6 +88,11 @@ public:
     // says that instead (framework::WorkingFilesLockText) and nothing is
     // called or read. True when a results window was opened.
     bool OnCalculate();
+    // Before the window closes, by any path: true at once while no edit
+    // holds a typed text; otherwise the question "Close <title> and lose the
+    // inputs typed in it?" (Yes/No, No the default; `title` in UTF-8), true
+    // on Yes. The window has no file to save them in.
+    bool ConfirmClose(const std::string& title) const;
 
     // The refrigerant names in the list's order.
     virtual std::vector<std::string> RefrigerantNames() const = 0;

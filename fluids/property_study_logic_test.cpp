@@ -14,6 +14,7 @@
 #include "fluids/property_study_test_support.h"
 #include "framework/context.h"
 #include "framework/messages.h"
+#include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
@@ -225,6 +226,44 @@ TEST(SaturationStudyTest, OpensOnR22InDatabaseOrderWithTheTemperatureSeries) {
     ExpectRange(study.Data(), "StepTemp", 0, 0, kLargest, kLargest);
     ExpectRange(study.Data(), "StepPressure", 0, 0, kLargest, kLargest);
     EXPECT_TRUE(context.presenter.boxes.empty());
+}
+
+// The window has no file: closing it loses what was typed in its edits, so
+// it asks first, No the default, and only while an edit holds a typed text
+// (one the program did not show there).
+TEST(SaturationStudyTest, ClosingAsksOnlyWhileAnEditHoldsATypedText) {
+    const struct {
+        const char* name;
+        bool typed;
+        int answer;
+        bool closes;
+    } rows[] = {{"nothing typed", false, 0, true},
+                {"typed, No", true, framework::kIdNo, false},
+                {"typed, Yes", true, framework::kIdYes, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StudyContext context;
+        RecordingWindow window;
+        RecordingTables tables;
+        SaturationLogic study(TestDatabase(), window, tables);
+        study.OnInitialUpdate();
+        framework::testing::RecordingPresenter presenter{false};
+        presenter.answer = row.answer;
+        framework::ScopedContext scope{{.unitSystems = &TestUnits(), .presenter = &presenter}};
+        // The text the program showed, typed again, is no input of the user's.
+        window.texts[SaturationLogic::kInitialEdit] = window.shown[SaturationLogic::kInitialEdit].text;
+        if (row.typed)
+            window.texts[SaturationLogic::kFinalEdit] = "45";
+        EXPECT_EQ(study.ConfirmClose("Saturation1"), row.closes);
+        if (!row.typed) {
+            EXPECT_TRUE(presenter.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_TRUE(presenter.boxes[0].question);
+        EXPECT_TRUE(presenter.boxes[0].defaultNo);
+        EXPECT_EQ(presenter.boxes[0].text, "Close Saturation1 and lose the inputs typed in it?");
+    }
 }
 
 TEST(SaturationStudyTest, TheRadiosRebindTheEditsAndShowTheirLabelsAndUnits) {

@@ -186,6 +186,15 @@ public:
         focus.push_back(id);
         selectedText.push_back(id);
     }
+    // A text the test typed that is not the one the edit was shown with.
+    bool HoldsTypedInputs() const override {
+        for (const auto& [id, text] : texts) {
+            const auto program = shown.find(id);
+            if (program == shown.end() || program->second.text != text)
+                return true;
+        }
+        return false;
+    }
     void SetStaticText(int id, const std::string& text) override { statics[id] = text; }
     void FocusControl(int id) override { focus.push_back(id); }
     void OpenResults(const std::function<void(framework::CResultsSet&)>& fill) override {

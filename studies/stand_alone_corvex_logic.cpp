@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "appcore/command_ids.h"
 #include "appcore/component_files.h"
@@ -14,6 +16,7 @@
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "framework/comparison_predicates.h"
+#include "framework/component.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -70,6 +73,32 @@ constexpr Texts kModeTexts[] = {{kFirstOption, "Inlet Temperature:", "Outlet Sat
 constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame,
                                   kSubcoolingOption, kSubcoolingEdit, kSubcoolingUnit};
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
+
+// The series of a varied variable onto the same variable of another
+// component, varied there too.
+template <typename T>
+void CarrySeriesOf(const framework::CVariable& from, framework::CVariable& to) {
+    const auto* source = dynamic_cast<const framework::CScalarVariable<T>*>(&from);
+    auto* target = dynamic_cast<framework::CScalarVariable<T>*>(&to);
+    if (source == nullptr || target == nullptr)
+        return;
+    target->varied = true;
+    target->caseValues = source->caseValues;
+}
+
+void CarrySeries(const framework::VariableEntry& from, const framework::VariableEntry& to) {
+    switch (from.kind) {
+        case framework::kRealKind:
+            CarrySeriesOf<double>(*from.variable, *to.variable);
+            break;
+        case framework::kIntegerKind:
+            CarrySeriesOf<int>(*from.variable, *to.variable);
+            break;
+        default:
+            CarrySeriesOf<std::string>(*from.variable, *to.variable);
+            break;
+    }
+}
 
 }  // namespace
 
@@ -662,29 +691,44 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
         return;
     }
     components::CHeatExchanger& exchanger = *Study().GetExchanger();
-    // The file's values replace every one of the exchanger's, its varied
-    // values too; the file's own varied values belong to the study it was
-    // saved from (another parametric series, another case count), so they
-    // go as well. Both asked first, each parameter named once (the file's
-    // entry, which is the one to drop).
-    std::vector<framework::VariableEntry> dropped;
-    const auto listed = [&dropped](const framework::CVariable& variable) {
-        return std::any_of(dropped.begin(), dropped.end(),
-                           [&](const framework::VariableEntry& entry) { return entry.variable->key == variable.key; });
+    // The file's values replace every one of the exchanger's. A series the
+    // study varies stays where the new exchanger takes it (the same
+    // variable, used by the new exchanger's configuration); the others go,
+    // and so do the file's own series (another study's cases) that the
+    // study does not vary. Those that go are asked about first, each
+    // parameter named once.
+    components::CHeatExchanger probe("");
+    probe.CopyFrom(loaded);
+    probe.FindIntegerVariable("OutletFlow")->value = 1;
+    std::vector<framework::VariableEntry> used;
+    probe.GetActiveVariables(used);
+    const auto among = [](const std::vector<framework::VariableEntry>& entries,
+                          const framework::VariableEntry& entry) {
+        return std::any_of(entries.begin(), entries.end(), [&](const framework::VariableEntry& other) {
+            return other.kind == entry.kind && other.variable->key == entry.variable->key;
+        });
     };
-    for (const components::CHeatExchanger* owner : {&loaded, &exchanger})
-        for (const framework::VariableEntry& entry : owner->GetIndex())
-            if (entry.variable->varied && !listed(*entry.variable))
-                dropped.push_back(entry);
+    std::vector<framework::VariableEntry> kept;
+    std::vector<framework::VariableEntry> dropped;
+    for (const framework::VariableEntry& entry : exchanger.GetIndex())
+        if (entry.variable->varied)
+            (among(used, entry) && entry.variable->parametric ? kept : dropped).push_back(entry);
+    for (const framework::VariableEntry& entry : loaded.GetIndex())
+        if (entry.variable->varied && !among(kept, entry) && !among(dropped, entry))
+            dropped.push_back(entry);
     if (!ConfirmDropInactiveVariables(dropped))
         return;
     const int cases = Study().GetCaseCount();
+    for (const framework::VariableEntry& entry : loaded.GetIndex())
+        for (const framework::VariableEntry& series : kept)
+            if (series.kind == entry.kind && series.variable->key == entry.variable->key)
+                CarrySeries(series, entry);
     exchanger.CopyFrom(loaded);
     exchanger.FindIntegerVariable("OutletFlow")->value = 1;
-    // Nothing of the exchanger is varied now: while the study varies other
-    // values, each value holds one case per case of the study. A study that
-    // varies nothing keeps the file's values as they are, so that loading
-    // the exchanger it holds changes nothing.
+    // Every value that is not varied holds one case per case of the study
+    // while the study varies any. A study that varies nothing keeps the
+    // file's values as they are, so that loading the exchanger it holds
+    // changes nothing.
     if (Study().CountVariedVariables() > 0)
         exchanger.SetCaseCount(cases);
     BindExchangerEdits();

@@ -320,21 +320,27 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
     }
 }
 
-// A study whose air inlet and refrigerant inlet are varied over two cases
-// loads an exchanger file: the question comes first; No keeps the study,
-// Yes drops the air side's series and the locks follow what stays varied.
-TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues) {
+// A study whose face velocity, air inlet and refrigerant inlet are varied
+// over two cases loads an exchanger file given by its flow rate: the face
+// velocity, which the new exchanger does not use, is the one asked about; No
+// keeps the study, Yes drops its series, and the air inlet, which the new
+// exchanger uses, keeps its series; the locks follow what stays varied.
+TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksOnlyAboutWhatTheNewOneCannotTake) {
     const fs::path file = fs::current_path() / "roof.exc";
     SaveRoofUnit(file);
     for (const int answer : {framework::kIdNo, framework::kIdYes}) {
         SCOPED_TRACE(answer);
         StandAloneWindow w;
+        w.Click(kFaceVelocityOption);
         w.Click(kStandAloneParametricBox);
         ASSERT_TRUE(w.logic.Parametrics());
+        ASSERT_EQ(w.study().GetExchanger()->FindStringVariable("SecFluidFlowInlet")->value, "InletVeloc");
         w.study().SetCaseCount(2);
+        framework::CRealVariable* velocity = w.study().GetExchanger()->FindRealVariable("SecFluidInletVelocity");
         framework::CRealVariable* air = w.study().GetExchanger()->FindRealVariable("SecFluidInletTemperature");
         framework::CRealVariable* inlet = w.study().FindRealVariable("CondInletTemp");
-        air->varied = inlet->varied = true;
+        velocity->varied = air->varied = inlet->varied = true;
+        velocity->caseValues = {2.0, 2.5};
         air->caseValues = {300.15, 305.15};
         inlet->caseValues = {340.15, 345.15};
         w.logic.ApplyParametricLocks();
@@ -344,26 +350,61 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues)
         w.host.openAnswer = file.string();
         w.logic.OnLoadExchanger();
         ASSERT_EQ(w.presenter.boxes.size(), 1u);
-        EXPECT_NE(w.presenter.boxes[0].text.find("- " + air->GetLabel() + "\n"), std::string::npos);
+        EXPECT_NE(w.presenter.boxes[0].text.find("- " + velocity->GetLabel() + "\n"), std::string::npos);
+        EXPECT_EQ(w.presenter.boxes[0].text.find("- " + air->GetLabel() + "\n"), std::string::npos);
         const components::CHeatExchanger& exchanger = *w.study().GetExchanger();
         if (answer == framework::kIdNo) {
             EXPECT_EQ(exchanger.GetName(), CStandAloneCorvex::kExchangerName);
+            EXPECT_TRUE(velocity->varied);
+            EXPECT_EQ(velocity->caseValues, (std::vector<double>{2.0, 2.5}));
             EXPECT_TRUE(air->varied);
-            EXPECT_EQ(air->caseValues, (std::vector<double>{300.15, 305.15}));
             EXPECT_FALSE(w.form.IsEnabled(kAirInletTemperatureEdit));
             EXPECT_FALSE(w.host.modified);
             continue;
         }
         EXPECT_EQ(exchanger.GetName(), "Roof unit");
-        EXPECT_FALSE(air->varied);
-        EXPECT_EQ(air->caseValues, (std::vector<double>{310.15, 310.15})) << "one value per case of the study";
+        EXPECT_FALSE(velocity->varied);
+        EXPECT_EQ(velocity->caseValues, std::vector<double>(2, velocity->value)) << "one value per case";
+        EXPECT_TRUE(air->varied);
+        EXPECT_EQ(air->caseValues, (std::vector<double>{300.15, 305.15}));
         EXPECT_TRUE(inlet->varied);
         EXPECT_EQ(w.study().GetCaseCount(), 2);
-        EXPECT_TRUE(w.form.IsEnabled(kAirInletTemperatureEdit));
-        EXPECT_EQ(w.form.Text(kAirInletTemperatureEdit), "37.00");
+        EXPECT_FALSE(w.form.IsEnabled(kAirInletTemperatureEdit)) << "the air inlet stays varied";
         EXPECT_FALSE(w.form.IsEnabled(kFirstEdit)) << "the refrigerant inlet stays varied";
         EXPECT_TRUE(w.form.IsChecked(kStandAloneParametricBox));
         EXPECT_TRUE(w.host.modified);
+    }
+}
+
+// The finned length varied over three cases, and the study's own exchanger
+// loaded from its file (saved before the series, or with it): the new
+// exchanger takes the series, so nothing is asked and the three cases stay.
+TEST(StandAloneCorvexLogicTest, LoadingTheSameExchangerKeepsItsVariedValues) {
+    for (const bool fileHasTheSeries : {false, true}) {
+        SCOPED_TRACE(fileHasTheSeries);
+        StandAloneWindow w;
+        w.Click(kStandAloneParametricBox);
+        components::CHeatExchanger& exchanger = *w.study().GetExchanger();
+        exchanger.SetName("Roof unit");
+        const fs::path file = fs::current_path() / "same.exc";
+        framework::CRealVariable* length = exchanger.FindRealVariable("CorvexFinnedLength");
+        const std::vector<double> series = {0.5, 0.6, 0.7};
+        const auto vary = [&] {
+            w.study().SetCaseCount(3);
+            length->varied = true;
+            length->caseValues = series;
+        };
+        if (fileHasTheSeries)
+            vary();
+        ASSERT_EQ(framework::testing::SaveFileOf(exchanger, file.string()), 0);
+        vary();
+        w.logic.ApplyParametricLocks();
+        w.host.openAnswer = file.string();
+        w.logic.OnLoadExchanger();
+        EXPECT_TRUE(w.presenter.boxes.empty());
+        EXPECT_TRUE(length->varied);
+        EXPECT_EQ(length->caseValues, series);
+        EXPECT_EQ(w.study().GetCaseCount(), 3);
     }
 }
 
@@ -413,6 +454,16 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         air->varied = true;
         air->caseValues = {300.15, 305.15};
     };
+    // A parametric study whose face velocity, which the exchanger file does
+    // not use (it gives the flow rate), is varied over two cases.
+    const auto variedFaceVelocity = [](StandAloneWindow& w) {
+        w.Click(kFaceVelocityOption);
+        w.Click(kStandAloneParametricBox);
+        w.study().SetCaseCount(2);
+        framework::CRealVariable* velocity = w.study().GetExchanger()->FindRealVariable("SecFluidInletVelocity");
+        velocity->varied = true;
+        velocity->caseValues = {2.0, 2.5};
+    };
     const auto load = [&file](const char* answer, int question) {
         return [&file, answer, question](StandAloneWindow& w) {
             w.host.openAnswer = answer == nullptr ? file.string() : answer;
@@ -447,7 +498,9 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
          }),
          true},
         {"Load Heat Exchanger cancelled", {}, load("", 0), false},
-        {"Load Heat Exchanger, No to the drop question", variedAirInlet, load(nullptr, framework::kIdNo), false},
+        {"Load Heat Exchanger, No to the drop question", variedFaceVelocity, load(nullptr, framework::kIdNo),
+         false},
+        {"Load Heat Exchanger that takes the varied air inlet", variedAirInlet, load(nullptr, 0), true},
         {"Load Heat Exchanger", {}, load(nullptr, 0), true},
         {"Load Heat Exchanger of the study's own exchanger, unchanged",
          [&own](StandAloneWindow& w) {

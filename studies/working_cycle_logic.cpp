@@ -12,12 +12,14 @@
 #include "fluids/refrigerant_database.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
+#include "forms/typed_numbers.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/results_set.h"
+#include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "studies/dropped_parameters.h"
 #include "studies/stored_change_mark.h"
@@ -474,11 +476,31 @@ void WorkingCycleLogic::ShowExpansionDevice(const std::string& key) {
     }
 }
 
+bool WorkingCycleLogic::CommitValueEdit(int edit) {
+    const forms::FieldNumber number = m_form.ReadNumber(edit);
+    if (number.Judged() && !number.Taken()) {
+        framework::CurrentPresenter().ShowError(
+            framework::CurrentConfiguration().PROGRAMTITLE,
+            number.Refusal().empty() ? forms::NotTakenMessage(m_form.Text(edit)) : number.Refusal());
+        m_form.FocusAndSelect(edit);
+        return false;
+    }
+    m_form.Store(edit);
+    return true;
+}
+
 void WorkingCycleLogic::OnSelChangeCondenserOutlet() {
     const ChangeMark mark(*this);
     const int selected = m_form.ListIndex(kCondenserOutletList);
     if (selected < 0)
         return;
+    // The edit still shows the option left: what was typed there is that
+    // option's value, kept before the edit shows another one.
+    if (!CommitValueEdit(kCondenserOutletEdit)) {
+        m_form.SetListIndex(kCondenserOutletList, OptionIndex(Cycle().GetCondenserOutletOptions(),
+                                                              TextValue(Cycle(), "RealCycleCondenserOutlet")));
+        return;
+    }
     const std::string key = Cycle().GetCondenserOutletOptions()[std::size_t(selected)].first;
     BindCondenserOutlet(key);
     Cycle().SetCondenserOutlet(key);
@@ -489,6 +511,12 @@ void WorkingCycleLogic::OnSelChangeExpansionDevice() {
     const int selected = m_form.ListIndex(kExpansionDeviceList);
     if (selected < 0)
         return;
+    // The superheat typed is kept when another device hides its edit.
+    if (m_form.IsShown(kSuperheatEdit) && !CommitValueEdit(kSuperheatEdit)) {
+        m_form.SetListIndex(kExpansionDeviceList, OptionIndex(Cycle().GetExpansionDeviceOptions(),
+                                                              TextValue(Cycle(), "RealCycleExpansionDevice")));
+        return;
+    }
     const std::string key = Cycle().GetExpansionDeviceOptions()[std::size_t(selected)].first;
     ShowExpansionDevice(key);
     Cycle().SetExpansionDevice(key);
@@ -747,7 +775,15 @@ void WorkingCycleLogic::OnViewModifyHeatExchanger() {
         const bool isCondenser = IntegerValue(*edited, "Type") == kCondenserRole;
         const Role& role = isCondenser ? kCondenser : kEvaporator;
         const Role& other = isCondenser ? kEvaporator : kCondenser;
-        Reselect(role, isCondenser ? condenser : evaporator, edited->GetName());
+        const std::string before = isCondenser ? condenser : evaporator;
+        // A role with nothing chosen stays so: viewing an exchanger chooses
+        // none.
+        if (before.empty()) {
+            m_form.SetListIndex(role.list, -1);
+            (Cycle().*role.setCurrent)(std::string());
+        } else {
+            Reselect(role, before, edited->GetName());
+        }
         const std::string otherBefore = isCondenser ? evaporator : condenser;
         const int otherPosition = Position(m_form.ListEntries(other.list), otherBefore);
         if (otherPosition >= 0) {

@@ -245,6 +245,80 @@ TEST(WorkingCycleLogicTest, OptionListsRebindTheirEdits) {
     EXPECT_EQ(form.BoundVariable(kSuperheatEdit)->key, "RealCycSuperheat");
 }
 
+// A value typed for one option stays that option's value when another option
+// takes the edit: chosen again, the option shows what was typed, and Save
+// stores it. In the Imperial system, as an engineer there types it.
+TEST(WorkingCycleLogicTest, AnOptionLeftKeepsTheValueTypedForIt) {
+    struct Row {
+        int list;
+        int edit;
+        const char* option;
+        const char* other;
+        const char* typed;
+        const char* key;
+        double si;  // the typed value by the exact definitions of the units
+    };
+    const Row rows[] = {
+        // 500 °F of difference: 500 / 1.8 K.
+        {kCondenserOutletList, kCondenserOutletEdit, "Subcooling", "Refrigerant Charge", "500", "RealCycSubcooling",
+         500.0 / 1.8},
+        // 7.5 lb: 7.5 × 0.45359237 kg.
+        {kCondenserOutletList, kCondenserOutletEdit, "Refrigerant Charge", "Subcooling", "7.5", "RealCycRefCharge",
+         7.5 * 0.45359237},
+        {kExpansionDeviceList, kSuperheatEdit, "Superheat", "Capillary Tube", "18", "RealCycSuperheat", 10.0},
+    };
+    framework::CUnitSystems imperial = fluids::testing::StagedSiUnits();
+    imperial.SetCurrentSystem(1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        WorkingWindow window(true);
+        framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &window.presenter}};
+        window.logic->BindValueEdits();
+        window.Choose(row.list, row.option);
+        window.form.TypeKeepingShown(row.edit, row.typed);
+        window.Choose(row.list, row.other);
+        window.Choose(row.list, row.option);
+        EXPECT_EQ(window.form.Text(row.edit),
+                  window.cycle().FindRealVariable(row.key)->FormatValue(
+                      imperial.ToDisplay(row.si, window.cycle().FindRealVariable(row.key)->unitKind), imperial));
+        window.logic->StoreControlsInCycle();
+        EXPECT_NEAR(window.cycle().FindRealVariable(row.key)->value, row.si, 1e-9 * row.si);
+        EXPECT_TRUE(window.presenter.boxes.empty());
+    }
+}
+
+// A text that is no number is refused when its option is left: the option
+// comes back, the edit keeps the text and its variable, nothing is stored.
+TEST(WorkingCycleLogicTest, AnOptionLeftWithATextThatIsNoNumberComesBack) {
+    struct Row {
+        int list;
+        int edit;
+        const char* option;
+        const char* other;
+        const char* key;
+    };
+    const Row rows[] = {
+        {kCondenserOutletList, kCondenserOutletEdit, "Refrigerant Charge", "Subcooling", "RealCycRefCharge"},
+        {kExpansionDeviceList, kSuperheatEdit, "Superheat", "Short Tube", "RealCycSuperheat"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.option);
+        WorkingWindow window(true);
+        window.Choose(row.list, row.option);
+        const double before = window.cycle().FindRealVariable(row.key)->value;
+        window.form.TypeKeepingShown(row.edit, "7.5.1");
+        window.Choose(row.list, row.other);
+        ASSERT_EQ(window.presenter.boxes.size(), 1u);
+        EXPECT_EQ(window.presenter.boxes[0].text, "\"7.5.1\" is not a number this box takes.");
+        EXPECT_EQ(window.form.Text(row.list), row.option);
+        EXPECT_EQ(window.form.BoundVariable(row.edit)->key, row.key);
+        EXPECT_EQ(window.form.Text(row.edit), "7.5.1");
+        EXPECT_EQ(window.form.focused, row.edit);
+        EXPECT_TRUE(window.form.IsShown(row.edit));
+        EXPECT_EQ(window.cycle().FindRealVariable(row.key)->value, before);
+    }
+}
+
 TEST(WorkingCycleLogicTest, SchematicShowsWhatIsChosen) {
     struct Row {
         const char* condenser;
@@ -658,6 +732,40 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
         EXPECT_EQ(cycle.FindStringVariable("CurrentEvaporator")->value, row.evaporator);
         EXPECT_EQ(cycle.FindStringVariable("CurrentCompressor")->value, row.compressor);
         EXPECT_TRUE(window.presenter.boxes.empty());
+    }
+}
+
+// View/Modify Heat Exchanger and Ok with nothing typed, while the exchanger's
+// role has nothing chosen: nothing is chosen after it either, and the cycle
+// is unchanged (no save question).
+TEST(WorkingCycleLogicTest, ViewModifyOfAnExchangerNotChosenChoosesNothing) {
+    struct Row {
+        const char* viewed;
+        int list;
+        int other;
+        const char* otherChosen;
+        const char* currentKey;
+    };
+    const Row rows[] = {{"C1", kCondenserList, kEvaporatorList, "E1", "CurrentCondenser"},
+                        {"E2", kEvaporatorList, kCondenserList, "C2", "CurrentEvaporator"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.viewed);
+        WorkingWindow window;
+        window.Populate();
+        window.Choose(row.other, row.otherChosen);
+        window.host.modified = false;
+        window.dialogs.viewModify = [&row](std::unique_ptr<CHeatExchanger>& edited, cycle::CExchangerList& list,
+                                           std::string& chosen) {
+            edited = std::make_unique<CHeatExchanger>("");
+            edited->CopyFrom(*list.Find(row.viewed));
+            chosen = row.viewed;
+        };
+        window.logic->OnViewModifyHeatExchanger();
+        EXPECT_EQ(window.form.ListIndex(row.list), -1);
+        EXPECT_EQ(window.form.Text(row.other), row.otherChosen);
+        window.logic->StoreControlsInCycle();
+        EXPECT_EQ(window.cycle().FindStringVariable(row.currentKey)->value, "");
+        EXPECT_FALSE(window.host.modified);
     }
 }
 

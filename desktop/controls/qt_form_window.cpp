@@ -30,6 +30,7 @@
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
+#include "platform/cp1252.h"
 
 namespace controls {
 namespace {
@@ -200,8 +201,19 @@ void QtFormWindow::JudgeNumberField(int id) {
         const QString typed = list->currentText();
         if (typed.isEmpty() || ListIndex(id) >= 0 || typed == ui::toQString(Shown(id).text))
             return {};
-        return ReadNumberAsTyped(typed).refusal;
+        std::string refusal = ReadNumberAsTyped(typed).refusal;
+        const auto rule = m_fieldRules.find(id);
+        if (!refusal.empty() || rule == m_fieldRules.end() || rule->second == nullptr)
+            return refusal;
+        // A number whole, hence a text of the code page: the variable's
+        // refusal quotes it as typed.
+        return platform::cp1252ToUtf8(ReadNumber(id, *rule->second).Refusal());
     });
+}
+
+void QtFormWindow::JudgeNumberFieldAs(int id, const framework::CVariable* variable) {
+    assert(qobject_cast<FormList*>(Widget(id)) != nullptr && "an edit list's number field");
+    m_fieldRules[id] = variable;
 }
 
 void QtFormWindow::Build() {

@@ -93,6 +93,12 @@ public:
     // pasted (U+2212 as "-"), for the logic to read whole; texts the program
     // sets are never filtered.
     void FilterTyping(int id, std::function<void(std::string& text, int& caret)> filter);
+    // An edit list's number field judged by the rules of `variable` too (not
+    // owned; it must outlive the form, or be taken back with null): when
+    // left or committed, a number typed there that the variable takes no
+    // sign or fraction of is refused as an edit bound to it refuses it
+    // ("-3" in a field of diameters). Its range is the logic's, at Ok.
+    void JudgeNumberFieldAs(int id, const framework::CVariable* variable);
     // The handler runs when an edit or an edit list loses the keyboard
     // focus.
     void OnFocusLost(int id, std::function<void()> handler);
@@ -177,6 +183,8 @@ private:
     // What the program last put in each edit list's field (Shown); the
     // value edits keep their own.
     std::map<int, forms::ShownText> m_fieldsShown;
+    // The variables whose rules the edit lists' number fields follow.
+    std::map<int, const framework::CVariable*> m_fieldRules;
 };
 
 }  // namespace controls

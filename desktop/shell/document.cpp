@@ -25,7 +25,7 @@ std::string CDocument::ShownTitle() const {
 
 bool CDocument::SaveModified() {
     if (!m_modified)
-        return true;
+        return !m_closeQuestion || m_closeQuestion();
     // A file is named as the file system names it; a title is a text.
     const int answer = m_pathName.empty() ? framework::AskYesNoCancel("Save changes to " + m_title + "?")
                                           : framework::AskYesNoCancelUtf8("Save changes to " + m_pathName + "?");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "appcore/command_target.h"
 
@@ -61,6 +62,11 @@ public:
     // saves and is true only when the save succeeded, No is true and lets
     // the changes go, Cancel is false.
     bool SaveModified();
+    // A question for a window without changes to save that still holds
+    // something the close would lose (inputs typed in a window that has no
+    // file): SaveModified asks it when there is nothing to save, and its
+    // answer is SaveModified's. None: such a window closes without asking.
+    void SetCloseQuestion(std::function<bool()> ask) { m_closeQuestion = std::move(ask); }
 
     bool handles(int) const override { return false; }
     bool isEnabled(int) const override { return false; }
@@ -74,6 +80,7 @@ private:
     const CDocTemplate* m_template = nullptr;
     bool m_modified = false;
     std::function<bool()> m_save;
+    std::function<bool()> m_closeQuestion;
 };
 
 // The document of the study, property and theoretical-results windows.

@@ -364,24 +364,8 @@ forms::FieldNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
 bool AccesoriesDefLogic::CheckSuctionInletDiameter() {
     if (!ShowsRecuperator() || !m_form.IsEnabled(kSuctionInletDiameterList))
         return true;
-    const forms::FieldNumber shown = ShownSuctionInletDiameter();
-    if (!AcceptShownSize(m_form, kSuctionInletDiameterList, shown))
-        return false;
-    // Its own limits let 0 pass; a valve needs an inlet.
-    const auto& stored = dynamic_cast<const framework::CLimitedRealVariable&>(
-        *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
-    const framework::CLimitedRealVariable inlet(
-        framework::RealDefinition{.key = stored.key,
-                                  .label = stored.label,
-                                  .unit = stored.unitKind,
-                                  .limits = {.hardMin = 0.0, .hardMax = stored.hardMax, .minExclusive = true}});
-    std::string message;
-    const int code = inlet.CheckValue(*shown.Si(), framework::CurrentUnitSystems(), message);
-    if (code != framework::kBelowHardMinimum && code != framework::kAboveHardMaximum)
-        return true;
-    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
-    m_form.FocusAndSelect(kSuctionInletDiameterList);
-    return false;
+    return AcceptDiameter(m_form, kSuctionInletDiameterList, ShownSuctionInletDiameter(),
+                          *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
 }
 
 void AccesoriesDefLogic::StoreAccessories() {

@@ -1,5 +1,6 @@
 #include "dialogs/compressor/pipes_logic.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "components/catalogue_save.h"
@@ -123,6 +124,25 @@ bool AcceptShownSize(forms::FormWindow& form, int list, const forms::FieldNumber
     framework::CurrentPresenter().ShowError(
         framework::CurrentConfiguration().PROGRAMTITLE,
         number.Refusal().empty() ? forms::NotTakenMessage(form.Text(list)) : number.Refusal());
+    form.FocusAndSelect(list);
+    return false;
+}
+
+bool AcceptDiameter(forms::FormWindow& form, int list, const forms::FieldNumber& number,
+                    const framework::CRealVariable& diameter) {
+    if (!AcceptShownSize(form, list, number))
+        return false;
+    const auto& limited = dynamic_cast<const framework::CLimitedRealVariable&>(diameter);
+    const framework::CLimitedRealVariable bore(framework::RealDefinition{
+        .key = limited.key,
+        .label = limited.label,
+        .unit = limited.unitKind,
+        .limits = {.hardMin = std::max(limited.hardMin, 0.0), .hardMax = limited.hardMax, .minExclusive = true}});
+    std::string message;
+    const int code = bore.CheckValue(*number.Si(), framework::CurrentUnitSystems(), message);
+    if (code != framework::kBelowHardMinimum && code != framework::kAboveHardMaximum)
+        return true;
+    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
     form.FocusAndSelect(list);
     return false;
 }
@@ -296,9 +316,10 @@ bool PipesLogic::CheckAllLimits() {
     return m_form.CheckLimits(ids, false);
 }
 
-bool PipesLogic::CheckThickness(int line) {
+bool PipesLogic::CheckDiameterAndThickness(int line) {
     const forms::FieldNumber shown = ShownDiameter(line);
-    if (!AcceptShownSize(m_form, PipeControl(line, kDiameterRow), shown))
+    if (!AcceptDiameter(m_form, PipeControl(line, kDiameterRow), shown,
+                        *Pipe(line).FindRealVariable("ExtDiameter")))
         return false;
     const double diameter = *shown.Si();
     const int edit = PipeControl(line, kThicknessRow);
@@ -351,7 +372,7 @@ bool PipesLogic::OnOk() {
     if (!CheckAllLimits())
         return false;
     for (int line = 0; line < kPipeLines; ++line)
-        if (!CheckThickness(line))
+        if (!CheckDiameterAndThickness(line))
             return false;
     for (int line = 0; line < kPipeLines; ++line)
         StoreLine(line);

@@ -73,6 +73,12 @@ forms::FieldNumber ShownStandardSize(const forms::FormWindow& form, int list,
 // Shows why the field's number is refused, and gives it the focus with its
 // text selected; false then.
 bool AcceptShownSize(forms::FormWindow& form, int list, const forms::FieldNumber& number);
+// AcceptShownSize, then the number within the range of `diameter` (a
+// limited real) and above 0, whatever the range lets pass at 0: a pipe or an
+// inlet needs a bore. Beyond it, the range's message naming the variable,
+// the field focused with its text selected: false.
+bool AcceptDiameter(forms::FormWindow& form, int list, const forms::FieldNumber& number,
+                    const framework::CRealVariable& diameter);
 
 class PipesLogic {
 public:
@@ -108,8 +114,8 @@ public:
     // keeping what they showed.
     void OnCatalogue(int button);
 
-    // Limits, soft questions, thicknesses; then the three lines stored and
-    // the catalogues saved. True when the dialog ends with Ok.
+    // Limits, soft questions, each line's diameter and thickness; then the
+    // three lines stored and the catalogues saved. True when the dialog ends with Ok.
     bool OnOk();
     // The catalogues saved.
     void OnCancel();
@@ -119,7 +125,7 @@ private:
     void FillCatalogueLists(pipes_form::PipeRow row, const std::vector<std::string>& names);
     forms::FieldNumber ShownDiameter(int line) const;
     bool CheckAllLimits();
-    bool CheckThickness(int line);
+    bool CheckDiameterAndThickness(int line);
     void StoreLine(int line);
     void SaveCatalogues();
 

@@ -295,6 +295,40 @@ TEST(PipesLogicTest, AWallOfHalfTheDiameterIsRefusedWithItsMessage) {
     }
 }
 
+// The outer diameter is judged at Ok as its variable is: within its range of
+// 0 to 1 m and above 0 (a pipe needs a bore), each refusal with the range's
+// message naming the diameter, the field focused, nothing stored. Messages
+// as the limit checks word them: label, "must be greater/lower than", the
+// limit in the kind's decimals and the unit.
+TEST(PipesLogicTest, ADiameterBeyondItsRangeIsRefusedWithItsLimitMessage) {
+    const struct {
+        const char* diameter;
+        const char* message;  // none: Ok stores the diameter
+        double stored = 0.0;
+    } rows[] = {{"2000", "External Diameter must be lower than 1000.000 mm."},
+                {"1000.001", "External Diameter must be lower than 1000.000 mm."},
+                {"0", "External Diameter must be greater than 0.000 mm."},
+                {"-3", "\"-3\" is not a number this box takes."},
+                {"1000", nullptr, 1.0},
+                {"155.575", nullptr, 0.155575}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.diameter);
+        Pipes pipes;
+        pipes.Open();
+        pipes.form.TypeKeepingShown(pipes.Id(kDischargeLine, kDiameterRow), row.diameter);
+        const std::string before = Record(pipes.Pipe(kDischargeLine));
+        EXPECT_EQ(pipes.logic.OnOk(), row.message == nullptr);
+        if (row.message == nullptr) {
+            EXPECT_TRUE(pipes.Boxes().empty());
+            EXPECT_DOUBLE_EQ(pipes.Real(kDischargeLine, "ExtDiameter").value, row.stored);
+            continue;
+        }
+        EXPECT_EQ(pipes.Boxes(), std::vector<std::string>{row.message});
+        EXPECT_EQ(pipes.form.focused, pipes.Id(kDischargeLine, kDiameterRow));
+        EXPECT_EQ(Record(pipes.Pipe(kDischargeLine)), before);
+    }
+}
+
 TEST(PipesLogicTest, OkAsksTheSoftLimitsInTheirOrderAndNoKeepsEverything) {
     Pipes pipes;
     testing::SetSoftMaximum(pipes.Pipe(kLiquidLine), "Length", 10.0);

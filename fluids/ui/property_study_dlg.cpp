@@ -62,9 +62,22 @@ CPropertyStudyDlg::CPropertyStudyDlg(shell::CDocument& document, const CRefriger
         tables = m_ownTables.get();
     }
     m_tables = tables;
+    // Every way to close the window (Esc, the close box, the toolbar's Close,
+    // Close All, Exit) asks before typed inputs go.
+    m_document.SetCloseQuestion([this] { return Logic().ConfirmClose(m_document.ShownTitle()); });
 }
 
-CPropertyStudyDlg::~CPropertyStudyDlg() { controls::UnbindEdits(*this); }
+CPropertyStudyDlg::~CPropertyStudyDlg() {
+    m_document.SetCloseQuestion({});
+    controls::UnbindEdits(*this);
+}
+
+bool CPropertyStudyDlg::HoldsTypedInputs() const {
+    for (const auto& [id, edit] : m_edits)
+        if (edit->text() != ui::toQString(edit->Shown().text))
+            return true;
+    return false;
+}
 
 bool CPropertyStudyDlg::handles(int id) const {
     return id == appcore::cmd::kCalculate || id == appcore::cmd::kToolCalculate || id == appcore::cmd::kToolClose;

@@ -53,6 +53,7 @@ public:
     void CheckRadios(int checked, int unchecked) override;
     void BindEdit(int id, framework::CLimitedRealVariable* variable) override;
     forms::FieldNumber ReadNumber(int id) const override;
+    bool HoldsTypedInputs() const override;
     int TestLimits(int id, bool parametric, std::string& message) const override;
     void FocusAndSelect(int id) override;
     void SetStaticText(int id, const std::string& text) override;

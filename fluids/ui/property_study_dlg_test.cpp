@@ -295,6 +295,56 @@ TEST(PropertyViewTest, CloseClosesTheWindowWithoutAQuestion) {
     EXPECT_EQ(frame.m_bOpen, 0);
 }
 
+// A window holding a typed input asks before it closes, by Esc's way (the
+// document closed by command) and the close box alike: No keeps it open
+// with what was typed, Yes closes it. Untouched, it closes without asking.
+TEST(PropertyViewTest, ClosingAWindowWithTypedInputsAsksFirst) {
+    enum class Path { command, closeBox };
+    const struct {
+        const char* name;
+        Path path;
+        bool typed;
+        int answer;
+        bool closes;
+    } rows[] = {{"Esc, untouched", Path::command, false, 0, true},
+                {"Esc, typed, No", Path::command, true, framework::kIdNo, false},
+                {"Esc, typed, Yes", Path::command, true, framework::kIdYes, true},
+                {"close box, typed, No", Path::closeBox, true, framework::kIdNo, false},
+                {"close box, typed, Yes", Path::closeBox, true, framework::kIdYes, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StudyBin bin;
+        ViewGround ground;
+        auto document = std::make_unique<shell::CCalyxDoc>();
+        document->SetTitle("Superheated1");
+        auto* view = new CSuperheatFV(*document, TestDatabase());
+        shell::CChildFrame frame(std::move(document), view, "Calyx");
+        frame.setAttribute(Qt::WA_DeleteOnClose, false);
+        frame.show();
+        ui::testing::ScriptedPresenter presenter;
+        if (row.typed) {
+            Type(*view, SuperheatLogic::kFinalEdit, QStringLiteral("45"));
+            presenter.answers.push_back(row.answer);
+        }
+        if (row.path == Path::command)
+            frame.CloseDocument();
+        else
+            frame.close();
+        EXPECT_EQ(!frame.isVisible(), row.closes);
+        if (!row.typed) {
+            EXPECT_TRUE(presenter.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::question);
+        EXPECT_TRUE(presenter.boxes[0].defaultNo);
+        EXPECT_EQ(presenter.boxes[0].text, "Close Superheated1 and lose the inputs typed in it?");
+        if (!row.closes) {
+            EXPECT_EQ(Text(*view, SuperheatLogic::kFinalEdit), QStringLiteral("45"));
+        }
+    }
+}
+
 // A window may go by any path while an edit holds the focus: the edit's
 // leave rules then run while the window is being destroyed, after the
 // study that owns the edit's variable.

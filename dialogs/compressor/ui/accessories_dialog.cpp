@@ -1,5 +1,7 @@
 #include "dialogs/compressor/ui/accessories_dialog.h"
 
+#include "components/four_way_valve.h"
+#include "cycle/real_cycle.h"
 #include "desktop/ui/dialog_units.h"
 #include "dialogs/common/diameter_filter.h"
 #include "dialogs/compressor/accessories_form.h"
@@ -52,6 +54,8 @@ int CAccesoriesDefDlg::Define(cycle::CRealCycle* cycle, int parametric) {
 
 void CAccesoriesDefDlg::Open(cycle::CRealCycle* cycle, int parametric) {
     m_logic.OnInitDialog(*cycle, parametric);
+    Form().JudgeNumberFieldAs(kSuctionInletDiameterList,
+                              cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
     if (m_logic.IsCutDown())
         CutDown();
 }

@@ -1,5 +1,6 @@
 #include "dialogs/compressor/ui/pipes_dialog.h"
 
+#include "components/pipe.h"
 #include "dialogs/common/diameter_filter.h"
 #include "dialogs/common/ui/catalogue_dlg.h"
 #include "dialogs/compressor/pipes_form.h"
@@ -45,6 +46,10 @@ int CPipesDlg::Define(components::CPipe* suction, components::CPipe* discharge, 
 void CPipesDlg::Open(components::CPipe* suction, components::CPipe* discharge, components::CPipe* liquid,
                      bool parametric, const std::vector<framework::DiameterEntry>* sizes) {
     m_logic.OnInitDialog(*suction, *discharge, *liquid, parametric, *sizes);
+    // A diameter field refuses what its variable refuses when it is left.
+    const components::CPipe* const pipes[kPipeLines] = {suction, discharge, liquid};
+    for (int line = 0; line < kPipeLines; ++line)
+        Form().JudgeNumberFieldAs(PipeControl(line, kDiameterRow), pipes[line]->FindRealVariable("ExtDiameter"));
 }
 
 std::string CPipesDlg::helpTopic() const { return kPipesHelpTopic; }

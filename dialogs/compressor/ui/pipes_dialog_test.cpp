@@ -165,6 +165,42 @@ TEST_P(PipesDialogTest, TheDiameterFieldKeepsWhatIsTypedAndIsCompletedWhenLeft) 
     EXPECT_EQ(result, forms::kIdCancel);
 }
 
+// The diameter field is judged as its variable judges a number: leaving it
+// refuses a sign at once, the text kept for correcting; Ok refuses a
+// diameter beyond the variable's range with its limit message and stores
+// one within it.
+TEST_P(PipesDialogTest, TheDiameterFieldRefusesWhatItsVariableRefuses) {
+    ui::testing::ScriptedPresenter presenter;
+    const int result = Define([&](CPipesDlg& dialog) {
+        auto* sizes = Child<QComboBox>(dialog, PipeControl(kSuctionLine, kDiameterRow));
+        QLineEdit* field = sizes->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("-3"));
+        EXPECT_TRUE(presenter.boxes.empty()) << "no key is refused with a box";
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(sizes, &left);
+        EXPECT_EQ(field->text(), QStringLiteral("-3"));
+        EXPECT_EQ(presenter.boxes.size(), 1u);
+        if (presenter.boxes.size() == 1u)
+            EXPECT_EQ(presenter.boxes[0].text, "\"-3\" is not a number this box takes.");
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("2000"));
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(presenter.boxes.size(), 2u);
+        if (presenter.boxes.size() == 2u)
+            EXPECT_EQ(presenter.boxes[1].text.rfind("External Diameter must be lower than ", 0), 0u);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("25"));
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(result, forms::kIdOk);
+    EXPECT_NEAR(Real(m_cycle->GetSuctionPipe(), "ExtDiameter").value,
+                GetParam() == kInternational ? 0.025 : 25 * 0.0254, 1e-15);
+}
+
 TEST_P(PipesDialogTest, TheArrowsStepTheFactorsAndTheFittingsButtonOpensItsLine) {
     const int result = Define([&](CPipesDlg& dialog) {
         auto* arrows = Child<controls::UpDown>(dialog, PipeControl(kLiquidLine, kFrictionArrows));
