@@ -9,8 +9,10 @@
 // exchanger and a four-way valve) and any results stored with its document.
 // No solver exists for it: the working cycle writes no engine input.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/capillary_tube.h"
@@ -44,6 +46,9 @@ public:
     // accessories, then an int32 (1 when results follow, else 0) and the
     // results.
     void SaveToArchive(platform::ArchiveWriter& ar) const override;
+    // What SaveToArchive writes before the results, without the variables
+    // whose keys `leftOut` names: the inputs of a calculation, for a digest.
+    void SaveInputsToArchive(platform::ArchiveWriter& ar, std::initializer_list<std::string_view> leftOut) const;
     // Reads a document of any later layout whole before anything changes.
     // Refused with CCalyxException code 1 ("This Cycle file is corrupted.
     // The data shown may be incorrect.") and the cycle unchanged: the

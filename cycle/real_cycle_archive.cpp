@@ -22,7 +22,15 @@ bool notBelow(const std::string& version, const char* other) { return version >=
 }  // namespace
 
 void CRealCycle::SaveToArchive(platform::ArchiveWriter& ar) const {
-    CComponent::SaveToArchive(ar);
+    SaveInputsToArchive(ar, {});
+    ar.writeInt32(m_results != nullptr ? 1 : 0);
+    if (m_results != nullptr)
+        m_results->Store(ar);
+}
+
+void CRealCycle::SaveInputsToArchive(platform::ArchiveWriter& ar,
+                                     std::initializer_list<std::string_view> leftOut) const {
+    SaveVariablesToArchive(ar, leftOut);
     m_dischargePipe->SaveToArchive(ar);
     m_liquidPipe->SaveToArchive(ar);
     m_suctionPipe->SaveToArchive(ar);
@@ -32,9 +40,6 @@ void CRealCycle::SaveToArchive(platform::ArchiveWriter& ar) const {
     m_shortTube->SaveToArchive(ar);
     m_liquidSuction->SaveToArchive(ar);
     m_fourWayValve->SaveToArchive(ar);
-    ar.writeInt32(m_results != nullptr ? 1 : 0);
-    if (m_results != nullptr)
-        m_results->Store(ar);
 }
 
 void CRealCycle::LoadFromArchive(platform::ArchiveReader& ar) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <initializer_list>
+#include <string_view>
 
 #include "framework/calyx_exception.h"
 #include "platform/archive.h"
@@ -32,11 +34,17 @@ Variable* add(Set& set, std::unique_ptr<Variable> variable) {
     return variable.release();
 }
 
+// The count of the variables whose keys `leftOut` does not name, then
+// their records.
 template <typename Set>
-void saveSet(const Set& set, platform::ArchiveWriter& ar) {
-    ar.writeInt32(static_cast<std::int32_t>(set.size()));
+void saveSet(const Set& set, platform::ArchiveWriter& ar, std::initializer_list<std::string_view> leftOut = {}) {
+    const auto kept = [&](const auto* variable) {
+        return std::find(leftOut.begin(), leftOut.end(), variable->key) == leftOut.end();
+    };
+    ar.writeInt32(static_cast<std::int32_t>(std::count_if(set.begin(), set.end(), kept)));
     for (const auto* variable : set)
-        variable->Store(ar);
+        if (kept(variable))
+            variable->Store(ar);
 }
 
 // Reads a count and that many records into temporaries keyed "varaux".
@@ -303,12 +311,15 @@ void CComponent::AppendVariablesToGroup(std::vector<ParameterGroup>& groups) con
 
 void CComponent::WriteModelInput(std::FILE* /*out*/, bool /*withCases*/) const {}
 
-void CComponent::SaveToArchive(platform::ArchiveWriter& ar) const {
+void CComponent::SaveToArchive(platform::ArchiveWriter& ar) const { SaveVariablesToArchive(ar, {}); }
+
+void CComponent::SaveVariablesToArchive(platform::ArchiveWriter& ar,
+                                        std::initializer_list<std::string_view> leftOut) const {
     ar.writeText(m_nameVariable->value);
     ar.writeText(kCurrentVersion);
-    saveSet(realVariables, ar);
-    saveSet(integerVariables, ar);
-    saveSet(stringVariables, ar);
+    saveSet(realVariables, ar, leftOut);
+    saveSet(integerVariables, ar, leftOut);
+    saveSet(stringVariables, ar, leftOut);
 }
 
 bool CComponent::ReadArchiveRecord(platform::ArchiveReader& ar, ArchiveRecord& out) {

@@ -7,6 +7,7 @@
 // case counts, copying, the component record and its files.
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -98,6 +99,9 @@ public:
     virtual void LoadLegacyArchive(platform::ArchiveReader& ar);
     // Name, "3.03", then the real, integer and text records in key order.
     virtual void SaveToArchive(platform::ArchiveWriter& ar) const;
+    // The same record without the variables whose keys `leftOut` names, for
+    // a digest of what the component holds but them (no file holds it).
+    void SaveVariablesToArchive(platform::ArchiveWriter& ar, std::initializer_list<std::string_view> leftOut) const;
     // The component's section of the engine's input text; the base writes nothing.
     virtual void WriteModelInput(std::FILE* out, bool withCases) const;
     // SetCaseCount of every variable of the index.

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "auxiliary/kestrel/applied_inputs.h"
 #include "auxiliary/kestrel/failed_cases.h"
+#include "auxiliary/kestrel/testing/applied_inputs.h"
 #include "auxiliary/shared/execution_log.h"
 #include "components/capillary_tube.h"
 #include "components/coil_pattern.h"
@@ -306,8 +306,8 @@ void otherFiles(const fs::path& project) {
 // the built-in transport correlations, a binary blend, and the composition
 // files of a binary and a ternary blend. The first byte picks the reader.
 bool fluidFiles(const fs::path& staged) {
-    const std::pair<char, const char*> files[] = {{'\0', "R115.idx"},  {'\0', "R142B.idx"}, {'\0', "R32.idx"},
-                                                  {'\0', "R23.idx"},   {'\0', "R514A.idx"}, {'\1', "R410A.mix"},
+    const std::pair<char, const char*> files[] = {{'\0', "R115.idx"}, {'\0', "R142B.idx"}, {'\0', "R32.idx"},
+                                                  {'\0', "R23.idx"},  {'\0', "R514A.idx"}, {'\1', "R410A.mix"},
                                                   {'\1', "R404A.mix"}};
     for (const auto& [reader, name] : files) {
         if (!fs::is_regular_file(staged / name)) {

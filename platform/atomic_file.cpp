@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/byte_hash.h"
 #include "platform/descriptor.h"
 #include "platform/file_steps.h"
 #include "platform/trusted_links.h"
@@ -221,7 +222,7 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
     stamp.modified_ns = static_cast<std::int64_t>(written.st_mtim.tv_sec) * 1000000000 + written.st_mtim.tv_nsec;
     stamp.changed_ns = static_cast<std::int64_t>(written.st_ctim.tv_sec) * 1000000000 + written.st_ctim.tv_nsec;
     stamp.hashed = true;
-    stamp.contentHash = contentHashOf(bytes);
+    stamp.contentHash = byteHashOf(bytes);
     return stamp;
 }
 

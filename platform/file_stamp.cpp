@@ -1,12 +1,12 @@
 #include "platform/file_stamp.h"
 
 #include <ctime>
-#include <functional>
 #include <system_error>
 
 #include <sys/stat.h>
 
 #include "platform/bounded_read.h"
+#include "platform/byte_hash.h"
 #include "platform/descriptor.h"
 #include "platform/file_steps.h"
 
@@ -22,21 +22,6 @@ bool sameTimes(const FileStamp& a, const FileStamp& b) {
 }
 
 }  // namespace
-
-void ContentHash::add(std::string_view piece) {
-    const std::uint64_t h = std::hash<std::string_view>{}(piece);
-    m_value ^= h + 0x9e3779b97f4a7c15ull + (m_value << 6) + (m_value >> 2);
-}
-
-std::uint64_t contentHashOf(std::string_view bytes) {
-    ContentHash hash;
-    while (!bytes.empty()) {
-        const std::string_view piece = bytes.substr(0, kReadPiece);
-        hash.add(piece);
-        bytes.remove_prefix(piece.size());
-    }
-    return hash.value();
-}
 
 void takeStatus(FileStamp& stamp, const struct stat& status) {
     stamp.regular = S_ISREG(status.st_mode);
@@ -84,7 +69,7 @@ bool holdsBytesOf(const FileStamp& earlier, int fd, const std::filesystem::path&
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0 || status.st_ino != earlier.inode || status.st_dev != earlier.device)
         return false;
-    ContentHash hash;
+    ByteHash hash;
     const PiecesRead read = readPieces(
         fd, earlier.size, [&](std::string_view piece) { hash.add(piece); }, path);
     return read.errorNumber == 0 && !read.beyond && read.size == earlier.size &&

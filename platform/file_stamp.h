@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 
 struct stat;
 
@@ -32,8 +31,9 @@ struct FileStamp {
     std::uint64_t size = 0;
     std::int64_t modified_ns = 0;
     std::int64_t changed_ns = 0;
-    // contentHashOf the whole content: for a regular file no larger than
-    // kLargestUserDataFile that could be read.
+    // The ByteHash (byte_hash.h) of the whole content: for a regular file no
+    // larger than kLargestUserDataFile that could be read. Another hash later
+    // means other bytes; the same hash, almost surely the same bytes.
     bool hashed = false;
     std::uint64_t contentHash = 0;
     // The times stand for that content: the same identity, size and times
@@ -57,20 +57,6 @@ struct FileStamp {
 // against what was there when it began. Defined beside readUserFile, whose
 // one read it shares.
 FileStamp stampFile(const std::filesystem::path& path);
-
-// The hash a stamp keeps of a file's bytes, taken in the pieces of
-// readPieces (bounded_read.h), so that a file is hashed as it is read and
-// the bytes a save writes as they are in memory, alike.
-class ContentHash {
-public:
-    // Every piece but the last holds kReadPiece bytes.
-    void add(std::string_view piece);
-    std::uint64_t value() const { return m_value; }
-
-private:
-    std::uint64_t m_value = 0xcbf29ce484222325ull;
-};
-std::uint64_t contentHashOf(std::string_view bytes);
 
 // Identity, size, times and kind from a file's status (for a stamp taken
 // as a file is read).

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "platform/bounded_read.h"
+#include "platform/byte_hash.h"
 #include "platform/descriptor.h"
 #include "platform/file_stamp.h"
 #include "platform/file_steps.h"
@@ -107,7 +108,7 @@ UserFile readFile(const std::filesystem::path& path, std::size_t limit, Keep kee
         return file;
 
     const std::int64_t readStart = now_ns();
-    ContentHash hash;
+    ByteHash hash;
     if (keep != Keep::hash)
         file.bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), limit));
     const PiecesRead read = readPieces(

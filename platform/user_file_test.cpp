@@ -19,6 +19,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
+#include "platform/byte_hash.h"
 #include "platform/file_steps.h"
 #include "platform/testing/step_observer.h"
 #include "platform/testing/unreadable_file.h"
@@ -167,7 +168,7 @@ TEST(UserFile, ReadsAFileWithinTheLimitAndSaysWhyAnythingElseIsNot) {
         // there but could not be read is marked unread.
         EXPECT_EQ(file.stamp.hashed, file.wasRead());
         if (file.wasRead()) {
-            EXPECT_EQ(file.stamp.contentHash, contentHashOf(file.bytes));
+            EXPECT_EQ(file.stamp.contentHash, byteHashOf(file.bytes));
             EXPECT_EQ(file.stamp.size, file.bytes.size());
             EXPECT_FALSE(changedSince(file.stamp, path));
         }
@@ -320,7 +321,7 @@ TEST(UserFile, TheStampIsOfTheBytesReadWhateverHappensWhileTheyAreRead) {
         ASSERT_TRUE(changed);
         EXPECT_EQ(file.outcome, row.outcome);
         if (file.wasRead()) {
-            EXPECT_EQ(file.stamp.contentHash, contentHashOf(file.bytes));
+            EXPECT_EQ(file.stamp.contentHash, byteHashOf(file.bytes));
             EXPECT_TRUE(changedSince(file.stamp, path));
         }
     }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/byte_hash.h"
 #include "platform/descriptor.h"
 #include "platform/working_file.h"
 
@@ -30,18 +31,12 @@ constexpr std::chrono::milliseconds kFolderFlockWait{100};
 
 std::string systemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
-// The byte of the folder that a lock file's name locks (FNV-1a of the name):
+// The byte of the folder that a lock file's name locks (the name's ByteHash):
 // the names of the program's sets give bytes of their own; two names that
 // gave one byte would only make their sets wait for each other. Shifted to
 // a positive offset that a one-byte lock can take.
 off_t folderByte(const std::filesystem::path& lockFile) {
-    const std::string name = lockFile.filename().native();
-    std::uint64_t hash = 14695981039346656037u;
-    for (const unsigned char c : name) {
-        hash ^= c;
-        hash *= 1099511628211u;
-    }
-    return static_cast<off_t>(hash >> 2);
+    return static_cast<off_t>(byteHashOf(lockFile.filename().native()) >> 2);
 }
 
 struct flock oneByte(off_t byte, short type) {

@@ -107,19 +107,23 @@ CTheoreticalCycle::KestrelInputItems CTheoreticalCycle::GetKestrelInputItems() c
     // fixed temperature, any other value the difference. The options and the
     // catalogue's refrigerant and rating point are never written per case.
     std::vector<KestrelInputItem>& records = input.items;
+    using auxiliary::CycleInput;
     records = {
-        {text("TheoCycRef")},
-        {real("TheoCycCondTemp")},
-        {real("TheoCycCondPressureDrop")},
-        {real("TheoCycEvapTemp")},
-        {real("TheoCycEvapPressureDrop")},
-        {integer("TheoCycCompInlet"), false},
-        {real(option("TheoCycCompInlet") == 0 ? "TheoCycCompInletFixTemp" : "TheoCycCompInletAddSH")},
-        {integer("TheoCycEvapOutlet"), false},
-        {real(option("TheoCycEvapOutlet") == 0 ? "TheoCycEvapOutletFixTemp" : "TheoCycEvapOutletFixSH")},
-        {integer("TheoCycExpValve"), false},
-        {real(option("TheoCycExpValve") == 0 ? "TheoCycExpValveFixTemp" : "TheoCycExpValveSC")},
-        {integer("TheoCycCompDeff"), false},
+        {text("TheoCycRef"), CycleInput::kRefrigerant},
+        {real("TheoCycCondTemp"), CycleInput::kCondensingTemperature},
+        {real("TheoCycCondPressureDrop"), CycleInput::kCondenserPressureDrop},
+        {real("TheoCycEvapTemp"), CycleInput::kEvaporatingTemperature},
+        {real("TheoCycEvapPressureDrop"), CycleInput::kEvaporatorPressureDrop},
+        {integer("TheoCycCompInlet"), CycleInput::kCompressorInletOption, false},
+        {real(option("TheoCycCompInlet") == 0 ? "TheoCycCompInletFixTemp" : "TheoCycCompInletAddSH"),
+         CycleInput::kCompressorInletValue},
+        {integer("TheoCycEvapOutlet"), CycleInput::kEvaporatorOutletOption, false},
+        {real(option("TheoCycEvapOutlet") == 0 ? "TheoCycEvapOutletFixTemp" : "TheoCycEvapOutletFixSH"),
+         CycleInput::kEvaporatorOutletValue},
+        {integer("TheoCycExpValve"), CycleInput::kExpansionValveOption, false},
+        {real(option("TheoCycExpValve") == 0 ? "TheoCycExpValveFixTemp" : "TheoCycExpValveSC"),
+         CycleInput::kExpansionValveValue},
+        {integer("TheoCycCompDeff"), CycleInput::kCompressorMode, false},
     };
     switch (option("TheoCycCompDeff")) {
         case 0:
@@ -127,25 +131,26 @@ CTheoreticalCycle::KestrelInputItems CTheoreticalCycle::GetKestrelInputItems() c
         case 2: {
             static constexpr const char* kDemand[] = {"TheoCoolingCapacity", "TheoHeatingCapacity",
                                                       "TheoCycVolFlowRate"};
-            records.push_back({real(kDemand[option("TheoCycCompDeff")])});
-            records.push_back({real("TheoCycCompVolEff")});
-            records.push_back({real("TheoCycCompEff")});
+            records.push_back({real(kDemand[option("TheoCycCompDeff")]),
+                               option("TheoCycCompDeff") == 2 ? CycleInput::kSweptVolume : CycleInput::kCapacity});
+            records.push_back({real("TheoCycCompVolEff"), CycleInput::kVolumetricEfficiency});
+            records.push_back({real("TheoCycCompEff"), CycleInput::kCompressorEfficiency});
             break;
         }
         case 3:
-            records.push_back({real("TheoCycCatalogueVolFlowRate")});
-            records.push_back({text("TheoCycCompRef"), false});
-            records.push_back({real("TheoCycCompEvapTemp"), false});
-            records.push_back({real("TheoCycCompCondTemp"), false});
-            records.push_back({real("TheoCycCompSC"), false});
-            records.push_back({real("TheoCycCompSH"), false});
-            records.push_back({real("TheoCycCompRefCap")});
-            records.push_back({real("TheoCycCompPowerInput")});
+            records.push_back({real("TheoCycCatalogueVolFlowRate"), CycleInput::kCatalogueSweptVolume});
+            records.push_back({text("TheoCycCompRef"), CycleInput::kRatingRefrigerant, false});
+            records.push_back({real("TheoCycCompEvapTemp"), CycleInput::kRatingEvaporatingTemperature, false});
+            records.push_back({real("TheoCycCompCondTemp"), CycleInput::kRatingCondensingTemperature, false});
+            records.push_back({real("TheoCycCompSC"), CycleInput::kRatingSubcooling, false});
+            records.push_back({real("TheoCycCompSH"), CycleInput::kRatingSuperheat, false});
+            records.push_back({real("TheoCycCompRefCap"), CycleInput::kRatingCapacity});
+            records.push_back({real("TheoCycCompPowerInput"), CycleInput::kRatingPowerInput});
             break;
         default:
             break;
     }
-    records.push_back({real("TheoCycCompHeatLosses")});
+    records.push_back({real("TheoCycCompHeatLosses"), CycleInput::kHeatLosses});
     for (KestrelInputItem& record : records)
         record.perCase = record.perCase && input.withCases;
 

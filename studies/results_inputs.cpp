@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "auxiliary/shared/cycle_inputs_section.h"
 #include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
 #include "framework/named_variable.h"
@@ -16,6 +18,7 @@
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
 #include "platform/archive.h"
+#include "platform/byte_hash.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
@@ -134,11 +137,7 @@ bool SameTable(const CResultTable& stored, const CResultTable& now, int cases, b
 bool HoldsColumns(const CResultTable* table) { return table != nullptr && table->GetColumnCount() > 0; }
 
 using Item = CTheoreticalCycle::KestrelInputItem;
-
-// The solver refuses an input of more cases.
-constexpr int kLargestRun = 100000;
-// The solver keeps this much of a text.
-constexpr std::size_t kSolverTextLength = 80;
+using auxiliary::CycleInput;
 
 // Whether the item is written with one value per case (as
 // CScalarVariable::WriteToInput writes it).
@@ -155,8 +154,8 @@ const T& WrittenValue(const Item& item, int caseIndex) {
 
 // A text as the solver stores it: read from its quoted form in the input,
 // where the line ends the input file gives it are no part of it, ended at
-// its first zero byte, kept to its first 80 characters, and stored without
-// the blanks after it.
+// its first zero byte, kept to the solver's length, and stored without the
+// blanks after it.
 std::string AsSolverStoresText(const std::string& text) {
     std::string read;
     for (const char c : text) {
@@ -165,69 +164,27 @@ std::string AsSolverStoresText(const std::string& text) {
         if (c != '\n')
             read.push_back(c);
     }
-    if (read.size() > kSolverTextLength)
-        read.resize(kSolverTextLength);
+    if (read.size() > auxiliary::kSolverTextLength)
+        read.resize(auxiliary::kSolverTextLength);
     read.erase(read.find_last_not_of(' ') + 1);
     return read;
 }
 
-// A column of the solver's "Inputs" section: its name, and the item of the
-// input whose value it holds in each case; none for a heading, an empty
-// text in each case.
-struct SectionColumn {
-    const char* name;
-    std::optional<std::size_t> item;
-};
+// The item of the input that is the solver's `input`; null when the input
+// holds none (a heading's).
+const Item* ItemOf(const std::vector<Item>& items, CycleInput input) {
+    if (input == CycleInput::kNone)
+        return nullptr;
+    const auto found =
+        std::find_if(items.begin(), items.end(), [input](const Item& item) { return item.input == input; });
+    return found == items.end() ? nullptr : &*found;
+}
 
-// The columns of the "Inputs" section for the items of the input, in
-// GetKestrelInputItems' order: the refrigerant, the two temperatures and
-// their pressure drops, three options each followed by its value, the
-// compressor's mode and its items, the heat losses last. The solver names
-// them after the options, typos included.
-std::vector<SectionColumn> InputsSectionOf(const std::vector<Item>& items) {
-    const auto option = [&](std::size_t item) {
-        return static_cast<const framework::CIntegerVariable&>(*items[item].entry.variable).value;
-    };
-    std::vector<SectionColumn> columns{
-        {"Condensation Temp.", 1},
-        {"Condenser pressure drop", 2},
-        {"Evaporation Temp.", 3},
-        {"Evaporator pressure drop", 4},
-        {"Compressor inlet", std::nullopt},
-        {option(5) == 0 ? "    Temperature" : "    Additional superheat", 6},
-        {"Evaporator outlet", std::nullopt},
-        {option(7) == 0 ? "    Temperature" : "    Superheat", 8},
-        {"Expansion valve inlet", std::nullopt},
-        {option(9) == 0 ? "    Temperature" : "    Subcooling", 10},
-        {"Compressor data", std::nullopt},
-    };
-    switch (option(11)) {
-        case 0:
-        case 1:
-        case 2: {
-            static constexpr const char* kDemand[] = {"    Cooling capacity", "    Heating capacity",
-                                                      "    Inlet Flowrate"};
-            columns.insert(columns.end(),
-                           {{kDemand[option(11)], 12}, {"    Volumetric Eff.", 13}, {"    Compressor Eff.", 14}});
-            break;
-        }
-        case 3:
-            // The catalogue's swept volume comes first in the input, last here.
-            columns.insert(columns.end(), {{"  ARI catalog data", std::nullopt},
-                                           {"    Refrigerant", 13},
-                                           {"    Evaporation Temp.", 14},
-                                           {"    Condensation Temp.", 15},
-                                           {"    Subcooling", 16},
-                                           {"    Superheat", 17},
-                                           {"    Capacity", 18},
-                                           {"    Power Input", 19},
-                                           {"    Swept Volume", 12}});
-            break;
-        default:
-            break;
-    }
-    columns.push_back({"    Heat losses", items.size() - 1});
-    return columns;
+// The value of the option or mode that decides a column (none: 0, which
+// decides nothing).
+std::int32_t DecidingOption(const std::vector<Item>& items, CycleInput input) {
+    const Item* item = ItemOf(items, input);
+    return item == nullptr ? 0 : static_cast<const framework::CIntegerVariable&>(*item->entry.variable).value;
 }
 
 // A column of `cases` cases of the item as the solver stores it (none: a
@@ -259,15 +216,16 @@ std::unique_ptr<RunInputs> InputsARunWouldStore(const CTheoreticalCycle& study, 
     // The solver takes no more items with case values than the head of its
     // input declares.
     const auto perCase = std::count_if(input.items.begin(), input.items.end(), WrittenPerCase);
-    if (input.caseCount > kLargestRun || perCase > input.parameterCount)
+    if (input.caseCount > auxiliary::kMostSolverCases || perCase > input.parameterCount)
         return nullptr;
     auto run = std::make_unique<RunInputs>();
     run->caseCount = input.caseCount;
     const int stored = std::min(input.caseCount, cases);
-    for (const SectionColumn& column : InputsSectionOf(input.items))
-        run->inputs.AddColumn(
-            StoredColumn(column.name, column.item ? &input.items[*column.item] : nullptr, stored));
-    run->results.AddColumn(StoredColumn("Refrigerant", &input.items.front(), stored));
+    for (const auxiliary::InputsColumn& column : auxiliary::kInputsSection)
+        if (auxiliary::InSection(column, DecidingOption(input.items, column.decidedBy)))
+            run->inputs.AddColumn(StoredColumn(column.name, ItemOf(input.items, column.value), stored));
+    run->results.AddColumn(
+        StoredColumn(auxiliary::kRefrigerantColumn, ItemOf(input.items, CycleInput::kRefrigerant), stored));
     return run;
 }
 
@@ -279,8 +237,8 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
 
 std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& study, const CResultsSet& results) {
     const CResultsSet* stored = &results;
-    const CResultTable* storedInputs = SectionTable(*stored, "Inputs");
-    const CResultTable* storedResults = SectionTable(*stored, "Results");
+    const CResultTable* storedInputs = SectionTable(*stored, auxiliary::kInputsSectionName);
+    const CResultTable* storedResults = SectionTable(*stored, auxiliary::kResultsSectionName);
     if (!HoldsColumns(storedInputs) || storedResults == nullptr)
         return std::nullopt;
     const int storedCases = storedInputs->GetCaseCount();
@@ -308,8 +266,8 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
     if (!SameTable(*storedInputs, now->inputs, storedCases, true, reals))
         return true;
     // The refrigerant is stored among the results.
-    const CResultVariable* storedRefrigerant = ColumnNamed(*storedResults, "Refrigerant");
-    const CResultVariable* refrigerant = ColumnNamed(now->results, "Refrigerant");
+    const CResultVariable* storedRefrigerant = ColumnNamed(*storedResults, auxiliary::kRefrigerantColumn);
+    const CResultVariable* refrigerant = ColumnNamed(now->results, auxiliary::kRefrigerantColumn);
     if (storedRefrigerant == nullptr || refrigerant == nullptr)
         return true;
     for (int caseIndex = 0; caseIndex < storedCases; ++caseIndex)
@@ -319,51 +277,14 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
     return false;
 }
 
-namespace detail {
-
-// FNV-1a: the same bytes in any pieces give the same digest.
-class Digest {
-public:
-    void add(std::string_view bytes) {
-        for (const char byte : bytes) {
-            m_value ^= static_cast<unsigned char>(byte);
-            m_value *= 0x100000001b3ull;
-        }
-    }
-    std::uint64_t value() const { return m_value; }
-
-private:
-    std::uint64_t m_value = 0xcbf29ce484222325ull;
-};
-
-}  // namespace detail
-
 template <typename Study>
-std::uint64_t InputsDigestOf(Study& study) {
+std::uint64_t InputsDigestOf(const Study& study) {
     // The results are renamed by the windows that show them and lose the
     // values of failed cases; the name and folder change with every Save
     // As. Neither is an input.
-    struct Aside {
-        Study& study;
-        std::unique_ptr<CResultsSet> results;
-        std::string name;
-        std::string folder;
-        explicit Aside(Study& held)
-            : study(held),
-              results(held.TakeResults()),
-              name(std::exchange(held.FindStringVariable("LoadFileName")->value, std::string())),
-              folder(std::exchange(held.FindStringVariable("LoadFilePath")->value, std::string())) {}
-        ~Aside() {
-            study.SetResults(std::move(results));
-            study.FindStringVariable("LoadFileName")->value = std::move(name);
-            study.FindStringVariable("LoadFilePath")->value = std::move(folder);
-        }
-        Aside(const Aside&) = delete;
-        Aside& operator=(const Aside&) = delete;
-    } aside(study);
-    detail::Digest digest;
+    platform::ByteHash digest;
     platform::ArchiveWriter writer([&digest](std::string_view bytes) { digest.add(bytes); });
-    study.SaveToArchive(writer);
+    study.SaveInputsToArchive(writer, {"LoadFileName", "LoadFilePath"});
     return digest.value();
 }
 
@@ -395,19 +316,19 @@ bool OtherInputsInFile(std::string_view bytes, const std::string& path, const CR
     return OtherInputsThan(file, InputsDigestOf(file), results, known, check);
 }
 
-template std::uint64_t InputsDigestOf(CTheoreticalCycle&);
+template std::uint64_t InputsDigestOf(const CTheoreticalCycle&);
 template bool OtherInputsThan(const CTheoreticalCycle&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
                               const RecordedInputsCheck<CTheoreticalCycle>&);
 template bool OtherInputsInFile<CTheoreticalCycle>(std::string_view, const std::string&, const CResultsSet&,
                                                    const ResultsInputs&,
                                                    const RecordedInputsCheck<CTheoreticalCycle>&);
-template std::uint64_t InputsDigestOf(cycle::CRealCycle&);
+template std::uint64_t InputsDigestOf(const cycle::CRealCycle&);
 template bool OtherInputsThan(const cycle::CRealCycle&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
                               const RecordedInputsCheck<cycle::CRealCycle>&);
 template bool OtherInputsInFile<cycle::CRealCycle>(std::string_view, const std::string&, const CResultsSet&,
                                                    const ResultsInputs&,
                                                    const RecordedInputsCheck<cycle::CRealCycle>&);
-template std::uint64_t InputsDigestOf(CStandAloneCorvex&);
+template std::uint64_t InputsDigestOf(const CStandAloneCorvex&);
 template bool OtherInputsThan(const CStandAloneCorvex&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
                               const RecordedInputsCheck<CStandAloneCorvex>&);
 template bool OtherInputsInFile<CStandAloneCorvex>(std::string_view, const std::string&, const CResultsSet&,

@@ -64,11 +64,12 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
 
 // A digest of what a file of the study would hold but its results and its
 // own name and folder ("LoadFileName", "LoadFilePath"): the inputs results
-// are calculated from. These are set aside while the study is written into
-// the digest and put back; nothing of the study is copied or kept. Equal
-// digests, equal inputs.
+// are calculated from, written into a platform::ByteHash as they would be
+// into the file, without a copy of the study and without changing it.
+// Different digests, different inputs; equal digests, almost surely equal
+// inputs.
 template <typename Study>
-std::uint64_t InputsDigestOf(Study& study);
+std::uint64_t InputsDigestOf(const Study& study);
 
 // What a study's results know of the inputs they were calculated from.
 struct ResultsInputs {

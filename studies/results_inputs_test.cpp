@@ -172,7 +172,11 @@ TEST(InputsDigestTest, IsOfTheInputsAlone) {
     cycle.SetResults(framework::testing::TwoCaseResults("RealCycle"));
     EXPECT_EQ(InputsDigestOf(cycle), cycleDigest);
     cycle.FindRealVariable("RealCycSubcooling")->value += 0.5;
-    EXPECT_NE(InputsDigestOf(cycle), cycleDigest);
+    const std::uint64_t subcooled = InputsDigestOf(cycle);
+    EXPECT_NE(subcooled, cycleDigest);
+    // A part's input too: the last part the cycle's file holds.
+    cycle.GetFourWayValve()->SetName("another valve");
+    EXPECT_NE(InputsDigestOf(cycle), subcooled);
     CStandAloneCorvex exchanger;
     const std::uint64_t exchangerDigest = InputsDigestOf(exchanger);
     exchanger.FindStringVariable("LoadFileName")->value = "x.shf";

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "auxiliary/kestrel/applied_inputs.h"
 #include "auxiliary/kestrel/parametric_input.h"
+#include "auxiliary/kestrel/testing/applied_inputs.h"
 #include "auxiliary/shared/free_format_reader.h"
 #include "framework/calyx_exception.h"
 #include "framework/result_table.h"

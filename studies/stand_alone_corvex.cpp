@@ -253,11 +253,16 @@ int CStandAloneCorvex::GetCaseCount() const {
 }
 
 void CStandAloneCorvex::SaveToArchive(platform::ArchiveWriter& ar) const {
-    CComponent::SaveToArchive(ar);
-    m_exchanger->SaveToArchive(ar);
+    SaveInputsToArchive(ar, {});
     ar.writeInt32(m_results != nullptr ? 1 : 0);
     if (m_results != nullptr)
         m_results->Store(ar);
+}
+
+void CStandAloneCorvex::SaveInputsToArchive(platform::ArchiveWriter& ar,
+                                            std::initializer_list<std::string_view> leftOut) const {
+    SaveVariablesToArchive(ar, leftOut);
+    m_exchanger->SaveToArchive(ar);
 }
 
 void CStandAloneCorvex::LoadFromArchive(platform::ArchiveReader& ar) {

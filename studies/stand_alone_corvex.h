@@ -10,8 +10,10 @@
 // Document: the study's component record, the exchanger's record, then an
 // int32 (1 when results follow, else 0) and the results.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/heat_exchanger.h"
@@ -37,6 +39,9 @@ public:
     // by label (the exchanger's are not included).
     void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
     void SaveToArchive(platform::ArchiveWriter& ar) const override;
+    // What SaveToArchive writes before the results, without the variables
+    // whose keys `leftOut` names: the inputs of a calculation, for a digest.
+    void SaveInputsToArchive(platform::ArchiveWriter& ar, std::initializer_list<std::string_view> leftOut) const;
     // Reads a document into a freshly built study; the exchanger is always
     // a Corvex exchanger with air and OutletFlow 1. Results that cannot be
     // read are dropped: CCalyxException code 0. Bytes after a flag without

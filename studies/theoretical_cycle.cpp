@@ -357,10 +357,15 @@ void CTheoreticalCycle::AppendVariablesToGroup(std::vector<framework::ParameterG
 }
 
 void CTheoreticalCycle::SaveToArchive(platform::ArchiveWriter& ar) const {
-    CComponent::SaveToArchive(ar);
+    SaveInputsToArchive(ar, {});
     ar.writeInt32(m_results != nullptr ? 1 : 0);
     if (m_results != nullptr)
         m_results->Store(ar);
+}
+
+void CTheoreticalCycle::SaveInputsToArchive(platform::ArchiveWriter& ar,
+                                            std::initializer_list<std::string_view> leftOut) const {
+    SaveVariablesToArchive(ar, leftOut);
 }
 
 void CTheoreticalCycle::LoadFromArchive(platform::ArchiveReader& ar) {

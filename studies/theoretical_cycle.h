@@ -8,10 +8,13 @@
 // rating conditions offered for catalogue data and the results of the last
 // calculation, and writes the solver's input file.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "auxiliary/shared/cycle_inputs_section.h"
 #include "components/rating_conditions.h"
 #include "framework/component.h"
 #include "framework/result_table.h"
@@ -39,6 +42,9 @@ public:
     // The component record, an int32 (1 when results follow, else 0) and the
     // stored results' record, which ends the archive.
     void SaveToArchive(platform::ArchiveWriter& ar) const override;
+    // What SaveToArchive writes before the results, without the variables
+    // whose keys `leftOut` names: the inputs of a calculation, for a digest.
+    void SaveInputsToArchive(platform::ArchiveWriter& ar, std::initializer_list<std::string_view> leftOut) const;
     // Reads the whole record before anything changes. A record without
     // results followed by more bytes: CCalyxException code 1 ("This file is
     // corrupted..."). A results record that cannot be read: the case data
@@ -81,10 +87,12 @@ public:
     void WriteKestrelInput() const;
     // The bytes WriteKestrelInput writes (the same checks, no file).
     std::string BuildKestrelInput() const;
-    // One item of the solver's input: the variable written, and whether it
-    // is written with its case values where it is varied.
+    // One item of the solver's input: the variable written, which of the
+    // solver's inputs it is, and whether it is written with its case values
+    // where it is varied.
     struct KestrelInputItem {
         framework::VariableEntry entry;
+        auxiliary::CycleInput input = auxiliary::CycleInput::kNone;
         bool perCase = true;
     };
     // What BuildKestrelInput writes, before it is written (the same checks):

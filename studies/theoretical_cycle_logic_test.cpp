@@ -18,7 +18,7 @@
 #include "appcore/command_ids.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
-#include "auxiliary/kestrel/applied_inputs.h"
+#include "auxiliary/kestrel/testing/applied_inputs.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"

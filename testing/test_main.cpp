@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/environment_locale.h"
+#include "testing/skipped_run.h"
 
 int main(int argc, char** argv) {
     // The C++ global locale stays classic; the C locale follows the
@@ -8,5 +9,5 @@ int main(int argc, char** argv) {
     if (!calyx::testing::AdoptEnvironmentLocale())
         return 2;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return calyx::testing::ExitCodeOfRun(RUN_ALL_TESTS());
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
-#include "auxiliary/kestrel/unit_kinds.h"
+#include "auxiliary/shared/cycle_inputs_section.h"
+#include "auxiliary/shared/unit_kinds.h"
 
 namespace auxiliary {
 
@@ -31,13 +33,87 @@ constexpr std::array<PointRow, 11> kPointRows{{
     {"Compressor inlet", 10},
 }};
 
+// The real an input column holds in a case.
+double ColumnReal(const CycleInputs& in, CycleInput value) {
+    switch (value) {
+        case CycleInput::kCondensingTemperature:
+            return in.condensingTemperature_K;
+        case CycleInput::kCondenserPressureDrop:
+            return in.condenserPressureDrop_K;
+        case CycleInput::kEvaporatingTemperature:
+            return in.evaporatingTemperature_K;
+        case CycleInput::kEvaporatorPressureDrop:
+            return in.evaporatorPressureDrop_K;
+        case CycleInput::kCompressorInletValue:
+            return in.compressorInletValue;
+        case CycleInput::kEvaporatorOutletValue:
+            return in.evaporatorOutletValue;
+        case CycleInput::kExpansionValveValue:
+            return in.expansionValveValue;
+        case CycleInput::kCapacity:
+            return in.capacity_W;
+        case CycleInput::kSweptVolume:
+            return in.sweptVolume_m3s;
+        case CycleInput::kVolumetricEfficiency:
+            return in.volumetricEfficiency[0];
+        case CycleInput::kCompressorEfficiency:
+            return in.compressorEfficiency[0];
+        case CycleInput::kCatalogueSweptVolume:
+            return in.catalogueSweptVolume_m3s;
+        case CycleInput::kRatingEvaporatingTemperature:
+            return in.ratingEvaporatingTemperature_K;
+        case CycleInput::kRatingCondensingTemperature:
+            return in.ratingCondensingTemperature_K;
+        case CycleInput::kRatingSubcooling:
+            return in.ratingSubcooling_K;
+        case CycleInput::kRatingSuperheat:
+            return in.ratingSuperheat_K;
+        case CycleInput::kRatingCapacity:
+            return in.ratingCapacity_W;
+        case CycleInput::kRatingPowerInput:
+            return in.ratingPowerInput_W;
+        case CycleInput::kHeatLosses:
+            return in.heatLosses;
+        default:
+            return 0.0;
+    }
+}
+
+// The text an input column holds in a case; a heading's is empty.
+std::string_view ColumnText(const CycleInputs& in, CycleInput value) {
+    switch (value) {
+        case CycleInput::kRefrigerant:
+            return in.refrigerant;
+        case CycleInput::kRatingRefrigerant:
+            return in.ratingRefrigerant;
+        default:
+            return {};
+    }
+}
+
+// The value of an option or of the compressor mode; none decides nothing.
+std::int32_t DecidingValue(const CycleInputs& in, CycleInput value) {
+    switch (value) {
+        case CycleInput::kCompressorInletOption:
+            return in.compressorInletOption;
+        case CycleInput::kEvaporatorOutletOption:
+            return in.evaporatorOutletOption;
+        case CycleInput::kExpansionValveOption:
+            return in.expansionValveOption;
+        case CycleInput::kCompressorMode:
+            return in.compressorMode;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 void CycleSections::StoreCase([[maybe_unused]] int caseNumber, const CycleInputs& inputs,
                               const CaseResult& result) {
     if (m_results == nullptr) {
-        m_results = &m_tree.AddChildNode(0, "Results", m_tree.Root());
-        m_inputs = &m_tree.AddChildNode(0, "Inputs", m_tree.Root());
+        m_results = &m_tree.AddChildNode(0, kResultsSectionName, m_tree.Root());
+        m_inputs = &m_tree.AddChildNode(0, kInputsSectionName, m_tree.Root());
         createResults();
         createInputs(inputs);
     }
@@ -78,7 +154,7 @@ void CycleSections::createResults() {
     real("Compressor Eff.", kRatio);
     real("Volumetric Eff.", kRatio);
     real("Comp. Disch. Temp.", kTemperature);
-    m_tree.AddVariable("Refrigerant", kTextResult, kNoUnit, 0, node);
+    m_tree.AddVariable(kRefrigerantColumn, kTextResult, kNoUnit, 0, node);
 
     m_diagram = &m_tree.AddTable(1, "p-h diagram", node);
     for (const PointRow& row : kPointRows)
@@ -86,60 +162,13 @@ void CycleSections::createResults() {
 }
 
 void CycleSections::createInputs(const CycleInputs& in) {
-    ResultsNode& node = *m_inputs;
-    const auto real = [&](const char* name, std::int32_t kind) {
-        m_tree.AddVariable(name, kRealResult, kind, 1, node);
-    };
-    const auto heading = [&](const char* name) { m_tree.AddVariable(name, kTextResult, kNoUnit, 0, node); };
-    real("Condensation Temp.", kTemperature);
-    real("Condenser pressure drop", kTemperatureDifference);
-    real("Evaporation Temp.", kTemperature);
-    real("Evaporator pressure drop", kTemperatureDifference);
-    heading("Compressor inlet");
-    if (in.compressorInletOption == 0)
-        real("    Temperature", kTemperature);
-    else
-        real("    Additional superheat", kTemperatureDifference);
-    heading("Evaporator outlet");
-    if (in.evaporatorOutletOption == 0)
-        real("    Temperature", kTemperature);
-    else
-        real("    Superheat", kTemperatureDifference);
-    heading("Expansion valve inlet");
-    if (in.expansionValveOption == 0)
-        real("    Temperature", kTemperature);
-    else
-        real("    Subcooling", kTemperatureDifference);
-    heading("Compressor data");
-    m_inputMode = in.compressorMode;
-    switch (m_inputMode) {
-        case 0:
-        case 1:
-        case 2:
-            if (m_inputMode == 0)
-                real("    Cooling capacity", kCapacity);
-            if (m_inputMode == 1)
-                real("    Heating capacity", kCapacity);
-            if (m_inputMode == 2)
-                real("    Inlet Flowrate", kVolumeFlow);
-            real("    Volumetric Eff.", kRatio);
-            real("    Compressor Eff.", kRatio);
-            break;
-        case 3:
-            heading("  ARI catalog data");
-            heading("    Refrigerant");
-            real("    Evaporation Temp.", kTemperature);
-            real("    Condensation Temp.", kTemperature);
-            real("    Subcooling", kTemperatureDifference);
-            real("    Superheat", kTemperatureDifference);
-            real("    Capacity", kCapacity);
-            real("    Power Input", kPower);
-            real("    Swept Volume", kVolumeFlow);
-            break;
-        default:
-            break;
+    for (const InputsColumn& column : kInputsSection) {
+        if (!InSection(column, DecidingValue(in, column.decidedBy)))
+            continue;
+        m_tree.AddVariable(column.name, column.unit == kNoUnit ? kTextResult : kRealResult, column.unit,
+                           column.unit == kNoUnit ? 0 : 1, *m_inputs);
+        m_inputColumns.push_back(&column);
     }
-    real("    Heat losses", kRatio);
 }
 
 void CycleSections::appendResults(const CycleInputs& in, const CaseResult& r) {
@@ -200,44 +229,13 @@ void CycleSections::appendResults(const CycleInputs& in, const CaseResult& r) {
 }
 
 void CycleSections::appendInputs(const CycleInputs& in) {
-    ResultsNode& node = *m_inputs;
     std::int32_t position = 1;
-    const auto put = [&](double value) { m_tree.AppendVariableValue(position, value, 0, "", node); };
-    const auto text = [&](std::string_view value) { m_tree.AppendVariableValue(position, 0.0, 0, value, node); };
-    put(in.condensingTemperature_K);
-    put(in.condenserPressureDrop_K);
-    put(in.evaporatingTemperature_K);
-    put(in.evaporatorPressureDrop_K);
-    text("");
-    put(in.compressorInletValue);
-    text("");
-    put(in.evaporatorOutletValue);
-    text("");
-    put(in.expansionValveValue);
-    text("");
-    switch (m_inputMode) {
-        case 0:
-        case 1:
-        case 2:
-            put(m_inputMode == 2 ? in.sweptVolume_m3s : in.capacity_W);
-            put(in.volumetricEfficiency[0]);
-            put(in.compressorEfficiency[0]);
-            break;
-        case 3:
-            text("");
-            text(in.ratingRefrigerant);
-            put(in.ratingEvaporatingTemperature_K);
-            put(in.ratingCondensingTemperature_K);
-            put(in.ratingSubcooling_K);
-            put(in.ratingSuperheat_K);
-            put(in.ratingCapacity_W);
-            put(in.ratingPowerInput_W);
-            put(in.catalogueSweptVolume_m3s);
-            break;
-        default:
-            break;
+    for (const InputsColumn* column : m_inputColumns) {
+        if (column->unit == kNoUnit)
+            m_tree.AppendVariableValue(position, 0.0, 0, ColumnText(in, column->value), *m_inputs);
+        else
+            m_tree.AppendVariableValue(position, ColumnReal(in, column->value), 0, "", *m_inputs);
     }
-    put(in.heatLosses);
 }
 
 }  // namespace auxiliary

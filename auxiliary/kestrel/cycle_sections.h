@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "auxiliary/kestrel/cycle_solver.h"
+#include "auxiliary/shared/cycle_inputs_section.h"
 #include "auxiliary/shared/results_tree.h"
 
 namespace auxiliary {
@@ -9,7 +12,8 @@ namespace auxiliary {
 // tree. The first case creates the sections, their variables and the state
 // point table; every case appends one value to each variable and one line to
 // each state point's sub-table. The names are the labels the main program
-// shows, so they are kept exactly, typos included.
+// shows, so they are kept exactly, typos included; the "Inputs" section's
+// are those of kInputsSection (cycle_inputs_section.h).
 class CycleSections {
 public:
     explicit CycleSections(ResultsTree& tree) : m_tree(tree) {}
@@ -27,8 +31,9 @@ private:
     ResultsNode* m_results = nullptr;
     ResultsNode* m_inputs = nullptr;
     ResultsTable* m_diagram = nullptr;
-    // Options and mode of case 1 decide which input variables exist.
-    std::int32_t m_inputMode = 0;
+    // The columns of the "Inputs" section, chosen by the options and the
+    // mode of case 1.
+    std::vector<const InputsColumn*> m_inputColumns;
 };
 
 }  // namespace auxiliary

@@ -1,7 +1,7 @@
 #include "auxiliary/kestrel/cycle_solver.h"
 
 #include "auxiliary/kestrel/case_input_check.h"
-#include "auxiliary/kestrel/unit_kinds.h"
+#include "auxiliary/shared/unit_kinds.h"
 
 #include <cmath>
 #include <utility>
@@ -59,7 +59,8 @@ void TheoreticalCycleSolver::setup(const std::string& name80) {
 }
 
 void TheoreticalCycleSolver::satT(double temperature_K, int phase, FluidLibrary::SaturationState& out) {
-    track(m_library.saturationAtTemperature(temperature_K, phase, out), "SATT_INT", {{kTemperature, temperature_K}});
+    track(m_library.saturationAtTemperature(temperature_K, phase, out), "SATT_INT",
+          {{kTemperature, temperature_K}});
 }
 
 void TheoreticalCycleSolver::satP(double pressure_Pa, int phase, FluidLibrary::SaturationState& out) {
@@ -68,7 +69,8 @@ void TheoreticalCycleSolver::satP(double pressure_Pa, int phase, FluidLibrary::S
 }
 
 void TheoreticalCycleSolver::satProperties(double pressure_Pa, FluidLibrary::SaturationAtPressure& out) {
-    track(m_library.saturationProperties(toEnginePressure(pressure_Pa), out), "SATPALL", {{kPressure, pressure_Pa}});
+    track(m_library.saturationProperties(toEnginePressure(pressure_Pa), out), "SATPALL",
+          {{kPressure, pressure_Pa}});
 }
 
 void TheoreticalCycleSolver::flashTP(double temperature_K, double pressure_Pa, FluidLibrary::FlashState& out) {

@@ -23,10 +23,10 @@
 
 #include <gtest/gtest.h>
 
-#include "auxiliary/kestrel/applied_inputs.h"
 #include "auxiliary/kestrel/parametric_input.h"
 #include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
 #include "auxiliary/kestrel/testdata/results_file_reader.h"
+#include "auxiliary/kestrel/testing/applied_inputs.h"
 #include "auxiliary/shared/free_format_reader.h"
 #include "framework/execution_log_reader.h"
 #include "framework/result_table.h"

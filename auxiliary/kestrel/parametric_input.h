@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "auxiliary/shared/cycle_inputs_section.h"
+
 namespace auxiliary {
 
 // An input item the reader cannot accept (a parametric item beyond the
@@ -40,12 +42,12 @@ public:
 class ParametricInput {
 public:
     enum TypeCode : int { kReal = 1, kInteger = 2, kText = 3, kLogical = 4 };
-    static constexpr std::size_t kTextLength = 80;
+    static constexpr std::size_t kTextLength = kSolverTextLength;
     static constexpr std::size_t kLabelLength = 1000;
     // Per-case columns are allocated before their values are read; a case
     // count beyond this is refused for parametric items rather than
     // allocated.
-    static constexpr int kMaxParametricCases = 100000;
+    static constexpr int kMaxParametricCases = kMostSolverCases;
 
     // `caseCount` N and `parameterCount` K from the file head. Each
     // parametric item keeps its own column of N values; columns exist only

@@ -9,6 +9,7 @@
 
 #include "desktop/ui/testing/gui_fakes.h"
 #include "testing/environment_locale.h"
+#include "testing/skipped_run.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -43,5 +44,5 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolderPerTest);
-    return RUN_ALL_TESTS();
+    return calyx::testing::ExitCodeOfRun(RUN_ALL_TESTS());
 }

@@ -1,4 +1,4 @@
-#include "auxiliary/kestrel/applied_inputs.h"
+#include "auxiliary/kestrel/testing/applied_inputs.h"
 
 #include <algorithm>
 #include <utility>
