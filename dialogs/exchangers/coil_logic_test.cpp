@@ -296,16 +296,17 @@ TEST(CoilLogicTest, ASpacingTypedBeforeTheOtherChoiceIsStored) {
         const char* name;
         int typedUnder;  // 0 pitch, 1 density
         const char* typed;
+        double value;  // what it reads as, display units
         bool back;  // the first choice chosen again before Ok
         const char* refusal;
     };
     const Row rows[] = {
-        {"pitch, density and back", 0, "2.5", true, nullptr},
-        {"pitch, density, Ok", 0, "1.8", false, nullptr},
-        {"density, pitch and back", 1, "14", true, nullptr},
-        {"density, pitch, Ok", 1, "16", false, nullptr},
-        {"pitch, no number", 0, "2.5.", true, "\"2.5.\""},
-        {"density, below its limit", 1, "-3", true, "Fin Density must be greater than"},
+        {"pitch, density and back", 0, "2.5", 2.5, true, nullptr},
+        {"pitch, density, Ok", 0, "1.8", 1.8, false, nullptr},
+        {"density, pitch and back", 1, "14", 14, true, nullptr},
+        {"density, pitch, Ok", 1, "16", 16, false, nullptr},
+        {"pitch, no number", 0, "2.5.", 0, true, "\"2.5.\""},
+        {"density, below its limit", 1, "-3", 0, true, "Fin Density must be greater than"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -336,9 +337,9 @@ TEST(CoilLogicTest, ASpacingTypedBeforeTheOtherChoiceIsStored) {
         ASSERT_TRUE(coil.logic.OnOk()) << ::testing::PrintToString(coil.Texts());
         EXPECT_EQ(coil.Int("CoilFinP/D"), row.back ? row.typedUnder : 1 - row.typedUnder);
         if (row.typedUnder == 0)
-            EXPECT_DOUBLE_EQ(coil.Real("CoilFinPitch"), std::stod(row.typed) / 1000.0);  // mm
+            EXPECT_DOUBLE_EQ(coil.Real("CoilFinPitch"), row.value / 1000.0);  // mm
         else
-            EXPECT_EQ(coil.Int("CoilFinDensity"), std::stoi(row.typed));
+            EXPECT_EQ(coil.Int("CoilFinDensity"), int(row.value));
     }
 }
 

@@ -409,20 +409,21 @@ TEST(HeatExchangerLogicTest, ASwitchOfTheFlowVariableKeepsTheTypedFlow) {
         const char* name;
         const char* kind;  // the kind the flow is typed under
         const char* typed;
+        double value;  // what it reads as, display units
         std::vector<Choice> then;
         const char* refusal;  // part of the box that refuses it, null when taken
     };
     const Row rows[] = {
-        {"rate, kind switched and back", "Flow Rate", "3.5",
+        {"rate, kind switched and back", "Flow Rate", "3.5", 3.5,
          {{kFlowKindList, "Face Velocity"}, {kFlowKindList, "Flow Rate"}}, nullptr},
-        {"velocity, kind switched", "Face Velocity", "2.5", {{kFlowKindList, "Flow Rate"}}, nullptr},
-        {"velocity, type without kinds", "Face Velocity", "2.5", {{kExchangerTypeList, "Total Area"}}, nullptr},
-        {"velocity, type switched and back", "Face Velocity", "0.75",
+        {"velocity, kind switched", "Face Velocity", "2.5", 2.5, {{kFlowKindList, "Flow Rate"}}, nullptr},
+        {"velocity, type without kinds", "Face Velocity", "2.5", 2.5, {{kExchangerTypeList, "Total Area"}}, nullptr},
+        {"velocity, type switched and back", "Face Velocity", "0.75", 0.75,
          {{kExchangerTypeList, "Plates"}, {kExchangerTypeList, "Coil"}}, nullptr},
-        {"rate, no number", "Flow Rate", "3..5", {{kFlowKindList, "Face Velocity"}}, "\"3..5\""},
-        {"rate, below its limit", "Flow Rate", "-1", {{kFlowKindList, "Face Velocity"}},
+        {"rate, no number", "Flow Rate", "3..5", 0, {{kFlowKindList, "Face Velocity"}}, "\"3..5\""},
+        {"rate, below its limit", "Flow Rate", "-1", 0, {{kFlowKindList, "Face Velocity"}},
          "Sec. Fluid Inlet Flow Rate must be greater than"},
-        {"velocity, below its limit", "Face Velocity", "-2", {{kExchangerTypeList, "Total Area"}},
+        {"velocity, below its limit", "Face Velocity", "-2", 0, {{kExchangerTypeList, "Total Area"}},
          "Sec. Fluid Face Velocity must be greater than 0.00 m/s."},
     };
     for (const Row& row : rows) {
@@ -455,7 +456,7 @@ TEST(HeatExchangerLogicTest, ASwitchOfTheFlowVariableKeepsTheTypedFlow) {
         EXPECT_TRUE(d.presenter.boxes.empty());
         d.dialogs.result = 1;
         ASSERT_TRUE(d.logic.OnHeData());
-        EXPECT_DOUBLE_EQ(variable.value, d.units.FromDisplay(std::stod(row.typed), variable.unitKind));
+        EXPECT_DOUBLE_EQ(variable.value, d.units.FromDisplay(row.value, variable.unitKind));
     }
 }
 

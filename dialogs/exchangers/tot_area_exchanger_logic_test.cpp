@@ -314,20 +314,21 @@ TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsKept) {
         const char* option;  // stored, and the one the range is typed under
         int edit;
         const char* typed;
+        double value;  // what it reads as, display units
         std::vector<std::string> then;  // options chosen; "points" and "polynomial" the modes
         const char* key;
         const char* refusal;
     };
     const Row rows[] = {
-        {"heat flux max, option switched and back", "UHeatFlux", kTotAreaXMaxEdit, "7000", {massFlow, heatFlux},
+        {"heat flux max, option switched and back", "UHeatFlux", kTotAreaXMaxEdit, "7000", 7000, {massFlow, heatFlux},
          "TAHeatFluxXmax", nullptr},
-        {"heat flux min, option switched, Ok", "UHeatFlux", kTotAreaXMinEdit, "150", {massFlow}, "TAHeatFluxXmin",
+        {"heat flux min, option switched, Ok", "UHeatFlux", kTotAreaXMinEdit, "150", 150, {massFlow}, "TAHeatFluxXmin",
          nullptr},
-        {"mass flow max, through Constant", "UMassFlow", kTotAreaXMaxEdit, "3.5",
+        {"mass flow max, through Constant", "UMassFlow", kTotAreaXMaxEdit, "3.5", 3.5,
          {"Constant", heatFlux, massFlow}, "TAMassFlowXmax", nullptr},
-        {"mass flow min, mode switched and back", "UMassFlow", kTotAreaXMinEdit, "0.25",
+        {"mass flow min, mode switched and back", "UMassFlow", kTotAreaXMinEdit, "0.25", 0.25,
          {"points", "polynomial"}, "TAMassFlowXmin", nullptr},
-        {"heat flux max, no number", "UHeatFlux", kTotAreaXMaxEdit, "7e", {massFlow}, "TAHeatFluxXmax",
+        {"heat flux max, no number", "UHeatFlux", kTotAreaXMaxEdit, "7e", 0, {massFlow}, "TAHeatFluxXmax",
          "\"7e\""},
     };
     for (const Row& row : rows) {
@@ -360,10 +361,10 @@ TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsKept) {
         }
         EXPECT_TRUE(d.presenter.boxes.empty());
         if (d.form.BoundVariable(row.edit) == &variable)
-            EXPECT_DOUBLE_EQ(d.form.ReadNumber(row.edit).Display().value_or(-1), std::stod(row.typed));
+            EXPECT_DOUBLE_EQ(d.form.ReadNumber(row.edit).Display().value_or(-1), row.value);
         ASSERT_TRUE(d.logic.OnOk()) << ::testing::PrintToString(d.BoxTexts());
         EXPECT_DOUBLE_EQ(variable.value,
-                         framework::CurrentUnitSystems().FromDisplay(std::stod(row.typed), variable.unitKind));
+                         framework::CurrentUnitSystems().FromDisplay(row.value, variable.unitKind));
     }
 }
 
