@@ -304,8 +304,9 @@ bool HeatExchangerLogic::CommitFlowLeaving(const char* key) {
 
 void HeatExchangerLogic::BindFlowVariable(const char* key) {
     framework::CRealVariable* variable = m_exchanger->FindRealVariable(key);
-    // Rebinding shows the stored value: a flow typed before the type or
-    // kind changed stays while it still means the same quantity.
+    // Rebinding shows the stored value (the handlers of the type and the
+    // kind store a typed flow first): a flow typed before the type or kind
+    // changed stays in the edit while it still means the same quantity.
     if (m_form.BoundVariable(kSecFlowEdit) != variable)
         m_form.Bind(kSecFlowEdit, variable);
     m_form.SetText(kSecFlowUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
