@@ -11,6 +11,7 @@
 #include "dialogs/exchangers/correlations_logic.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/fin_density_unit.h"
+#include "dialogs/exchangers/rebound_edits.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "forms/form.h"
@@ -198,7 +199,19 @@ void CoilLogic::BindFinSpacing() {
     m_form.SetText(kFinSpacingUnit, pitch ? variable->GetUnitName(framework::CurrentUnitSystems()) : kFinsPerInch);
 }
 
-void CoilLogic::OnFinSpacingSelected() { BindFinSpacing(); }
+void CoilLogic::OnFinSpacingSelected() {
+    const components::CHeatExchanger& exchanger = Exchanger();
+    const framework::CVariable* pitch = exchanger.FindRealVariable("CoilFinPitch");
+    const bool pitchChosen = m_form.ListIndex(kFinSpacingList) == 0;
+    const bool pitchBound = m_form.BoundVariable(kFinSpacingEdit) == pitch;
+    if (pitchChosen == pitchBound)
+        return;
+    if (!CommitBeforeRebind(m_form, {kFinSpacingEdit}, m_entry.Parametric())) {
+        m_form.SetListIndex(kFinSpacingList, pitchBound ? 0 : 1);
+        return;
+    }
+    BindFinSpacing();
+}
 
 void CoilLogic::FillMaterials(int list, const std::string& text) {
     const std::vector<std::string> names = MaterialNames();

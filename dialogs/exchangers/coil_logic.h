@@ -5,10 +5,11 @@
 // fins with their materials, flow arrangement, working mode, enhancement
 // factors), its distributor through the pressure-loss dialog and its
 // correlations through the correlations dialog. The options and boxes write
-// nothing until Ok, which checks, stores, writes the materials catalogue and
-// asks about correlations the new working mode does not allow; Cancel only
-// writes the materials catalogue: the undo is the definition dialog's. The
-// controls are those of coil_form.h.
+// nothing until Ok (but for the fin spacing typed under pitch or density,
+// which a change of that choice stores), which checks, stores, writes the
+// materials catalogue and asks about correlations the new working mode does
+// not allow; Cancel only writes the materials catalogue: the undo is the
+// definition dialog's. The controls are those of coil_form.h.
 
 #include <string>
 #include <vector>
@@ -81,7 +82,9 @@ public:
     void OnStep(int arrows, int delta);
     // A size chosen: its wall thickness into the tube thickness.
     void OnDiameterSelected();
-    // Pitch or density: the edit bound anew, without conversion.
+    // Pitch or density: the edit bound anew, without conversion, once the
+    // spacing typed under the other one is stored (CommitBeforeRebind); a
+    // refused one keeps the choice it was.
     void OnFinSpacingSelected();
     // "Add", "Add Fin Material", "Modify", "Modify Fin Material": the
     // materials dialog, then both material boxes refilled.

@@ -288,6 +288,61 @@ TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
     EXPECT_EQ(coil.Real("CoilFinPitch"), pitch);
 }
 
+// A spacing typed under pitch or density, then the other one chosen (and
+// back, or Ok at once): the typed spacing is stored; one Ok's limit check
+// refuses keeps the choice and the text.
+TEST(CoilLogicTest, ASpacingTypedBeforeTheOtherChoiceIsStored) {
+    struct Row {
+        const char* name;
+        int typedUnder;  // 0 pitch, 1 density
+        const char* typed;
+        double value;  // what it reads as, display units
+        bool back;  // the first choice chosen again before Ok
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"pitch, density and back", 0, "2.5", 2.5, true, nullptr},
+        {"pitch, density, Ok", 0, "1.8", 1.8, false, nullptr},
+        {"density, pitch and back", 1, "14", 14, true, nullptr},
+        {"density, pitch, Ok", 1, "16", 16, false, nullptr},
+        {"pitch, no number", 0, "2.5.", 0, true, "\"2.5.\""},
+        {"density, below its limit", 1, "-3", 0, true, "Fin Density must be greater than"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CoilScene coil;
+        coil.Open();
+        const double pitch = coil.Real("CoilFinPitch");
+        const int density = coil.Int("CoilFinDensity");
+        coil.form.Select(kFinSpacingList, row.typedUnder);
+        coil.logic.OnFinSpacingSelected();
+        coil.form.TypeKeepingShown(kFinSpacingEdit, row.typed);
+        coil.form.Select(kFinSpacingList, 1 - row.typedUnder);
+        coil.logic.OnFinSpacingSelected();
+        if (row.refusal != nullptr) {
+            ASSERT_EQ(coil.presenter.boxes.size(), 1u);
+            EXPECT_NE(coil.presenter.boxes[0].text.find(row.refusal), std::string::npos)
+                << coil.presenter.boxes[0].text;
+            EXPECT_EQ(coil.form.ListIndex(kFinSpacingList), row.typedUnder);
+            EXPECT_EQ(coil.form.Text(kFinSpacingEdit), row.typed);
+            EXPECT_EQ(coil.form.focused, kFinSpacingEdit);
+            EXPECT_EQ(coil.Real("CoilFinPitch"), pitch);
+            EXPECT_EQ(coil.Int("CoilFinDensity"), density);
+            continue;
+        }
+        if (row.back) {
+            coil.form.Select(kFinSpacingList, row.typedUnder);
+            coil.logic.OnFinSpacingSelected();
+        }
+        ASSERT_TRUE(coil.logic.OnOk()) << ::testing::PrintToString(coil.Texts());
+        EXPECT_EQ(coil.Int("CoilFinP/D"), row.back ? row.typedUnder : 1 - row.typedUnder);
+        if (row.typedUnder == 0)
+            EXPECT_DOUBLE_EQ(coil.Real("CoilFinPitch"), row.value / 1000.0);  // mm
+        else
+            EXPECT_EQ(coil.Int("CoilFinDensity"), int(row.value));
+    }
+}
+
 TEST(CoilLogicTest, UpDownsHoldTheirBounds) {
     CoilScene coil;
     coil.exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;

@@ -12,6 +12,7 @@
 #include "components/secondary_fluid.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
+#include "dialogs/exchangers/rebound_edits.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "framework/context.h"
@@ -44,6 +45,9 @@ constexpr int kFlowGiven = 2;
 constexpr const char* kAir = "Air";
 constexpr const char* kWater = "Water";
 constexpr const char* kFlowRateKey = "FlowRate";
+constexpr const char* kFaceVelocityKey = "InletVeloc";
+constexpr const char* kFlowRateVariable = "SecFluidInletFlow";
+constexpr const char* kFaceVelocityVariable = "SecFluidInletVelocity";
 constexpr const char* kLastCondenserQuestion =
     "If you delete the last Condenser, any parametric study concerning Condensers will be lost.\n"
     "Do you want to continue?";
@@ -151,8 +155,8 @@ int HeatExchangerLogic::GetWorkingModeHint() const {
 
 void HeatExchangerLogic::FillCombos() {
     const auto& types = m_exchanger->exchangerTypes;
-    m_form.FillList(kExchangerTypeList, Labels(types),
-                    PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false));
+    m_shownType = PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false);
+    m_form.FillList(kExchangerTypeList, Labels(types), m_shownType);
     // The flow kinds first: the fluid choices of a coil type select one.
     const auto& kinds = m_exchanger->flowInputOptions;
     m_form.FillList(kFlowKindList, Labels(kinds), PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
@@ -185,7 +189,7 @@ void HeatExchangerLogic::UpdateFluidChoices() {
     }
     m_form.SetShown(kInletFlowRateLabel, true);
     m_form.SetShown(kFlowKindList, false);
-    BindFlowVariable("SecFluidInletFlow");
+    BindFlowVariable(kFlowRateVariable);
     if (type == components::kPlates) {
         std::vector<std::string> withoutAir;
         for (const std::string& fluid : fluids)
@@ -289,13 +293,20 @@ void HeatExchangerLogic::BindFlowEdit() {
     // A type without flow kinds takes the flow rate whatever kind the
     // hidden list still shows.
     const bool rate = key == kFlowRateKey || !m_form.IsShown(kFlowKindList);
-    BindFlowVariable(rate ? "SecFluidInletFlow" : "SecFluidInletVelocity");
+    BindFlowVariable(rate ? kFlowRateVariable : kFaceVelocityVariable);
+}
+
+bool HeatExchangerLogic::CommitFlowLeaving(const char* key) {
+    if (m_form.BoundVariable(kSecFlowEdit) == m_exchanger->FindRealVariable(key))
+        return true;
+    return CommitBeforeRebind(m_form, {kSecFlowEdit}, m_parametric);
 }
 
 void HeatExchangerLogic::BindFlowVariable(const char* key) {
     framework::CRealVariable* variable = m_exchanger->FindRealVariable(key);
-    // Rebinding shows the stored value: a flow typed before the type or
-    // kind changed stays while it still means the same quantity.
+    // Rebinding shows the stored value (the handlers of the type and the
+    // kind store a typed flow first): a flow typed before the type or kind
+    // changed stays in the edit while it still means the same quantity.
     if (m_form.BoundVariable(kSecFlowEdit) != variable)
         m_form.Bind(kSecFlowEdit, variable);
     m_form.SetText(kSecFlowUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
@@ -369,6 +380,14 @@ void HeatExchangerLogic::ApplyParametricRestrictions() {
 }
 
 void HeatExchangerLogic::OnTypeSelected() {
+    // A coil type shows the stored flow kind, any other type the flow rate.
+    const bool kinds = IsCoilType(SelectedTypeKey());
+    const bool velocity = kinds && TextOf(*m_exchanger, "SecFluidFlowInlet") == kFaceVelocityKey;
+    if (!CommitFlowLeaving(velocity ? kFaceVelocityVariable : kFlowRateVariable)) {
+        m_form.SetListIndex(kExchangerTypeList, m_shownType);
+        return;
+    }
+    m_shownType = m_form.ListIndex(kExchangerTypeList);
     if (IsTypeChanged())
         m_form.SetShown(kDefinitionOkButton, false);
     else if (m_mode == 1)
@@ -378,7 +397,17 @@ void HeatExchangerLogic::OnTypeSelected() {
 
 void HeatExchangerLogic::OnFluidSelected() { FluidSelected(true); }
 
-void HeatExchangerLogic::OnFlowKindSelected() { BindFlowEdit(); }
+void HeatExchangerLogic::OnFlowKindSelected() {
+    const std::string kind = KeyOfLabel(m_exchanger->flowInputOptions, m_form.Text(kFlowKindList), kFlowRateKey);
+    if (!CommitFlowLeaving(kind == kFlowRateKey ? kFlowRateVariable : kFaceVelocityVariable)) {
+        // Back to the kind the edit still stands for.
+        const bool rate = m_form.BoundVariable(kSecFlowEdit) == m_exchanger->FindRealVariable(kFlowRateVariable);
+        m_form.SetListIndex(kFlowKindList,
+                            PositionOf(m_exchanger->flowInputOptions, rate ? kFlowRateKey : kFaceVelocityKey, false));
+        return;
+    }
+    BindFlowEdit();
+}
 
 void HeatExchangerLogic::OnOutletTemperatureOption() {
     m_form.SetChecked(kOutletTemperatureOption, true);

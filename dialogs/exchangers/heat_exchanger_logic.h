@@ -14,6 +14,11 @@
 // taken on entry (and after a load) is copied back whenever a type dialog
 // does not end with 1, and after a failed load.
 //
+// The flow edit stands for the flow rate or the face velocity, as the type
+// and the flow kind choose; a choice that binds it to the other one first
+// stores the flow typed into the one it leaves (after Ok's limit check), or
+// refuses it and goes back to the choice it was.
+//
 // Working-mode hint given to the type dialogs: 2 while the flow is given,
 // else 1 when the inlet temperature is above the outlet (the secondary fluid
 // is cooled: an evaporator), else 0 (a condenser).
@@ -112,6 +117,10 @@ private:
     void ShowUnitLabels();
     void BindFlowEdit();
     void BindFlowVariable(const char* key);
+    // Before the flow edit is bound to the variable of that key: what was
+    // typed into the variable it leaves (CommitBeforeRebind); false when
+    // refused.
+    bool CommitFlowLeaving(const char* key);
     void ShowAirControls();
     void ApplyParametricRestrictions();
     bool CheckTitle();
@@ -138,6 +147,8 @@ private:
     std::string* m_evaporatorName = nullptr;
     std::string* m_condenserName = nullptr;
     int m_mode = 0;
+    // The type list's entry the flow edit was last bound for.
+    int m_shownType = -1;
     bool m_parametric = false;
     const std::vector<framework::DiameterEntry>* m_sizes = nullptr;
 };

@@ -397,6 +397,69 @@ TEST(HeatExchangerLogicTest, TheFlowKindChoosesTheFlowVariable) {
     EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SecFluidInletVelocity")->value, 2.5);
 }
 
+// A flow typed, then the flow kind or the type switched (and back): the
+// switch stores the flow into the variable the edit leaves, as leaving the
+// field would; a flow Ok's limit check refuses keeps the edit where it was.
+TEST(HeatExchangerLogicTest, ASwitchOfTheFlowVariableKeepsTheTypedFlow) {
+    struct Choice {
+        int list;
+        const char* entry;
+    };
+    struct Row {
+        const char* name;
+        const char* kind;  // the kind the flow is typed under
+        const char* typed;
+        double value;  // what it reads as, display units
+        std::vector<Choice> then;
+        const char* refusal;  // part of the box that refuses it, null when taken
+    };
+    const Row rows[] = {
+        {"rate, kind switched and back", "Flow Rate", "3.5", 3.5,
+         {{kFlowKindList, "Face Velocity"}, {kFlowKindList, "Flow Rate"}}, nullptr},
+        {"velocity, kind switched", "Face Velocity", "2.5", 2.5, {{kFlowKindList, "Flow Rate"}}, nullptr},
+        {"velocity, type without kinds", "Face Velocity", "2.5", 2.5, {{kExchangerTypeList, "Total Area"}}, nullptr},
+        {"velocity, type switched and back", "Face Velocity", "0.75", 0.75,
+         {{kExchangerTypeList, "Plates"}, {kExchangerTypeList, "Coil"}}, nullptr},
+        {"rate, no number", "Flow Rate", "3..5", 0, {{kFlowKindList, "Face Velocity"}}, "\"3..5\""},
+        {"rate, below its limit", "Flow Rate", "-1", 0, {{kFlowKindList, "Face Velocity"}},
+         "Sec. Fluid Inlet Flow Rate must be greater than"},
+        {"velocity, below its limit", "Face Velocity", "-2", 0, {{kExchangerTypeList, "Total Area"}},
+         "Sec. Fluid Face Velocity must be greater than 0.00 m/s."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog d;
+        d.exchanger.FindStringVariable("SecFluidFlowInlet")->value = "FlowRate";
+        d.Define();
+        d.Choose(kExchangerTypeList, "Coil");
+        d.logic.OnFlowOption();
+        d.Choose(kFlowKindList, row.kind);
+        d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
+        const bool rate = std::string(row.kind) == "Flow Rate";
+        framework::CRealVariable& variable =
+            *d.exchanger.FindRealVariable(rate ? "SecFluidInletFlow" : "SecFluidInletVelocity");
+        const double before = variable.value;
+        d.form.TypeKeepingShown(kSecFlowEdit, row.typed);
+        for (const Choice& choice : row.then)
+            d.Choose(choice.list, choice.entry);
+        if (row.refusal != nullptr) {
+            ASSERT_EQ(d.presenter.boxes.size(), 1u);
+            EXPECT_NE(d.presenter.boxes[0].text.find(row.refusal), std::string::npos) << d.presenter.boxes[0].text;
+            EXPECT_EQ(d.form.Text(kExchangerTypeList), "Coil");
+            EXPECT_EQ(d.form.Text(kFlowKindList), row.kind);
+            EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), &variable);
+            EXPECT_EQ(d.form.Text(kSecFlowEdit), row.typed);
+            EXPECT_EQ(d.form.focused, kSecFlowEdit);
+            EXPECT_EQ(variable.value, before);
+            continue;
+        }
+        EXPECT_TRUE(d.presenter.boxes.empty());
+        d.dialogs.result = 1;
+        ASSERT_TRUE(d.logic.OnHeData());
+        EXPECT_DOUBLE_EQ(variable.value, d.units.FromDisplay(row.value, variable.unitKind));
+    }
+}
+
 TEST(HeatExchangerLogicTest, AWetBulbAboveTheInletGives5308) {
     struct Row {
         const char* wetBulb;

@@ -10,6 +10,7 @@
 #include "dialogs/common/correlation_grids.h"
 #include "dialogs/common/polynomial_units.h"
 #include "dialogs/exchangers/enhancement_factor.h"
+#include "dialogs/exchangers/rebound_edits.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "dialogs/exchangers/working_mode.h"
@@ -149,6 +150,7 @@ void TotAreaExchangerLogic::OnInitDialog() {
         if (framework::CompareNoCase(entry.first, stored) == 0)
             selected = static_cast<int>(std::find(labels.begin(), labels.end(), entry.second) - labels.begin());
     m_form.FillList(kTotAreaOptionList, labels, selected);
+    m_shownOption = selected;
     SetControlStates();
 
     ApplyWorkingModeHint(m_form, kTotAreaRoles, m_entry);
@@ -185,8 +187,19 @@ void TotAreaExchangerLogic::OnEvaporator() { ShowRole(m_form, kTotAreaRoles, fal
 void TotAreaExchangerLogic::BindXRange(const std::string& option) {
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const OptionLists& lists = ListsOf(option);
+    // Bound already: the edits keep what was typed.
+    if (m_form.BoundVariable(kTotAreaXMinEdit) == exchanger.FindRealVariable(lists.xMin))
+        return;
     m_form.Bind(kTotAreaXMinEdit, exchanger.FindRealVariable(lists.xMin));
     m_form.Bind(kTotAreaXMaxEdit, exchanger.FindRealVariable(lists.xMax));
+}
+
+bool TotAreaExchangerLogic::CommitXRangeFor(const std::string& option) {
+    if (option.empty() || option == kConstantU || !IsOption(option))
+        return true;
+    if (m_form.BoundVariable(kTotAreaXMinEdit) == m_entry.Exchanger().FindRealVariable(ListsOf(option).xMin))
+        return true;
+    return CommitBeforeRebind(m_form, {kTotAreaXMinEdit, kTotAreaXMaxEdit}, m_entry.Parametric());
 }
 
 std::string TotAreaExchangerLogic::SelectedOption() const {
@@ -352,7 +365,14 @@ void TotAreaExchangerLogic::OnByPolynomial() {
     OnCorrelationChange();
 }
 
-void TotAreaExchangerLogic::OnOptionChanged() { OnCorrelationChange(); }
+void TotAreaExchangerLogic::OnOptionChanged() {
+    if (!CommitXRangeFor(SelectedOption())) {
+        m_form.SetListIndex(kTotAreaOptionList, m_shownOption);
+        return;
+    }
+    m_shownOption = m_form.ListIndex(kTotAreaOptionList);
+    OnCorrelationChange();
+}
 
 int TotAreaExchangerLogic::StoredCount(const char* key) const {
     const framework::CIntegerVariable& count = *m_entry.Exchanger().FindIntegerVariable(key);

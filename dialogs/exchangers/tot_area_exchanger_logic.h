@@ -10,7 +10,9 @@
 // number of points or degree, written into the exchanger's lists only by
 // Ok. A capture keeps the texts of the cells a smaller count hides (and of
 // the coefficients beyond a0 while "Constant" shows a0 alone), so that
-// nothing typed is lost until the dialog closes. The enhancement
+// nothing typed is lost until the dialog closes. The X range edits stand
+// for the option's own range: a change of option stores the range typed
+// under the one it leaves, or refuses it and goes back. The enhancement
 // factor reaches the exchanger while it is typed, the number of points and
 // the degree once committed (their window calls their handlers then); Cancel
 // copies the snapshot back, undoing those too. U's
@@ -138,7 +140,13 @@ private:
     // the points define U.
     void ShowCoefficientUnits(const std::string& option);
 
+    // Binds the X range edits to the option's variables unless they are
+    // already.
     void BindXRange(const std::string& option);
+    // Before the X range edits are bound to another option's variables:
+    // what was typed into them is stored (CommitBeforeRebind); false when
+    // refused.
+    bool CommitXRangeFor(const std::string& option);
     void LoadCorrelationTexts();
     void OnCorrelationChange();
     bool ByPoints() const;
@@ -171,6 +179,9 @@ private:
     forms::ShownCases m_xCells;
     forms::ShownCases m_uCells;
     std::string m_pointCellsOption;
+    // The option list's entry last laid out, to go back to when the X range
+    // typed under it is refused.
+    int m_shownOption = -1;
 };
 
 }  // namespace exchangers

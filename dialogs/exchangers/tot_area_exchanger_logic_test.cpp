@@ -289,7 +289,7 @@ TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
     EXPECT_EQ(d.form.Text(kTotAreaCoefficientNote), rows[0].note);
 }
 
-TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOptionAndLoseUnacceptedText) {
+TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOption) {
     TestDialog d;
     d.exchanger.FindRealVariable("TAHeatFluxXmax")->value = 5000.0;
     d.exchanger.FindRealVariable("TAMassFlowXmax")->value = 2.5;
@@ -297,11 +297,75 @@ TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOptionAndLoseUnacceptedText) {
     d.Open();
     EXPECT_EQ(d.form.Text(kTotAreaXMaxEdit), "5000.00");
     EXPECT_EQ(d.form.Text(kTotAreaXMinCaption), "X min values:");
-    d.form.TypeForgettingShown(kTotAreaXMaxEdit, "7000");
     d.Choose("U. vs. Sec. Fluid Mass Flow");
     EXPECT_EQ(d.form.Text(kTotAreaXMaxEdit), "2.5000");
     d.Choose("U. vs. Heat Flux");
     EXPECT_EQ(d.form.Text(kTotAreaXMaxEdit), "5000.00");
+}
+
+// An X range typed, then another option or mode chosen (and back, or Ok at
+// once): the range typed is the one stored for its option; one Ok's limit
+// check refuses keeps the option and the text.
+TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsKept) {
+    const std::string heatFlux = "U. vs. Heat Flux";
+    const std::string massFlow = "U. vs. Sec. Fluid Mass Flow";
+    struct Row {
+        const char* name;
+        const char* option;  // stored, and the one the range is typed under
+        int edit;
+        const char* typed;
+        double value;  // what it reads as, display units
+        std::vector<std::string> then;  // options chosen; "points" and "polynomial" the modes
+        const char* key;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"heat flux max, option switched and back", "UHeatFlux", kTotAreaXMaxEdit, "7000", 7000, {massFlow, heatFlux},
+         "TAHeatFluxXmax", nullptr},
+        {"heat flux min, option switched, Ok", "UHeatFlux", kTotAreaXMinEdit, "150", 150, {massFlow}, "TAHeatFluxXmin",
+         nullptr},
+        {"mass flow max, through Constant", "UMassFlow", kTotAreaXMaxEdit, "3.5", 3.5,
+         {"Constant", heatFlux, massFlow}, "TAMassFlowXmax", nullptr},
+        {"mass flow min, mode switched and back", "UMassFlow", kTotAreaXMinEdit, "0.25", 0.25,
+         {"points", "polynomial"}, "TAMassFlowXmin", nullptr},
+        {"heat flux max, no number", "UHeatFlux", kTotAreaXMaxEdit, "7e", 0, {massFlow}, "TAHeatFluxXmax",
+         "\"7e\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog d;
+        d.Store(row.option, 1, 3, 1);
+        d.List(std::string(row.option) == "UHeatFlux" ? "TAHeatFluxDegree" : "TAMassFlowDegree").values = {600, 0.1};
+        framework::CRealVariable& variable = *d.exchanger.FindRealVariable(row.key);
+        const double before = variable.value;
+        d.Open();
+        const std::string shownOption = d.form.Text(kTotAreaOptionList);
+        d.form.TypeKeepingShown(row.edit, row.typed);
+        for (const std::string& choice : row.then) {
+            if (choice == "points")
+                d.logic.OnByPoints();
+            else if (choice == "polynomial")
+                d.logic.OnByPolynomial();
+            else
+                d.Choose(choice);
+        }
+        if (row.refusal != nullptr) {
+            ASSERT_EQ(d.presenter.boxes.size(), 1u);
+            EXPECT_NE(d.presenter.boxes[0].text.find(row.refusal), std::string::npos) << d.presenter.boxes[0].text;
+            EXPECT_EQ(d.form.Text(kTotAreaOptionList), shownOption);
+            EXPECT_EQ(d.form.Text(row.edit), row.typed);
+            EXPECT_EQ(d.form.BoundVariable(row.edit), &variable);
+            EXPECT_EQ(d.form.focused, row.edit);
+            EXPECT_EQ(variable.value, before);
+            continue;
+        }
+        EXPECT_TRUE(d.presenter.boxes.empty());
+        if (d.form.BoundVariable(row.edit) == &variable)
+            EXPECT_DOUBLE_EQ(d.form.ReadNumber(row.edit).Display().value_or(-1), row.value);
+        ASSERT_TRUE(d.logic.OnOk()) << ::testing::PrintToString(d.BoxTexts());
+        EXPECT_DOUBLE_EQ(variable.value,
+                         framework::CurrentUnitSystems().FromDisplay(row.value, variable.unitKind));
+    }
 }
 
 // The buffers are loaded once; the points edit lays the grid out again from

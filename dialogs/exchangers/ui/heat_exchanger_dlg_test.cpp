@@ -160,6 +160,33 @@ TEST_F(HeatExchangerDlgTest, CancelEndsWithTwoAndAnAcceptedTypeDialogWithOne) {
     EXPECT_EQ(m_exchanger.GetName(), "Condenser 2");
 }
 
+// In the program's dialog: a flow rate typed, Face Velocity chosen and Flow
+// Rate again, then "HE Data": the typed flow is what the exchanger holds.
+TEST_F(HeatExchangerDlgTest, AFlowTypedBeforeTheKindSwitchesIsStored) {
+    m_exchanger.FindStringVariable("SecFluidFlowInlet")->value = "FlowRate";
+    m_dialogs.result = forms::kIdOk;
+    QString shownAfterwards;
+    EXPECT_EQ(Run(false,
+                  [&](CHeatExchangerDlg& dialog) {
+                      Child<QLineEdit>(dialog, kExchangerTitleEdit)->setText(QStringLiteral("Coil 1"));
+                      Choose(dialog, kExchangerTypeList, "Coil");
+                      QTest::mouseClick(Child<QRadioButton>(dialog, kFlowOption), Qt::LeftButton);
+                      auto* flow = Child<QLineEdit>(dialog, kSecFlowEdit);
+                      flow->setFocus();
+                      flow->selectAll();
+                      QTest::keyClicks(flow, QStringLiteral("3.5"));
+                      Choose(dialog, kFlowKindList, "Face Velocity");
+                      Choose(dialog, kFlowKindList, "Flow Rate");
+                      shownAfterwards = flow->text();
+                      Click(dialog, kHeDataButton);
+                      return dialog.result();
+                  }),
+              forms::kIdOk);
+    EXPECT_EQ(shownAfterwards.toStdString(), "3.500");  // the rate's three decimals
+    const framework::CRealVariable& rate = *m_exchanger.FindRealVariable("SecFluidInletFlow");
+    EXPECT_DOUBLE_EQ(rate.value, m_units.FromDisplay(3.5, rate.unitKind));
+}
+
 // "&Load HE" over files of every kind: each row's file is chosen by the
 // scripted chooser; the questions are answered in order.
 TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
