@@ -463,14 +463,19 @@ TEST_F(OneFileOneWindowTest, ASaveRefusesAFileThatAnotherWindowShows) {
     const struct {
         const char* name;
         bool saveAs;
-    } rows[] = {{"Save As onto it", true}, {"Save through a link put in place of the window's file", false}};
+        bool typedWithoutExtension = false;
+    } rows[] = {{"Save As onto it", true},
+                {"Save As onto it, its name typed without the extension", true, true},
+                {"Save through a link put in place of the window's file", false}};
+    int rowNumber = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const fs::path file = m_projects / (std::string(row.saveAs ? "as" : "link") + "-a.tcf");
+        const std::string stem = (row.saveAs ? "as" : "link") + std::to_string(++rowNumber);
+        const fs::path file = m_projects / (stem + "-a.tcf");
         ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), file.string()), 0);
         const std::string saved = Bytes(file);
         ASSERT_NE(OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file), nullptr);
-        const fs::path own = m_projects / (std::string(row.saveAs ? "as" : "link") + "-b.tcf");
+        const fs::path own = m_projects / (stem + "-b.tcf");
         shell::CChildFrame* frame = nullptr;
         studies::CTheoreticalCycleDlg* other = nullptr;
         if (row.saveAs) {
@@ -484,7 +489,7 @@ TEST_F(OneFileOneWindowTest, ASaveRefusesAFileThatAnotherWindowShows) {
         ASSERT_NE(other, nullptr);
         m_presenter.boxes.clear();
         if (row.saveAs) {
-            m_chooser.answers = {QtPath(file)};
+            m_chooser.answers = {QtPath(row.typedWithoutExtension ? m_projects / (stem + "-a") : file)};
             other->execute(cmd::kSaveAs);
         } else {
             other->execute(cmd::kSave);

@@ -297,7 +297,8 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
         m_files.ChooseFileToSave("Save file as ...", InitialLocation(), OfferedName(), m_type.filter);
     if (chosen.empty())
         return false;
-    const std::string path = appcore::FileToSave(chosen, m_type.extension);
+    const std::string path =
+        appcore::FileToSave(chosen, m_type.extension, [this](const std::string& file) { return m_files.SaveRefusedAt(file); });
     if (path.empty())
         return false;
     appcore::LastFileFolder() = path;
@@ -329,11 +330,7 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
     // behind it is written, unless another window shows that file (a name
     // chosen for Save As, or a link put in place of this window's file,
     // before the save or while it asks).
-    const framework::SaveRefusal shownElsewhere = [&]() -> std::optional<std::string> {
-        if (m_files.OtherWindowShows(path))
-            return "it is open in another window";
-        return std::nullopt;
-    };
+    const framework::SaveRefusal shownElsewhere = [&] { return m_files.SaveRefusedAt(path); };
     if (const std::optional<std::string> reason = shownElsewhere()) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, *reason);
         return false;
