@@ -273,7 +273,17 @@ void CStudyDocuments<Study>::Written() {
 template <typename Study>
 void CStudyDocuments<Study>::ResultsCalculated() {
     m_resultsInputs = ResultsInputs{InputsDigestOf(*m_study), false};
-    NameResults(false, m_known.Stamp());
+    if (m_path.empty() || m_study->GetResults() == nullptr) {
+        NameResults(false, m_known.Stamp());
+        return;
+    }
+    // Unsaved changes, or another program's since, leave the file with
+    // other inputs than those just calculated from: the results say so from
+    // the start, and the file read here is the one they look at later.
+    const platform::UserFile file = platform::readUserFile(m_path, platform::kLargestUserDataFile);
+    const bool otherInputs = !file.wasRead() || OtherInputsInFile<Study>(file.bytes, m_path, *m_study->GetResults(),
+                                                                         *m_resultsInputs, m_steps.resultsInputsChanged);
+    NameResults(otherInputs, file.stamp);
 }
 
 template <typename Study>
