@@ -166,8 +166,9 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
         if (*row.refused) {
             EXPECT_FALSE(presenter.boxes[0].question);
             EXPECT_FALSE(presenter.boxes[0].plain);
-            EXPECT_EQ(presenter.boxes[0].text, "Error Saving File.\n" + folder.file(*row.shown ? row.shown : row.chosen) +
-                                                   ": " + row.refused);
+            EXPECT_EQ(
+                presenter.boxes[0].text,
+                "Error Saving File.\n" + folder.file(*row.shown ? row.shown : row.chosen) + ": " + row.refused);
         }
         if (row.asked) {
             EXPECT_TRUE(presenter.boxes[0].utf8);

@@ -281,8 +281,9 @@ void CStudyDocuments<Study>::ResultsCalculated() {
     // other inputs than those just calculated from: the results say so from
     // the start, and the file read here is the one they look at later.
     const platform::UserFile file = platform::readUserFile(m_path, platform::kLargestUserDataFile);
-    const bool otherInputs = !file.wasRead() || OtherInputsInFile<Study>(file.bytes, m_path, *m_study->GetResults(),
-                                                                         *m_resultsInputs, m_steps.resultsInputsChanged);
+    const bool otherInputs =
+        !file.wasRead() || OtherInputsInFile<Study>(file.bytes, m_path, *m_study->GetResults(), *m_resultsInputs,
+                                                    m_steps.resultsInputsChanged);
     NameResults(otherInputs, file.stamp);
 }
 
@@ -307,8 +308,8 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
         m_files.ChooseFileToSave("Save file as ...", InitialLocation(), OfferedName(), m_type.filter);
     if (chosen.empty())
         return false;
-    const std::string path =
-        appcore::FileToSave(chosen, m_type.extension, [this](const std::string& file) { return m_files.SaveRefusedAt(file); });
+    const std::string path = appcore::FileToSave(
+        chosen, m_type.extension, [this](const std::string& file) { return m_files.SaveRefusedAt(file); });
     if (path.empty())
         return false;
     appcore::LastFileFolder() = path;

@@ -558,7 +558,9 @@ TEST(TheoreticalCycleLogicTest, ResultsSayInputsChangedSinceWhereTheirFileHoldsO
         {"calculated, an input typed, saved as another file, then saved there",
          {kSaveAsX, kCalculate, kType45, kSaveAsY, kSave},
          {"named " + x, "released", "named " + x}},
-        {"calculated from a file read", {kOpenOwn, kCalculate}, {"released", "named " + own, "released", "named " + own}},
+        {"calculated from a file read",
+         {kOpenOwn, kCalculate},
+         {"released", "named " + own, "released", "named " + own}},
         {"calculated from the inputs just saved", {kSaveAsX, kCalculate}, {"named " + x, "released", "named " + x}},
         {"calculated from unsaved inputs",
          {kSaveAsX, kType45, kCalculate},
@@ -575,7 +577,9 @@ TEST(TheoreticalCycleLogicTest, ResultsSayInputsChangedSinceWhereTheirFileHoldsO
         {"an input typed and typed back, calculated",
          {kSaveAsX, kType45, kTypeBack, kCalculate},
          {"named " + x, "released", "named " + x}},
-        {"calculated from unsaved inputs of a study never saved", {kType45, kCalculate}, {"released", "named Theo1"}},
+        {"calculated from unsaved inputs of a study never saved",
+         {kType45, kCalculate},
+         {"released", "named Theo1"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

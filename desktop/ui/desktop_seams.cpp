@@ -250,7 +250,7 @@ QString folderToShow(const QString& folder) {
 }
 
 std::unique_ptr<KindFileDialog> makeFileDialog(QWidget* parent, const QString& title, const QString& folder,
-                                              const QString& filter) {
+                                               const QString& filter) {
     return std::make_unique<KindFileDialog>(parent, title, folderToShow(folder), filter);
 }
 

@@ -110,7 +110,8 @@ void ReviewResultsName(shell::CChildFrame& frame) {
         return;
     ResultsOwner& owner = results->m_owner;
     ResultsName& name = owner.name;
-    if (owner.path.empty() || !name.stamp || !name.otherInputsIn || platform::statusVouchesFor(*name.stamp, owner.path))
+    if (owner.path.empty() || !name.stamp || !name.otherInputsIn ||
+        platform::statusVouchesFor(*name.stamp, owner.path))
         return;
     // Written again with the same bytes, or only touched: the same inputs.
     platform::UserFile file = platform::readUserFile(owner.path, platform::kLargestUserDataFile);

@@ -144,7 +144,8 @@ TEST(ResultsOpenerTest, ResultsNamedAfterAFileLookAtItAgainWhenShownOrPrinted) {
         owner.name.stamp = platform::readUserFile(file, platform::kLargestUserDataFile).stamp;
         owner.name.stamp->timesVouch = true;
         asked = 0;
-        owner.name.otherInputsIn = [&](std::string_view bytes, const std::string& path, const framework::CResultsSet&) {
+        owner.name.otherInputsIn = [&](std::string_view bytes, const std::string& path,
+                                       const framework::CResultsSet&) {
             ++asked;
             EXPECT_EQ(path, file.string());
             return bytes.find("30 C") == std::string_view::npos;

@@ -49,8 +49,8 @@ QString FailingFileChooser::openFile(QWidget*, const QString& title, const QStri
     return {};
 }
 
-QString FailingFileChooser::saveFile(QWidget*, const QString& title, const QString&, const QString&,
-                                     const QString&, const SaveVeto&) {
+QString FailingFileChooser::saveFile(QWidget*, const QString& title, const QString&, const QString&, const QString&,
+                                     const SaveVeto&) {
     ADD_FAILURE() << "unscripted save-file chooser: " << title.toStdString();
     return {};
 }
