@@ -467,14 +467,19 @@ TEST_F(OneFileOneWindowTest, ASaveRefusesAFileThatAnotherWindowShows) {
     const struct {
         const char* name;
         bool saveAs;
-    } rows[] = {{"Save As onto it", true}, {"Save through a link put in place of the window's file", false}};
+        bool typedWithoutExtension = false;
+    } rows[] = {{"Save As onto it", true},
+                {"Save As onto it, its name typed without the extension", true, true},
+                {"Save through a link put in place of the window's file", false}};
+    int rowNumber = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const fs::path file = m_projects / (std::string(row.saveAs ? "as" : "link") + "-a.tcf");
+        const std::string stem = (row.saveAs ? "as" : "link") + std::to_string(++rowNumber);
+        const fs::path file = m_projects / (stem + "-a.tcf");
         ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), file.string()), 0);
         const std::string saved = Bytes(file);
         ASSERT_NE(OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file), nullptr);
-        const fs::path own = m_projects / (std::string(row.saveAs ? "as" : "link") + "-b.tcf");
+        const fs::path own = m_projects / (stem + "-b.tcf");
         shell::CChildFrame* frame = nullptr;
         studies::CTheoreticalCycleDlg* other = nullptr;
         if (row.saveAs) {
@@ -488,7 +493,7 @@ TEST_F(OneFileOneWindowTest, ASaveRefusesAFileThatAnotherWindowShows) {
         ASSERT_NE(other, nullptr);
         m_presenter.boxes.clear();
         if (row.saveAs) {
-            m_chooser.answers = {QtPath(file)};
+            m_chooser.answers = {QtPath(row.typedWithoutExtension ? m_projects / (stem + "-a") : file)};
             other->execute(cmd::kSaveAs);
         } else {
             other->execute(cmd::kSave);
@@ -773,6 +778,77 @@ TEST_F(OneFileOneWindowTest, ResultsKeepTheNameTheyWereCalculatedUnderAfterAChan
     EXPECT_EQ(titleOf(results), again);
     EXPECT_EQ(titleOf(last), again);
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// F6, Condensation 30, Save As r30.tcf; 45 typed and not saved, Calculate,
+// View: the results say "(inputs changed since)" after r30.tcf from the
+// start, on screen, in the Window menu and on paper, and still after the
+// study is closed without saving. Ctrl+S in place of the close writes their
+// inputs to r30.tcf and the mark goes. Calculated after a save, they are
+// unmarked.
+TEST_F(OneFileOneWindowTest, ResultsOfUnsavedInputsAreMarkedUntilASaveWritesThem) {
+    LinkStagedSolver();
+    const fs::path r30 = m_projects / "r30.tcf";
+    const std::string named = "Results - " + r30.string();
+    const std::string marked = named + " (inputs changed since)";
+    enum Then { kNothing, kSave, kCloseWithoutSaving };
+    const struct {
+        const char* name;
+        const char* typedAfterSave;  // nothing typed when null
+        Then then;
+        std::string before;
+        std::string after;
+    } rows[] = {
+        {"calculated from the inputs saved", nullptr, kNothing, named, named},
+        {"45 typed, calculated, saved", "45", kSave, marked, named},
+        {"45 typed, calculated, the study closed without saving", "45", kCloseWithoutSaving, marked, marked},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(r30);
+        shell::CChildFrame* studyFrame = nullptr;
+        auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &studyFrame);
+        ASSERT_NE(study, nullptr);
+        auto* condensation =
+            ui::testing::Child<QLineEdit>(*study, studies::theoretical_cycle_form::kCondensationTemperatureEdit);
+        ASSERT_NE(condensation, nullptr);
+        const auto type = [&](const char* text) {
+            condensation->clear();
+            QTest::keyClicks(condensation, QString::fromLatin1(text));
+        };
+        type("30");
+        m_chooser.answers = {QtPath(r30)};
+        study->execute(cmd::kSaveAs);
+        ASSERT_EQ(studyFrame->GetDocument().GetPathName(), r30.string());
+        if (row.typedAfterSave != nullptr)
+            type(row.typedAfterSave);
+        ViewNextRun();
+        study->execute(cmd::kCalculate);
+        ASSERT_TRUE(m_runner.steps.empty());
+        shell::CChildFrame* results = Frame().ActiveChildFrame();
+        ASSERT_NE(results, studyFrame);
+        ExpectTitledEverywhere(*results, row.before);
+
+        if (row.then == kSave) {
+            studyFrame->BringForward();
+            study->execute(cmd::kSave);
+        } else if (row.then == kCloseWithoutSaving) {
+            m_presenter.answers = {framework::kIdNo};
+            studyFrame->close();
+            ASSERT_EQ(m_presenter.boxes.size(), 1u);
+            m_presenter.boxes.clear();
+        }
+        results->BringForward();
+        ExpectTitledEverywhere(*results, row.after);
+        EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+        for (shell::CChildFrame* closing : {results, row.then == kCloseWithoutSaving ? nullptr : studyFrame})
+            if (closing != nullptr) {
+                m_presenter.answers = {framework::kIdNo};
+                closing->close();
+            }
+        m_presenter.answers.clear();
+        m_presenter.boxes.clear();
+    }
 }
 
 // F6 (condensing at 30 C, saved as r30.tcf) or a parametric study of three

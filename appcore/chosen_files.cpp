@@ -94,7 +94,14 @@ std::string UniqueFileToOpen(const std::string& path, const std::string& extensi
     return {};
 }
 
-std::string FileToSave(const std::string& path, const std::string& extension) {
+bool SaysSaveRefused(const std::string& path, const SaveRefusalAt& refusal) {
+    const std::optional<std::string> reason = refusal ? refusal(path) : std::nullopt;
+    if (reason)
+        framework::ShowSaveFailedMessage(kSaveFailed, path, *reason);
+    return reason.has_value();
+}
+
+std::string FileToSave(const std::string& path, const std::string& extension, const SaveRefusalAt& refusal) {
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
     if (!extension.empty() && name.size() == extension.size() && EndsWithNoCase(name, extension)) {
@@ -102,6 +109,8 @@ std::string FileToSave(const std::string& path, const std::string& extension) {
         return {};
     }
     const std::string extended = WithKindExtension(path, extension);
+    if (SaysSaveRefused(extended, refusal))
+        return {};
     if (extended != path && Exists(extended) &&
         framework::AskYesNoUtf8(extended + " already exists.\nDo you want to replace it?") != framework::kIdYes)
         return {};

@@ -4,6 +4,8 @@
 // chooser of the program (study documents and component files). Paths are
 // the file system's names (UTF-8); titles are texts of the code page.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,15 @@ std::vector<std::string> FilesMatchingInAnyCase(const std::string& path, const s
 // x.Tcf.\nChoose one of them.", a text in UTF-8); empty then.
 std::string UniqueFileToOpen(const std::string& path, const std::string& extension);
 
+// Why a save to the file at `path` will be refused as things are now (it is
+// open in another window); none when it may be written.
+using SaveRefusalAt = std::function<std::optional<std::string>(const std::string& path)>;
+
+// Whether `refusal` refuses a save to `path`; it is then said with "Error
+// Saving File." (5025), the path and the reason. An empty refusal refuses
+// nothing.
+bool SaysSaveRefused(const std::string& path, const SaveRefusalAt& refusal);
+
 // The file that a save chooser's answer names: the path with `extension`
 // added as WithKindExtension does. The chooser asked before replacing the
 // file it returned; when the extension makes another name (a chooser that
@@ -52,8 +63,9 @@ std::string UniqueFileToOpen(const std::string& path, const std::string& extensi
 // exists.\nDo you want to replace it?", a text in UTF-8). Empty when it is
 // answered No. A name that is only the extension (".tcf", ".TCF") would
 // make a hidden file that no chooser lists: it is refused with "Error
-// Saving File." (5025) naming the path, and gives empty.
-std::string FileToSave(const std::string& path, const std::string& extension);
+// Saving File." (5025) naming the path, and gives empty. So is a file that
+// `refusal` (may be empty) refuses, before any question (SaysSaveRefused).
+std::string FileToSave(const std::string& path, const std::string& extension, const SaveRefusalAt& refusal = {});
 
 // The folder of a path up to its last "/" (empty without one) and the name
 // after it.

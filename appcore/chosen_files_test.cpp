@@ -6,6 +6,7 @@
 #include "appcore/chosen_files.h"
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,7 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
         bool asked;
         const char* saved;         // empty: nothing is saved
         const char* refused = "";  // the reason a save is refused
+        const char* shown = "";    // the file another window shows
     } rows[] = {
         {"new", ".tcf", framework::kIdNo, false, "new.tcf"},
         {"plant", ".tcf", framework::kIdNo, true, ""},
@@ -144,19 +146,29 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
         {".tcf", ".tcf", framework::kIdYes, false, "", "the name is only the extension"},
         {".TCF", ".tcf", framework::kIdYes, false, "", "the name is only the extension"},
         {".tcf", "", framework::kIdNo, false, ".tcf"},
+        // A file another window shows: refused before any question.
+        {"plant", ".tcf", framework::kIdYes, false, "", "it is open in another window", "plant.tcf"},
+        {"plant.tcf", ".tcf", framework::kIdYes, false, "", "it is open in another window", "plant.tcf"},
+        {"new", ".tcf", framework::kIdNo, false, "new.tcf", "", "plant.tcf"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.chosen) + " " + row.extension);
         framework::testing::RecordingPresenter presenter;
         presenter.answer = row.answer;
-        const std::string saved = FileToSave(folder.file(row.chosen), row.extension);
+        const SaveRefusalAt refusal = [&](const std::string& path) -> std::optional<std::string> {
+            if (*row.shown && path == folder.file(row.shown))
+                return "it is open in another window";
+            return std::nullopt;
+        };
+        const std::string saved = FileToSave(folder.file(row.chosen), row.extension, refusal);
         EXPECT_EQ(saved, *row.saved ? folder.file(row.saved) : std::string());
         ASSERT_EQ(presenter.boxes.size(), row.asked || *row.refused ? 1u : 0u);
         if (*row.refused) {
             EXPECT_FALSE(presenter.boxes[0].question);
             EXPECT_FALSE(presenter.boxes[0].plain);
-            EXPECT_EQ(presenter.boxes[0].text,
-                      "Error Saving File.\n" + folder.file(row.chosen) + ": " + row.refused);
+            EXPECT_EQ(
+                presenter.boxes[0].text,
+                "Error Saving File.\n" + folder.file(*row.shown ? row.shown : row.chosen) + ": " + row.refused);
         }
         if (row.asked) {
             EXPECT_TRUE(presenter.boxes[0].utf8);

@@ -6,6 +6,7 @@
 // chooser of desktop/ui/seams.h (desktop/ui/chooser_document_files.h); tests
 // script it through that chooser or fake this interface.
 
+#include <optional>
 #include <string>
 
 namespace appcore {
@@ -22,7 +23,9 @@ public:
     // extension of the filter's first pattern to a name typed without one.
     virtual std::string ChooseFileToOpen(const std::string& title, const std::string& folder,
                                          const std::string& filter) = 0;
-    // Offers `name` (a bare file name; empty offers none).
+    // Offers `name` (a bare file name; empty offers none). A file the save
+    // would refuse (SaveRefusedAt) is refused before the chooser asks
+    // whether to replace it.
     virtual std::string ChooseFileToSave(const std::string& title, const std::string& folder,
                                          const std::string& name, const std::string& filter) = 0;
     // The wait cursor while a file loads; calls nest.
@@ -36,6 +39,14 @@ public:
     virtual bool OtherWindowShows(const std::string& path) const {
         (void)path;
         return false;
+    }
+    // Why a save to `path` will be refused as things are now: another
+    // window shows that file ("it is open in another window"). None when it
+    // may be written. Asked before any question about replacing the file.
+    std::optional<std::string> SaveRefusedAt(const std::string& path) const {
+        if (OtherWindowShows(path))
+            return "it is open in another window";
+        return std::nullopt;
     }
     // Brings that window forward; false when there is none.
     virtual bool BringOtherWindowForward(const std::string& path) {

@@ -273,7 +273,18 @@ void CStudyDocuments<Study>::Written() {
 template <typename Study>
 void CStudyDocuments<Study>::ResultsCalculated() {
     m_resultsInputs = ResultsInputs{InputsDigestOf(*m_study), false};
-    NameResults(false, m_known.Stamp());
+    if (m_path.empty() || m_study->GetResults() == nullptr) {
+        NameResults(false, m_known.Stamp());
+        return;
+    }
+    // Unsaved changes, or another program's since, leave the file with
+    // other inputs than those just calculated from: the results say so from
+    // the start, and the file read here is the one they look at later.
+    const platform::UserFile file = platform::readUserFile(m_path, platform::kLargestUserDataFile);
+    const bool otherInputs =
+        !file.wasRead() || OtherInputsInFile<Study>(file.bytes, m_path, *m_study->GetResults(), *m_resultsInputs,
+                                                    m_steps.resultsInputsChanged);
+    NameResults(otherInputs, file.stamp);
 }
 
 template <typename Study>
@@ -297,7 +308,8 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
         m_files.ChooseFileToSave("Save file as ...", InitialLocation(), OfferedName(), m_type.filter);
     if (chosen.empty())
         return false;
-    const std::string path = appcore::FileToSave(chosen, m_type.extension);
+    const std::string path = appcore::FileToSave(
+        chosen, m_type.extension, [this](const std::string& file) { return m_files.SaveRefusedAt(file); });
     if (path.empty())
         return false;
     appcore::LastFileFolder() = path;
@@ -329,11 +341,7 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
     // behind it is written, unless another window shows that file (a name
     // chosen for Save As, or a link put in place of this window's file,
     // before the save or while it asks).
-    const framework::SaveRefusal shownElsewhere = [&]() -> std::optional<std::string> {
-        if (m_files.OtherWindowShows(path))
-            return "it is open in another window";
-        return std::nullopt;
-    };
+    const framework::SaveRefusal shownElsewhere = [&] { return m_files.SaveRefusedAt(path); };
     if (const std::optional<std::string> reason = shownElsewhere()) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, *reason);
         return false;

@@ -132,7 +132,10 @@ public:
     bool OpenFile(const std::string& chosen);
     // The study holds new results, calculated from its present inputs under
     // the document's present name: they take that name, and a later Save As
-    // gives them the new one only while the study's inputs stay those.
+    // gives them the new one only while the study's inputs stay those. The
+    // study's file is read once: where it holds other inputs (unsaved
+    // changes, another program's since) or cannot be read, the results are
+    // marked from the start, until a save writes their inputs there.
     void ResultsCalculated();
     // The study copies the loaded one, results included, remembers the file
     // (its path, and its name and folder as texts in `LoadFileName` and

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "appcore/chosen_files.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/seams.h"
 
@@ -18,8 +19,12 @@ std::string ChooserDocumentFiles::ChooseFileToOpen(const std::string& title, con
 
 std::string ChooserDocumentFiles::ChooseFileToSave(const std::string& title, const std::string& folder,
                                                    const std::string& name, const std::string& filter) {
+    const SaveVeto refuses = [this](const QString& file) {
+        return appcore::SaysSaveRefused(ui::pathFromQString(file),
+                                        [this](const std::string& path) { return SaveRefusedAt(path); });
+    };
     return ui::pathFromQString(ui::fileChooser().saveFile(nullptr, ui::toQString(title), ui::pathToQString(folder),
-                                                          ui::pathToQString(name), ui::toQString(filter)));
+                                                          ui::pathToQString(name), ui::toQString(filter), refuses));
 }
 
 void ChooserDocumentFiles::BeginWait() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -120,6 +120,8 @@ public:
             m_extension.prepend(QLatin1Char('.'));
     }
 
+    void refuseWith(SaveVeto refuses) { m_refuses = std::move(refuses); }
+
     void accept() override {
         // The platform's own dialog has no field to correct; the program
         // adds the extension to its answer then.
@@ -147,6 +149,11 @@ public:
             field->setText(file.absolutePath() == directory().absolutePath() ? file.fileName()
                                                                              : file.absoluteFilePath());
         }
+        // A save that will be refused is refused before Qt asks whether to
+        // replace the file; the engineer may choose another.
+        if (acceptMode() == AcceptSave && m_refuses && !named.isEmpty() && !QFileInfo(named).isDir() &&
+            m_refuses(named))
+            return;
         // Qt keeps the dialog open without a word on a name longer than the
         // folder takes; the program's save refuses it and says why.
         if (acceptMode() == AcceptSave && nameTooLong(named)) {
@@ -201,6 +208,8 @@ private:
     }
 
     QString m_extension;
+    // Whether a save to the file named will be refused (it says why).
+    SaveVeto m_refuses;
     bool m_watching = false;
 };
 
@@ -240,8 +249,8 @@ QString folderToShow(const QString& folder) {
     return home;
 }
 
-std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& title, const QString& folder,
-                                            const QString& filter) {
+std::unique_ptr<KindFileDialog> makeFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                                               const QString& filter) {
     return std::make_unique<KindFileDialog>(parent, title, folderToShow(folder), filter);
 }
 
@@ -275,8 +284,9 @@ QString DesktopFileChooser::openFile(QWidget* parent, const QString& title, cons
 }
 
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& folder,
-                                            const QString& name, const QString& filter) {
-    std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, title, folder, filter);
+                                            const QString& name, const QString& filter, SaveVeto refuses) {
+    std::unique_ptr<KindFileDialog> dialog = makeFileDialog(parent, title, folder, filter);
+    dialog->refuseWith(std::move(refuses));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // A bare name is taken in the dialog's folder.
@@ -286,8 +296,8 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& titl
 }
 
 QString DesktopFileChooser::saveFile(QWidget* parent, const QString& title, const QString& folder,
-                                     const QString& name, const QString& filter) {
-    const std::unique_ptr<QFileDialog> dialog = makeSaveDialog(parent, title, folder, name, filter);
+                                     const QString& name, const QString& filter, const SaveVeto& refuses) {
+    const std::unique_ptr<QFileDialog> dialog = makeSaveDialog(parent, title, folder, name, filter, refuses);
     if (dialog->exec() != QDialog::Accepted)
         return {};
     return answerOf(*dialog);

@@ -37,7 +37,7 @@ class DesktopFileChooser : public FileChooser {
 public:
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& folder, const QString& name,
-                     const QString& filter) override;
+                     const QString& filter, const SaveVeto& refuses = {}) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
 };
 
@@ -45,7 +45,8 @@ public:
 // filter chosen, and the extension of that filter's first pattern ("exc" of
 // "Exchanger Definition (*.exc)") added to a name typed without one, so the
 // open chooser finds "plainfile.exc" for "plainfile" and the save chooser
-// asks before replacing the file it will return. The open chooser takes
+// asks before replacing the file it will return, unless the save chooser's
+// `refuses` refuses that file (it says why; the chooser stays open). The open chooser takes
 // existing files only; the save chooser's name field holds `name`, and
 // passes a name longer than the folder takes on to the program's save,
 // which says why it refuses it. A folder the chooser cannot show (gone, no
@@ -56,7 +57,7 @@ public:
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& title, const QString& folder,
                                             const QString& filter);
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& folder,
-                                            const QString& name, const QString& filter);
+                                            const QString& name, const QString& filter, SaveVeto refuses = {});
 
 class DesktopClipboard : public framework::ClipboardSink {
 public:

@@ -33,9 +33,9 @@ public:
         return installed(g_fileChooser).openFile(parent, title, folder, filter);
     }
     QString saveFile(QWidget* parent, const QString& title, const QString& folder, const QString& name,
-                     const QString& filter) override {
+                     const QString& filter, const SaveVeto& refuses) override {
         const ModalActivation keep;
-        return installed(g_fileChooser).saveFile(parent, title, folder, name, filter);
+        return installed(g_fileChooser).saveFile(parent, title, folder, name, filter, refuses);
     }
     QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override {
         const ModalActivation keep;

@@ -10,6 +10,7 @@
 // (framework/messages.h, help_topic.h, clipboard.h).
 
 #include <QString>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -24,6 +25,10 @@ public:
     virtual int run(QDialog& dialog) = 0;
 };
 
+// Whether a save to the file at a path (the chooser's answer, its kind's
+// extension added) will be refused; it says why itself.
+using SaveVeto = std::function<bool(const QString& path)>;
+
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
@@ -33,9 +38,12 @@ public:
     // path offers that file, whichever it is.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
                              const QString& filter) = 0;
-    // Offers `name` (a bare file name; empty offers none) in `folder`.
+    // Offers `name` (a bare file name; empty offers none) in `folder`. A
+    // file that `refuses` (may be empty) refuses, having said why, is never
+    // answered: the chooser refuses it before it asks whether to replace it,
+    // and stays open for another name.
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& folder, const QString& name,
-                             const QString& filter) = 0;
+                             const QString& filter, const SaveVeto& refuses = {}) = 0;
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
 };
 

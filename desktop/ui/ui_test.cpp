@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -337,6 +338,59 @@ TEST(DesktopFileChooserTest, AFolderThatCannotBeShownStartsInTheHomeFolder) {
                                            "The chooser starts in the home folder \"" +
                                            home.string() + "\".");
     EXPECT_FALSE(fs::exists(fs::current_path() / "Theoretical1.tcf"));
+}
+
+// The save chooser never answers a file that its save will refuse: the
+// refusal is said before Qt asks whether to replace the file, and the
+// chooser stays open for another name (here it is then cancelled). A file
+// the save takes is answered, after Qt's question where it exists.
+TEST(DesktopFileChooserTest, ASaveThatWillBeRefusedIsRefusedBeforeAnyQuestion) {
+    const QString folder = QString::fromStdString(std::filesystem::current_path().string());
+    std::ofstream("shown.tcf") << "the study another window shows";
+    std::ofstream("kept.tcf") << "a study no window shows";
+    testing::ScriptedPresenter presenter;
+    DesktopFileChooser chooser;
+    const SaveVeto refuses = [&](const QString& path) {
+        if (QFileInfo(path).fileName() != QStringLiteral("shown.tcf"))
+            return false;
+        framework::ShowPlainMessageUtf8(path.toStdString() + ": it is open in another window");
+        return true;
+    };
+    // Qt's own question, were it asked: counted and answered Yes.
+    int asked = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++asked;
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    watch.start(5);
+    const struct {
+        const char* typed;
+        QString answer;
+        int refusals;
+        int asked;
+    } rows[] = {
+        {"shown", QString(), 1, 0},
+        {"shown.tcf", QString(), 1, 0},
+        {"kept", folder + QStringLiteral("/kept.tcf"), 0, 1},
+        {"new", folder + QStringLiteral("/new.tcf"), 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        presenter.boxes.clear();
+        asked = 0;
+        TypeIntoNextFileDialog typing(QString::fromUtf8(row.typed));
+        EXPECT_EQ(chooser.saveFile(nullptr, QStringLiteral("Save file as ..."), folder, QString(),
+                                   QStringLiteral("Theoretical Cycle file (*.tcf);;All files (*)"), refuses),
+                  row.answer);
+        EXPECT_EQ(asked, row.asked);
+        ASSERT_EQ(presenter.boxes.size(), std::size_t(row.refusals));
+        if (row.refusals > 0) {
+            EXPECT_EQ(presenter.boxes[0].text, folder.toStdString() + "/shown.tcf: it is open in another window");
+        }
+    }
 }
 
 // Where no folder is shown (the list of drives), a name typed is refused

@@ -160,6 +160,7 @@ void CCampanaDlgFV::OnShowAll() {
 void CCampanaDlgFV::OnPrint() {
     if (m_node == nullptr)
         return;
+    OnActivateView();
     controls::CPrintJob job(m_logic.PrintTitle(), m_logic.PrintSubtitle());
     job.NameStudy(CycleSummaryLogic::PrintSubtitleOf(m_document.ShownTitle()));
     job.PrintGridReport(*m_grid, 1, 2);

@@ -2,6 +2,7 @@
 
 #include "appcore/command_ids.h"
 #include "desktop/shell/view_frame.h"
+#include "results/ui/results_opener.h"
 
 namespace results {
 
@@ -38,6 +39,11 @@ void DetailViewCommands::execute(int id) {
         default:
             break;
     }
+}
+
+void DetailViewCommands::OnActivateView() {
+    if (shell::CChildFrame* frame = shell::FrameOfView(ViewToClose()))
+        ReviewResultsName(*frame);
 }
 
 }  // namespace results

@@ -280,6 +280,7 @@ void CExchDetOutDlg::OnScaleSpin(ScaleEdit edit, int delta) {
 void CExchDetOutDlg::OnPrintResults() {
     if (m_node == nullptr)
         return;
+    OnActivateView();
     controls::CPrintJob job(m_logic.PrintResultsTitle(), m_logic.PrintSubtitle());
     job.NameStudy(ExchangerDetailLogic::PrintSubtitleOf(m_document.ShownTitle()));
     job.PrintGridReport(*m_values, 1, 1);
@@ -288,6 +289,7 @@ void CExchDetOutDlg::OnPrintResults() {
 void CExchDetOutDlg::OnPrintGraph() {
     if (!m_logic.ScalesEnabled())
         return;
+    OnActivateView();
     // The print area covers the chart: its picture is what the window shows
     // there.
     QLabel picture(this);

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_stamp.h"
 #include "platform/user_file.h"
+#include "results/detailed_output.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 
@@ -21,12 +22,44 @@ ResultsOwner OwnerOf(const shell::CDocument& document) {
 
 namespace {
 
+// Each open detail window that follows the "Working Results" window whose
+// document is `results` (an Id()).
+template <typename Visit>
+void ForEachDetailWindowOf(std::uint64_t results, Visit visit) {
+    const shell::DocumentOpener* opener = shell::GetDocumentOpener();
+    if (opener == nullptr || results == 0)
+        return;
+    for (shell::CChildFrame* frame : opener->OpenFrames()) {
+        const auto* detail = dynamic_cast<const DetailNodeDocument*>(&frame->GetDocument());
+        if (detail != nullptr && detail->resultsDocument == results)
+            visit(*frame);
+    }
+}
+
+// The results window's frame whose document is `results` (an Id()); null
+// once it is closed.
+shell::CChildFrame* ResultsWindowOf(std::uint64_t results) {
+    const shell::DocumentOpener* opener = shell::GetDocumentOpener();
+    if (opener == nullptr || results == 0)
+        return nullptr;
+    for (shell::CChildFrame* frame : opener->OpenFrames())
+        if (dynamic_cast<CResultsDoc*>(&frame->GetDocument()) != nullptr && frame->GetDocument().Id() == results)
+            return frame;
+    return nullptr;
+}
+
+void TitleDetailWindow(shell::CChildFrame& detail, const shell::CDocument& results) {
+    detail.SetDocumentTitle(DetailWindowTitle(results.GetTitle()), DetailWindowTitle(results.ShownTitle()));
+}
+
 void TitleAfterOwner(shell::CChildFrame& frame, const ResultsOwner& owner) {
     // After the name, where the printed subtitle shows it too and the name
     // a print to a file is offered (the text after the last '/', up to its
     // last '.') stays the study's.
-    const std::string mark = owner.inputsChanged ? " (inputs changed since)" : "";
+    const std::string mark = owner.name.inputsChanged ? " (inputs changed since)" : "";
     frame.SetDocumentTitle("Results - " + owner.title + mark, "Results - " + owner.ShownName() + mark);
+    const shell::CDocument& results = frame.GetDocument();
+    ForEachDetailWindowOf(results.Id(), [&](shell::CChildFrame& detail) { TitleDetailWindow(detail, results); });
 }
 
 // Whether the file read holds the bytes stamped.
@@ -66,24 +99,30 @@ void ReleaseResultsWindowsOf(const shell::CDocument& document) {
 }
 
 void ReviewResultsName(shell::CChildFrame& frame) {
+    if (const auto* detail = dynamic_cast<const DetailNodeDocument*>(&frame.GetDocument())) {
+        if (shell::CChildFrame* followed = ResultsWindowOf(detail->resultsDocument))
+            ReviewResultsName(*followed);
+        return;
+    }
     auto* results = dynamic_cast<CResultsDoc*>(&frame.GetDocument());
     auto* view = dynamic_cast<CResultsRealCycleDlg*>(frame.GetView());
     if (results == nullptr || view == nullptr || view->ResultsSet() == nullptr)
         return;
     ResultsOwner& owner = results->m_owner;
-    if (owner.path.empty() || !owner.stamp || !owner.otherInputsIn ||
-        platform::statusVouchesFor(*owner.stamp, owner.path))
+    ResultsName& name = owner.name;
+    if (owner.path.empty() || !name.stamp || !name.otherInputsIn ||
+        platform::statusVouchesFor(*name.stamp, owner.path))
         return;
     // Written again with the same bytes, or only touched: the same inputs.
     platform::UserFile file = platform::readUserFile(owner.path, platform::kLargestUserDataFile);
-    const bool sameBytes = SameBytes(file, *owner.stamp);
-    owner.stamp = file.stamp;
+    const bool sameBytes = SameBytes(file, *name.stamp);
+    name.stamp = file.stamp;
     if (sameBytes)
         return;
-    const bool changed = !file.wasRead() || owner.otherInputsIn(file.bytes, owner.path, *view->ResultsSet());
-    if (changed == owner.inputsChanged)
+    const bool changed = !file.wasRead() || name.otherInputsIn(file.bytes, owner.path, *view->ResultsSet());
+    if (changed == name.inputsChanged)
         return;
-    owner.inputsChanged = changed;
+    name.inputsChanged = changed;
     TitleAfterOwner(frame, owner);
 }
 
@@ -92,7 +131,8 @@ void ReviewResultsNames() {
     if (opener == nullptr)
         return;
     for (shell::CChildFrame* frame : opener->OpenFrames())
-        ReviewResultsName(*frame);
+        if (dynamic_cast<CResultsDoc*>(&frame->GetDocument()) != nullptr)
+            ReviewResultsName(*frame);
 }
 
 shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResultsSet&)>& fill,
@@ -138,6 +178,16 @@ shell::CChildFrame* OpenDetailWindow(const std::string& docName, std::unique_ptr
         document->TakeResultNode(std::move(node), title);
     frame->SetDocumentTitle(title, shownTitle);
     shell::UpdateAllViews(*frame);
+    return frame;
+}
+
+shell::CChildFrame* OpenDetailWindow(const std::string& docName, std::unique_ptr<framework::CResultsNode> node,
+                                     const shell::CDocument& results) {
+    shell::CChildFrame* frame = OpenDetailWindow(docName, std::move(node), DetailWindowTitle(results.GetTitle()),
+                                                 DetailWindowTitle(results.ShownTitle()));
+    if (frame != nullptr)
+        if (auto* detail = dynamic_cast<DetailNodeDocument*>(&frame->GetDocument()))
+            detail->resultsDocument = results.Id();
     return frame;
 }
 

@@ -7,10 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "platform/file_stamp.h"
 #include "results/results_name.h"
 
 namespace framework {
@@ -27,22 +25,18 @@ namespace results {
 
 // The study whose results a window shows: its document's title (a text of
 // the code page) and the file it shows, as the file system names it (empty
-// when it shows none).
+// when it shows none), and the name the results carry.
 struct ResultsOwner {
     std::string title;
     std::string path;
     // The study's document (shell::CDocument::Id()): its results windows
     // follow it when it is saved under another name. 0: none.
     std::uint64_t document = 0;
-    // The study's file holds other inputs than those the results were
-    // calculated from: the results window's title says so after the name,
-    // " (inputs changed since)".
-    bool inputsChanged = false;
-    // The file as it was when the results took its name, and how they tell
-    // inputsChanged again once it is not so (ResultsName); without either,
-    // the window keeps what it was told.
-    std::optional<platform::FileStamp> stamp = std::nullopt;
-    OtherInputsInFile otherInputsIn = {};
+    // Whether the file holds other inputs than the results were calculated
+    // from (the title then says " (inputs changed since)" after the name),
+    // and how to tell it again once the file is not the one stamped;
+    // without a stamp or that test, the window keeps what it was told.
+    ResultsName name = {};
 
     // What a window shows of the study, in UTF-8: the file's own name, else
     // the title.
@@ -63,11 +57,12 @@ void ReleaseResultsWindowsOf(const shell::CDocument& document);
 // the file is not the one stamped when the results took its name (the
 // status alone tells while the stamp's times vouch: one look at the path,
 // nothing read; otherwise its bytes), its inputs are compared with those
-// the results were calculated from (ResultsOwner::otherInputsIn), and the
+// the results were calculated from (ResultsName::otherInputsIn), and the
 // title says " (inputs changed since)" where they differ, or where the file
 // cannot be read or is gone; it no longer says so once the file holds them
 // again. Run when the window is opened, activated or printed, and for every
-// such window when the program has written a study file.
+// such window when the program has written a study file. Run for a detail
+// window, it reviews the results window it follows, if that is still open.
 void ReviewResultsName(shell::CChildFrame& frame);
 void ReviewResultsNames();
 
@@ -94,6 +89,11 @@ class DetailNodeDocument {
 public:
     virtual ~DetailNodeDocument() = default;
     virtual void TakeResultNode(std::unique_ptr<framework::CResultsNode> node, const std::string& title) = 0;
+
+    // The document of the "Working Results" window the window was opened
+    // from (shell::CDocument::Id()), whose name and mark its title follows;
+    // 0: none.
+    std::uint64_t resultsDocument = 0;
 };
 
 // A new window of the template `docName` over `node` (handed to its document
@@ -102,5 +102,11 @@ public:
 // such window can be opened.
 shell::CChildFrame* OpenDetailWindow(const std::string& docName, std::unique_ptr<framework::CResultsNode> node,
                                      const std::string& title, const std::string& shownTitle = {});
+// The same from the "Working Results" window whose document is `results`:
+// titled DetailWindowTitle of its title and of what it shows, and, while
+// both are open, retitled with it whenever its name or its mark changes
+// (both ways), on screen, in the Window menu and on paper.
+shell::CChildFrame* OpenDetailWindow(const std::string& docName, std::unique_ptr<framework::CResultsNode> node,
+                                     const shell::CDocument& results);
 
 }  // namespace results

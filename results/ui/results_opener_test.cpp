@@ -75,7 +75,7 @@ TEST(ResultsOpenerTest, TheWindowNamesTheStudyAsItsWindowDoes) {
         {{"Working1", ""}, "Results - Working1", "Results - Working1"},
         {{"MX\xB2 Component1", ""}, "Results - MX\xB2 Component1", "Results - MX² Component1"},
         {{"/p/.tcf", "/p/Цикл.tcf"}, "Results - /p/.tcf", "Results - /p/Цикл.tcf"},
-        {{"/p/a45.tcf", "/p/a45.tcf", 0, true},
+        {{"/p/a45.tcf", "/p/a45.tcf", 0, {.inputsChanged = true}},
          "Results - /p/a45.tcf (inputs changed since)",
          "Results - /p/a45.tcf (inputs changed since)"},
     };
@@ -141,10 +141,11 @@ TEST(ResultsOpenerTest, ResultsNamedAfterAFileLookAtItAgainWhenShownOrPrinted) {
         // clock's step shows all the same.
         std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::hours(24));
         ResultsOwner owner{file.string(), file.string()};
-        owner.stamp = platform::readUserFile(file, platform::kLargestUserDataFile).stamp;
-        owner.stamp->timesVouch = true;
+        owner.name.stamp = platform::readUserFile(file, platform::kLargestUserDataFile).stamp;
+        owner.name.stamp->timesVouch = true;
         asked = 0;
-        owner.otherInputsIn = [&](std::string_view bytes, const std::string& path, const framework::CResultsSet&) {
+        owner.name.otherInputsIn = [&](std::string_view bytes, const std::string& path,
+                                       const framework::CResultsSet&) {
             ++asked;
             EXPECT_EQ(path, file.string());
             return bytes.find("30 C") == std::string_view::npos;
@@ -189,6 +190,76 @@ TEST(ResultsOpenerTest, ResultsNamedAfterAFileLookAtItAgainWhenShownOrPrinted) {
     shell::CChildFrame* last = opener.frames.back().get();
     dynamic_cast<CResultsRealCycleDlg*>(last->GetView())->OnActivateView();
     EXPECT_EQ(last->windowTitle().toStdString(), named);
+}
+
+// A detail window carries the name and the mark of the results window it
+// was opened from, always: opened marked or not, it follows each change of
+// the mark both ways, whichever of the two windows looks at the file again
+// (activated or printed), and the new name a Save As gives the results.
+TEST(ResultsOpenerTest, DetailWindowsFollowTheirResultsWindowsNameAndMark) {
+    ResultsContext context;
+    FakeOpener opener;
+    opener.Add(
+        "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
+        [](shell::CDocument& document) {
+            return new CResultsRealCycleDlg(static_cast<results::CResultsDoc&>(document));
+        });
+    opener.Add("Detailed", [] { return std::make_unique<NodeDocument>(); });
+    const calyx::testing::TempFolder folder("detail-name");
+    const std::filesystem::path file = folder.path() / "r30.tcf";
+    const auto write = [&](std::string_view bytes) { std::ofstream(file, std::ios::trunc) << bytes; };
+    const std::string mark = " (inputs changed since)";
+    const struct {
+        const char* name;
+        bool openedMarked;
+        const char* written;
+        bool lookFromDetail;
+        bool marked;
+    } rows[] = {
+        {"unmarked, other inputs written, looked at from the detail window", false, "inputs at 45 C", true, true},
+        {"unmarked, other inputs written, looked at from the results window", false, "inputs at 45 C", false, true},
+        {"marked, their inputs written, looked at from the detail window", true, "inputs at 30 C", true, false},
+        {"marked, their inputs written, looked at from the results window", true, "inputs at 30 C", false, false},
+        {"marked, other inputs written again", true, "inputs at 50 C", true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        write(row.openedMarked ? "inputs at 45 C" : "inputs at 30 C");
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::hours(24));
+        ResultsOwner owner{file.string(), file.string()};
+        owner.name.inputsChanged = row.openedMarked;
+        owner.name.stamp = platform::readUserFile(file, platform::kLargestUserDataFile).stamp;
+        owner.name.stamp->timesVouch = true;
+        owner.name.otherInputsIn = [](std::string_view bytes, const std::string&, const framework::CResultsSet&) {
+            return bytes.find("30 C") == std::string_view::npos;
+        };
+        shell::CChildFrame* results = OpenResultsWindow(*MakeCycleResults(), owner);
+        ASSERT_NE(results, nullptr);
+        shell::CChildFrame* detail = OpenDetailWindow("Detailed", MakeExchangerNode(), results->GetDocument());
+        ASSERT_NE(detail, nullptr);
+        const std::string opened = file.string() + (row.openedMarked ? mark : "");
+        EXPECT_EQ(results->windowTitle().toStdString(), "Results - " + opened);
+        EXPECT_EQ(detail->windowTitle().toStdString(), "Detailed Output - " + opened);
+
+        write(row.written);
+        ReviewResultsName(row.lookFromDetail ? *detail : *results);
+        const std::string named = file.string() + (row.marked ? mark : "");
+        EXPECT_EQ(results->windowTitle().toStdString(), "Results - " + named);
+        EXPECT_EQ(detail->windowTitle().toStdString(), "Detailed Output - " + named);
+        EXPECT_EQ(detail->GetDocument().GetTitle(), "Detailed Output - " + named);
+    }
+
+    // The study saved under a new name with the results' inputs.
+    ResultsOwner study{"Theo1", "", 7};
+    shell::CChildFrame* results = OpenResultsWindow(*MakeCycleResults(), study);
+    ASSERT_NE(results, nullptr);
+    shell::CChildFrame* detail = OpenDetailWindow("Detailed", MakeExchangerNode(), results->GetDocument());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->windowTitle().toStdString(), "Detailed Output - Theo1");
+    const std::string saved = (folder.path() / "Цикл.tcf").string();
+    RetitleResultsWindowsOf({"/saved.tcf", saved, 7});
+    EXPECT_EQ(detail->windowTitle().toStdString(), "Detailed Output - " + saved);
+    EXPECT_EQ(detail->GetDocument().GetTitle(), "Detailed Output - /saved.tcf");
 }
 
 TEST(ResultsOpenerTest, NothingOpensWhenTheFillFailsOrThereIsNoWindow) {

@@ -212,8 +212,7 @@ void CResultsRealCycleDlg::OnDetailedOutput() {
     const DetailTarget target = FindDetailTarget(TableInFront(), framework::CurrentConfiguration());
     if (target.node == nullptr)
         return;
-    OpenDetailWindow(target.docName, CopyDetailNode(*target.node), DetailWindowTitle(m_document.GetTitle()),
-                     DetailWindowTitle(m_document.ShownTitle()));
+    OpenDetailWindow(target.docName, CopyDetailNode(*target.node), m_document);
 }
 
 std::string CResultsRealCycleDlg::HelpTopic() const {

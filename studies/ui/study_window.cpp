@@ -99,9 +99,7 @@ void CStudyWindow::ReleaseResultsWindowsOfDocument() { results::ReleaseResultsWi
 
 void CStudyWindow::NameResultsOfDocument(const results::ResultsName& name) {
     m_resultsOwner = results::OwnerOf(m_document);
-    m_resultsOwner->inputsChanged = name.inputsChanged;
-    m_resultsOwner->stamp = name.stamp;
-    m_resultsOwner->otherInputsIn = name.otherInputsIn;
+    m_resultsOwner->name = name;
     results::RetitleResultsWindowsOf(*m_resultsOwner);
 }
 

@@ -49,8 +49,8 @@ QString FailingFileChooser::openFile(QWidget*, const QString& title, const QStri
     return {};
 }
 
-QString FailingFileChooser::saveFile(QWidget*, const QString& title, const QString&, const QString&,
-                                     const QString&) {
+QString FailingFileChooser::saveFile(QWidget*, const QString& title, const QString&, const QString&, const QString&,
+                                     const SaveVeto&) {
     ADD_FAILURE() << "unscripted save-file chooser: " << title.toStdString();
     return {};
 }
@@ -198,10 +198,17 @@ QString ScriptedFileChooser::openFile(QWidget*, const QString& title, const QStr
 }
 
 QString ScriptedFileChooser::saveFile(QWidget*, const QString& title, const QString& folder, const QString& name,
-                                      const QString& filter) {
+                                      const QString& filter, const SaveVeto& refuses) {
     folders.push_back(folder);
     names.push_back(name);
-    return next(title, filter);
+    QString answer = next(title, filter);
+    while (refuses && !answer.isEmpty() && refuses(answer)) {
+        if (answers.empty())
+            return {};
+        answer = answers.front();
+        answers.pop_front();
+    }
+    return answer;
 }
 
 ScopedFileChooser::ScopedFileChooser(FileChooser& chooser) : m_previous(g_chooser) {

@@ -35,7 +35,8 @@ public:
 class FailingFileChooser : public FileChooser {
 public:
     QString openFile(QWidget*, const QString& title, const QString&, const QString&) override;
-    QString saveFile(QWidget*, const QString& title, const QString&, const QString&, const QString&) override;
+    QString saveFile(QWidget*, const QString& title, const QString&, const QString&, const QString&,
+                     const SaveVeto&) override;
     QString chooseFolder(QWidget*, const QString& title, const QString&) override;
 };
 
@@ -134,8 +135,10 @@ public:
     ScriptedFileChooser& operator=(const ScriptedFileChooser&) = delete;
 
     QString openFile(QWidget*, const QString& title, const QString& folder, const QString& filter) override;
+    // An answer that `refuses` refuses is none: as the program's chooser
+    // stays open, the next answer is taken (none left: cancelled).
     QString saveFile(QWidget*, const QString& title, const QString& folder, const QString& name,
-                     const QString& filter) override;
+                     const QString& filter, const SaveVeto& refuses) override;
     QString chooseFolder(QWidget*, const QString& title, const QString& folder) override;
 
     std::deque<QString> answers;

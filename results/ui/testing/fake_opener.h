@@ -46,6 +46,12 @@ public:
         return frames.back().get();
     }
     int OpenDocumentCount() const override { return documentCount; }
+    std::vector<shell::CChildFrame*> OpenFrames() const override {
+        std::vector<shell::CChildFrame*> open;
+        for (const auto& frame : frames)
+            open.push_back(frame.get());
+        return open;
+    }
 
     std::vector<std::string> opened;
     std::vector<std::unique_ptr<shell::CChildFrame>> frames;
