@@ -24,7 +24,7 @@ TEST(ByteHash, IsFnv1a64) {
         {"\0"sv, 0xaf63bd4c8601b7dfull}, {"\xff"sv, 0xaf64724c8602eb6eull},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::PrintToString(std::string(row.bytes)));
+        SCOPED_TRACE(::testing::PrintToString(std::string(row.bytes)));
         EXPECT_EQ(byteHashOf(row.bytes), row.hash);
     }
 }
