@@ -244,16 +244,13 @@ TEST(FormWindowTest, ANumberTheLogicWritesStandsForWhatItsTextReads) {
 constexpr int kLaidOutCount = 20;
 constexpr int kPlainCount = 21;
 
-const Form kCountForm{200,
-                      100,
-                      {
-                          {.id = kLaidOutCount,
-                           .kind = Kind::Value,
-                           .key = "Points",
-                           .binding = Binding::Integer,
-                           .laysOut = true},
-                          {.id = kPlainCount, .kind = Kind::Value, .key = "Points", .binding = Binding::Integer},
-                      }};
+const Form kCountForm{
+    200,
+    100,
+    {
+        {.id = kLaidOutCount, .kind = Kind::Value, .key = "Points", .binding = Binding::Integer, .laysOut = true},
+        {.id = kPlainCount, .kind = Kind::Value, .key = "Points", .binding = Binding::Integer},
+    }};
 
 // Two edits of one count of points (3 to 10, default 3, stored 5): one that
 // lays out a grid, one that does not.
