@@ -71,9 +71,10 @@ public:
     // a check, a derived value or the store.
     double OrZeroForPreview() const;
 
-    // For the form's own range check and store: the number the text reads
-    // as, in SI, also when the field refuses its sign or fraction (a limit
-    // is named before the sign), and whether it lies below zero.
+    // For the form's own range check, store and count to step from
+    // (FormWindow::CountToStep): the number the text reads as, in SI, also
+    // when the field refuses its sign or fraction (a limit is named before
+    // the sign), and whether it lies below zero.
     std::optional<double> SiAsRead() const { return m_si; }
     bool Negative() const { return m_negative; }
 

@@ -19,17 +19,24 @@ bool FieldChecks::CheckLimits(const std::vector<int>& ids, bool parametric) {
 
 bool FieldChecks::CheckHardLimits(const std::vector<int>& ids, bool parametric,
                                   std::vector<LimitWarning>& warnings) {
-    for (int id : ids) {
-        std::string message;
-        const int code = TestLimits(id, parametric, message);
-        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
-            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
-            FocusAndSelect(id);
+    for (int id : ids)
+        if (!CheckHardLimit(id, parametric, &warnings))
             return false;
-        }
-        if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
-            warnings.push_back({id, message});
+    return true;
+}
+
+bool FieldChecks::CheckHardLimit(int id) { return CheckHardLimit(id, false, nullptr); }
+
+bool FieldChecks::CheckHardLimit(int id, bool parametric, std::vector<LimitWarning>* warnings) {
+    std::string message;
+    const int code = TestLimits(id, parametric, message);
+    if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+        FocusAndSelect(id);
+        return false;
     }
+    if (warnings != nullptr && (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum))
+        warnings->push_back({id, message});
     return true;
 }
 
@@ -80,6 +87,16 @@ FieldNumber FormWindow::ReadNumber(int id, const framework::CVariable& variable)
 
 FieldNumber FormWindow::ReadNumber(int grid, int row, int col) const {
     return ReadFieldText(GridText(grid, row, col));
+}
+
+std::optional<int> FormWindow::CountToStep(int id) {
+    if (Text(id).empty()) {
+        CheckHardLimit(id);
+        return std::nullopt;
+    }
+    const auto& count = dynamic_cast<const framework::CIntegerVariable&>(*BoundVariable(id));
+    const std::optional<double> read = ReadNumber(id).SiAsRead();
+    return framework::CurrentUnitSystems().IntToDisplay(read ? int(*read) : count.value, count.unitKind);
 }
 
 std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol) const {

@@ -89,10 +89,17 @@ public:
     // between the limits and the questions: the soft limits are appended to
     // `warnings` for ConfirmWarnings.
     bool CheckHardLimits(const std::vector<int>& ids, bool parametric, std::vector<LimitWarning>& warnings);
+    // The hard limits of one edit as CheckHardLimits judges them, outside
+    // any parametric study; its soft limits are not asked.
+    bool CheckHardLimit(int id);
     // Each warning in order in a Yes/No box; the first No gives its control
     // the focus with its text selected and ends false. True when all were
     // answered Yes (or there are none).
     bool ConfirmWarnings(const std::vector<LimitWarning>& warnings);
+
+private:
+    // CheckHardLimit, a soft limit appended to `warnings` (if any).
+    bool CheckHardLimit(int id, bool parametric, std::vector<LimitWarning>* warnings);
 };
 
 class FormWindow : public FieldChecks {
@@ -170,6 +177,13 @@ public:
     // A grid cell's text read whole (ReadFieldText); an empty cell is not
     // judged.
     FieldNumber ReadNumber(int grid, int row, int col) const;
+    // The count an arrow of a count edit (bound to a whole number) steps
+    // from, in the units shown: the number the store would store (its text
+    // read and rounded, beyond the limits or with a sign the count takes
+    // none of too), else the count stored. An emptied count has no number
+    // to step from: it is refused as Ok refuses it (CheckHardLimit), and
+    // there is none. Nothing is stored.
+    std::optional<int> CountToStep(int id);
 
     // The edit's text into its variable, display units to SI, without a
     // limit check (StoreVariableText): a text still the one shown stores the

@@ -2,7 +2,8 @@
 // the check that the logic shows a computed number with its value, over the
 // in-memory form: a count edit, a length edit (mm with one decimal, in with
 // three), a list, an edit list and a grid, in the unit systems of the test
-// fixture.
+// fixture; and the count an arrow steps from, in a count edit that lays out
+// a grid and one that does not.
 #include "forms/form_window.h"
 
 #include <gtest/gtest-spi.h>
@@ -15,6 +16,7 @@
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
 #include "framework/unit_systems_fixture.h"
 
 namespace forms {
@@ -237,6 +239,108 @@ TEST(FormWindowTest, ANumberTheLogicWritesStandsForWhatItsTextReads) {
     logicForm.ShowNumber(kLengthEdit, scene.length);
     EXPECT_EQ(scene.form.Text(kLengthEdit), "1.000");
     EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Si(), 0.0254);
+}
+
+constexpr int kLaidOutCount = 20;
+constexpr int kPlainCount = 21;
+
+const Form kCountForm{
+    200,
+    100,
+    {
+        {.id = kLaidOutCount, .kind = Kind::Value, .key = "Points", .binding = Binding::Integer, .laysOut = true},
+        {.id = kPlainCount, .kind = Kind::Value, .key = "Points", .binding = Binding::Integer},
+    }};
+
+// Two edits of one count of points (3 to 10, default 3, stored 5): one that
+// lays out a grid, one that does not.
+struct CountScene {
+    CountScene() {
+        points.hardMin = 3;
+        points.hardMax = 10;
+        points.defaultValue = 3;
+        points.value = 5;
+        form.Bind(kLaidOutCount, &points, Binding::Integer);
+        form.Bind(kPlainCount, &points, Binding::Integer);
+    }
+    framework::CUnitSystems units{framework::testing::MakeTestUnits(0)};
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{{.unitSystems = &units, .presenter = &presenter}};
+    framework::CLimitedIntegerVariable points{"Points"};
+    testing::MemoryFormWindow form{kCountForm};
+};
+
+// An arrow steps from the number the count's text reads as, also one beyond
+// the limits or with a sign the count takes none of, and from the count
+// stored when the text reads as none. An emptied count has none to step
+// from: refused with the box of an emptied field, the focus back in it with
+// its text selected; one the program itself showed empty is refused
+// without a box, as Ok passes it.
+TEST(FormWindowTest, AnArrowStepsFromTheCountTypedAndRefusesAnEmptiedOne) {
+    struct Row {
+        const char* name;
+        const char* typed;  // nullptr: left as shown
+        bool keepingShown;
+        std::optional<int> from;
+        const char* box;  // nullptr: none
+    };
+    const Row rows[] = {
+        {"as shown", nullptr, true, 5, nullptr},
+        {"typed", "7", true, 7, nullptr},
+        {"beyond the limits", "15", true, 15, nullptr},
+        {"signed", "-2", true, -2, nullptr},
+        {"an exponent", "1E1", true, 10, nullptr},
+        {"no number", "x", true, 5, nullptr},
+        {"emptied", "", true, std::nullopt, "\"\" is not a number this box takes."},
+        {"shown empty", "", false, std::nullopt, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CountScene scene;
+        if (row.typed != nullptr && row.keepingShown)
+            scene.form.TypeKeepingShown(kLaidOutCount, row.typed);
+        else if (row.typed != nullptr)
+            scene.form.TypeForgettingShown(kLaidOutCount, row.typed);
+        EXPECT_EQ(scene.form.CountToStep(kLaidOutCount), row.from);
+        EXPECT_EQ(scene.points.value, 5) << "an arrow stores nothing";
+        if (row.box == nullptr) {
+            EXPECT_TRUE(scene.presenter.boxes.empty());
+            EXPECT_EQ(scene.form.focused, 0);
+            continue;
+        }
+        ASSERT_EQ(scene.presenter.boxes.size(), 1u);
+        EXPECT_EQ(scene.presenter.boxes[0].text, row.box);
+        EXPECT_EQ(scene.form.focused, kLaidOutCount);
+        EXPECT_TRUE(scene.form.focusSelectedText);
+    }
+}
+
+// Left emptied, a count that lays out stays empty, and an arrow refuses it;
+// any other edit shows its default again, which the arrow steps from.
+// Another text stays as typed.
+TEST(FormWindowTest, ACountThatLaysOutStaysEmptyWhenLeft) {
+    struct Row {
+        const char* name;
+        int edit;
+        const char* typed;
+        const char* left;
+        std::optional<int> from;
+    };
+    const Row rows[] = {
+        {"laying out, emptied", kLaidOutCount, "", "", std::nullopt},
+        {"plain, emptied", kPlainCount, "", "3", 3},
+        {"laying out, typed", kLaidOutCount, "8", "8", 8},
+        {"plain, typed", kPlainCount, "8", "8", 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CountScene scene;
+        scene.form.TypeKeepingShown(row.edit, row.typed);
+        scene.form.Leave(row.edit);
+        EXPECT_EQ(scene.form.Text(row.edit), row.left);
+        EXPECT_EQ(scene.form.CountToStep(row.edit), row.from);
+        EXPECT_EQ(scene.presenter.boxes.size(), row.from ? 0u : 1u);
+    }
 }
 
 }  // namespace

@@ -298,18 +298,12 @@ void DetailedEfficiencyPage::OnDegreeChanged() {
 }
 
 bool DetailedEfficiencyPage::StepCount(int edit, int delta) {
-    // A count left empty is refused, as Ok refuses it: the arrows have no
-    // number to step from (a number beyond the limits steps from the limit).
-    if (m_form.Text(edit).empty()) {
-        std::vector<forms::LimitWarning> unasked;
-        m_form.CheckHardLimits({edit}, false, unasked);
+    const std::optional<int> from = m_form.CountToStep(edit);
+    if (!from)
         return false;
-    }
-    m_form.Store(edit);
     const framework::CLimitedIntegerVariable& count = Count(edit);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const int value = compressor::StepCount(units.IntToDisplay(count.value, count.unitKind),
-                                            units.IntToDisplay(count.hardMin, count.unitKind),
+    const int value = compressor::StepCount(*from, units.IntToDisplay(count.hardMin, count.unitKind),
                                             units.IntToDisplay(count.hardMax, count.unitKind), delta);
     m_form.ShowNumber(edit, forms::WrittenNumber::Count(value));
     return true;

@@ -144,7 +144,7 @@ private:
     // texts of cells that a smaller count hides stay.
     void KeepGridTexts(int grid);
     framework::CLimitedIntegerVariable& Count(int edit) const;
-    // False when the count holds no number (refused).
+    // False when the count is emptied: the form refuses it (CountToStep).
     bool StepCount(int edit, int delta);
     // A cell of the grid's rows that holds no number, column by column: an
     // empty one with `emptyMessage`, another that does not read whole as

@@ -414,17 +414,18 @@ void TotAreaExchangerLogic::OnPointsChanged() { OnCountChanged(kTotAreaPointsEdi
 void TotAreaExchangerLogic::OnDegreeChanged() { OnCountChanged(kTotAreaDegreeEdit, "TANDegree"); }
 
 void TotAreaExchangerLogic::OnCountStep(int edit, const char* key, int delta) {
-    // A count left empty is refused, as Ok refuses it: the arrows have no
-    // number to step from.
-    const std::optional<int> shown = ShownCount(edit);
-    if (!shown) {
-        std::vector<forms::LimitWarning> unasked;
-        m_form.CheckHardLimits({edit}, false, unasked);
+    const std::optional<int> from = m_form.CountToStep(edit);
+    if (!from)
+        return;
+    // Nor does a count the edit does not take (a sign, a fraction) step: its
+    // limit check refuses it.
+    if (!ShownCount(edit)) {
+        m_form.CheckHardLimit(edit);
         return;
     }
     const framework::CLimitedIntegerVariable& count = LimitedInteger(m_entry.Exchanger(), key);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const int stepped = StepTotAreaCount(*shown, units.IntToDisplay(count.hardMin, count.unitKind),
+    const int stepped = StepTotAreaCount(*from, units.IntToDisplay(count.hardMin, count.unitKind),
                                          units.IntToDisplay(count.hardMax, count.unitKind), delta);
     m_form.ShowNumber(edit, forms::WrittenNumber::Count(stepped));
 }

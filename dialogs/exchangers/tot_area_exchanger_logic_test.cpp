@@ -855,6 +855,31 @@ TEST(TotAreaLogicTest, OkStoresTheListsOfTheOptionAndModeOnly) {
     }
 }
 
+// The points' arrows step from the count typed and left, one beyond the
+// limits too; a count emptied, which stays empty when left, or one the edit
+// takes no sign or fraction of, is refused with one box, its text and the
+// count stored as they were.
+TEST(TotAreaLogicTest, TheCountArrowsRefuseAnEmptiedCountAndOneTheEditDoesNotTake) {
+    struct Row {
+        const char* typed;
+        const char* shown;  // after the up arrow
+        std::size_t boxes;
+    };
+    const Row rows[] = {{"5", "6", 0}, {"15", "10", 0}, {"", "", 1}, {"-2", "-2", 1}, {"4.5", "4.5", 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        TestDialog d;
+        d.Store("UHeatFlux", 0, 5);
+        d.Open();
+        d.form.TypeKeepingShown(kTotAreaPointsEdit, row.typed);
+        d.form.Leave(kTotAreaPointsEdit);
+        d.logic.OnPointsStep(-1);
+        EXPECT_EQ(d.form.Text(kTotAreaPointsEdit), row.shown);
+        EXPECT_EQ(d.presenter.boxes.size(), row.boxes);
+        EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, 5);
+    }
+}
+
 TEST(TotAreaLogicTest, LiveStoresAndTheirUndo) {
     TestDialog d;
     d.Store("UHeatFlux", 0, 3);

@@ -21,8 +21,10 @@ MemoryFormWindow::MemoryFormWindow(const Form& form) {
     for (const FormControl& row : form.controls) {
         // A picture's caption is its file, not a text it shows.
         if (row.id != 0)
-            m_controls[row.id] = Control{
-                .kind = row.kind, .text = row.kind == Kind::Picture ? "" : row.caption, .shown = !row.hidden};
+            m_controls[row.id] = Control{.kind = row.kind,
+                                         .laysOut = row.laysOut,
+                                         .text = row.kind == Kind::Picture ? "" : row.caption,
+                                         .shown = !row.hidden};
         if (row.unitLabel != 0)
             m_controls[row.unitLabel] = Control{.kind = Kind::Text};
         // As the program's grid starts: two rows, two columns, one of each fixed.
@@ -148,6 +150,14 @@ int MemoryFormWindow::TestLimits(int id, bool parametric, std::string& message) 
         return framework::kInRange;
     return TestVariableText(*control.variable, control.binding, control.text, framework::CurrentUnitSystems(),
                             parametric, message, control.program);
+}
+
+void MemoryFormWindow::Leave(int id) {
+    const Control& control = At(id);
+    if (control.laysOut || !control.text.empty() || control.variable == nullptr ||
+        !Binds(*control.variable, control.binding))
+        return;
+    WriteNumber(id, ShowVariable(*control.variable, control.binding, framework::CurrentUnitSystems(), true));
 }
 
 const std::vector<std::string>& MemoryFormWindow::Entries(int id) const { return At(id).entries; }

@@ -8,7 +8,8 @@
 // current unit system. An id the table does not have fails the test.
 //
 // Tests type into an edit (or an edit list) with TypeKeepingShown or
-// TypeForgettingShown and choose a list entry with Select, then call the
+// TypeForgettingShown, leave an emptied edit with Leave (a count that lays
+// out stays empty) and choose a list entry with Select, then call the
 // logic's handler as the widget would. A bound edit remembers the value it
 // was shown from (FormWindow::Shown) as the program's edit does, and so does
 // TypeKeepingShown. The logic's SetText of a number into a bound
@@ -82,6 +83,12 @@ public:
     // emptied edit is judged as emptied (no entry is selected then).
     void TypeKeepingShown(int id, const std::string& text);
 
+    // Leaves an edit as the user would, its text emptied: a bound edit
+    // shows its variable's default again, as the program's edit
+    // restores it, unless it lays out (FormControl::laysOut) and stays empty,
+    // to be refused by every way to act. Another text stays as typed.
+    void Leave(int id);
+
     // A list's entries.
     const std::vector<std::string>& Entries(int id) const;
     // Selects a list's entry as the user would (-1: none); no handler runs.
@@ -101,6 +108,7 @@ protected:
 private:
     struct Control {
         Kind kind = Kind::Text;
+        bool laysOut = false;
         std::string text{};
         bool checked = false;
         bool enabled = true;
