@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/grid_row_form.h"
+#include "forms/testing/one_grid_row_window.h"
 
 namespace forms {
 namespace {

@@ -15,7 +15,7 @@
 #include "dialogs/compressor/detailed_efficiency_map.h"
 #include "dialogs/compressor/detailed_efficiency_plots.h"
 #include "dialogs/compressor/dialog_test_support.h"
-#include "forms/testing/grid_row_form.h"
+#include "forms/testing/one_grid_row_window.h"
 #include "numcore/en12900_map.h"
 #include "platform/c_numbers.h"
 

@@ -1,4 +1,4 @@
-#include "forms/testing/grid_row_form.h"
+#include "forms/testing/one_grid_row_window.h"
 
 #include "forms/form.h"
 
