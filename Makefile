@@ -26,8 +26,10 @@ configure-test: deps
 build-test: configure-test
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
-# Every test twice in one schedule, in the C locale and again under a comma-decimal
-# locale (<name>.de_DE): numbers in files must not follow the user's locale.
+# Every test in one schedule, those of the program's code twice: in the C locale
+# and again under a comma-decimal locale (<name>.de_DE), as numbers in files
+# must not follow the user's locale; the checks of the tree's sources and of
+# the libraries' symbols once (calyx_add_check's LOCALE_FREE).
 test: build-test
 	cd $(TEST_BUILD) && LC_ALL=C LANG=C ctest --output-on-failure --no-tests=error -j $(JOBS)
 

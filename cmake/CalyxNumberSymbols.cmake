@@ -76,10 +76,10 @@ function(calyx_add_number_symbols_check)
   string(REPLACE ";" "," kit "${folders_kit}")
   string(REPLACE ";" "," others "${other_folders}")
   set(folder_arguments --logic-folders ${logic} --kit-folders ${kit} --other-folders ${others})
-  calyx_add_check(forms_number_symbols_check
+  calyx_add_check(forms_number_symbols_check LOCALE_FREE
                   COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-number-symbols --tree ${CMAKE_SOURCE_DIR}
                           ${folder_arguments} ${arguments})
-  calyx_add_check(forms_number_symbols_check_planted
+  calyx_add_check(forms_number_symbols_check_planted LOCALE_FREE
                   COMMAND ${CMAKE_SOURCE_DIR}/forms/testing/planted_number_symbols.py
                           ${CMAKE_SOURCE_DIR}/scripts/check-number-symbols
                           ${CMAKE_BINARY_DIR}/forms/planted_number_symbols

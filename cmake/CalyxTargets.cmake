@@ -198,22 +198,31 @@ function(_calyx_register_folder_tests name)
   endforeach()
 endfunction()
 
-# calyx_add_check(<name> COMMAND <command...> [WORKING_DIRECTORY <dir>]
-#                 [ENVIRONMENT <VAR=value...>] [LABELS <labels...>]
-#                 [REQUIRED_FILES <files...>] [COST <s>])
+# calyx_add_check(<name> COMMAND <command...> [LOCALE_FREE]
+#                 [WORKING_DIRECTORY <dir>] [ENVIRONMENT <VAR=value...>]
+#                 [LABELS <labels...>] [REQUIRED_FILES <files...>] [COST <s>])
 # A ctest test registered twice: <name> in the caller's locale and
 # <name>.de_DE under a comma-decimal locale, so that numbers in files are
 # seen not to follow the user's locale. The two share a lock: one test never
 # runs beside its own other-locale copy (both write the same places). A case
 # caught in an endless loop ends the run instead of hanging it (TIMEOUT).
+# LOCALE_FREE registers <name> alone: a check of the tree or of a built
+# library's symbols, which runs none of the program's code that reads or
+# writes numbers.
 function(calyx_add_check name)
-  cmake_parse_arguments(C "" "WORKING_DIRECTORY;COST" "COMMAND;ENVIRONMENT;LABELS;REQUIRED_FILES" ${ARGN})
+  cmake_parse_arguments(C "LOCALE_FREE" "WORKING_DIRECTORY;COST" "COMMAND;ENVIRONMENT;LABELS;REQUIRED_FILES"
+                        ${ARGN})
   set(directory)
   if(C_WORKING_DIRECTORY)
     set(directory WORKING_DIRECTORY ${C_WORKING_DIRECTORY})
   endif()
-  foreach(locale IN ITEMS "" de_DE)
-    if(locale)
+  # "caller" is the caller's locale, left as it is.
+  set(locales caller de_DE)
+  if(C_LOCALE_FREE)
+    set(locales caller)
+  endif()
+  foreach(locale IN LISTS locales)
+    if(NOT locale STREQUAL "caller")
       set(test ${name}.${locale})
       set(environment ${C_ENVIRONMENT} LC_ALL=${locale}.UTF-8 LANG=${locale}.UTF-8)
     else()

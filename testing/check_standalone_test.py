@@ -5,8 +5,9 @@ Runs the stand-alone check on a small tree of its own, a git repository
 with a compile database of a few files, and passes when each case parses
 the files a change reaches and no others, finds the base a record of checked
 commits gives, records a commit only when the check of all its files passed
-on a clean tree, and parses every file again when the toolchain or the
-flags are not those a record names.
+on a clean tree, parses every file again when the toolchain or the
+flags are not those a record names, and parses a header on its own unless a
+file it parses includes it before anything else.
 """
 import json
 import os
@@ -55,11 +56,23 @@ class Tree:
         self.git("init", "-q", "-b", "main")
         self.commit("base")
         self.base = self.head()
-        database = [{"directory": self.path("build"), "file": self.path(p),
-                     "command": f"g++ -std=c++20 -I{self.top} -c {self.path(p)}"} for p in SOURCES]
+        self.sources = list(SOURCES)
         os.makedirs(self.path("build"))
+        self.write_database("g++ -std=c++20 -I{top}")
+
+    def write_database(self, compiler_and_flags):
+        database = [{"directory": self.path("build"), "file": self.path(p),
+                     "command": compiler_and_flags.format(top=self.top) + f" -c {self.path(p)}"}
+                    for p in self.sources]
         with open(self.path("build/compile_commands.json"), "w") as f:
             json.dump(database, f)
+
+    def add(self, files):
+        """Adds files to the tree (not committed), the sources to the database."""
+        for path, text in files.items():
+            self.write(path, text)
+        self.sources += [p for p in files if p.endswith(".cpp")]
+        self.write_database("g++ -std=c++20 -I{top}")
 
     def path(self, relative):
         return os.path.join(self.top, relative)
@@ -100,23 +113,27 @@ class Tree:
         self.write("build/CMakeCache.txt", f"CMAKE_CACHE_MAJOR_VERSION:INTERNAL={major}\n"
                                            f"CMAKE_CACHE_MINOR_VERSION:INTERNAL={minor}\n"
                                            f"CMAKE_CACHE_PATCH_VERSION:INTERNAL={patch}\n")
-        database = [{"directory": self.path("build"), "file": self.path(p),
-                     "command": f"{self.path('build/cxx')} -std=c++20 {flags} -I{self.top} "
-                                f"-isystem {self.path('build/qt')} -c {self.path(p)}"} for p in SOURCES]
-        with open(self.path("build/compile_commands.json"), "w") as f:
-            json.dump(database, f)
+        self.write_database(f"{self.path('build/cxx')} -std=c++20 {flags} -I{{top}} "
+                            f"-isystem {self.path('build/qt')}")
 
     def check(self, *args):
-        """Runs the check; its exit code, its output and the files it parsed."""
+        """Runs the check; its exit code, its output and the files it
+        checked: those it parsed on their own, and the headers a file it
+        parsed includes first. The ones parsed on their own are kept in
+        `self.alone`."""
         run = subprocess.run([sys.executable, self.path("scripts/check-standalone"), self.path("build"), "2", *args],
                              capture_output=True, text=True, env=ENVIRONMENT)
-        parsed = set()
+        self.alone, proven = set(), set()
         try:
             with open(self.path("build/standalone/build.ninja")) as f:
-                parsed = {line.split("=", 1)[1].strip() for line in f if line.startswith("  source = ")}
+                for line in f:
+                    if line.startswith("  source = "):
+                        self.alone.add(line.split("=", 1)[1].strip())
+                    elif line.startswith("  proves = "):
+                        proven |= set(line.split("=", 1)[1].split())
         except FileNotFoundError:
             pass
-        return run.returncode, run.stdout + run.stderr, parsed
+        return run.returncode, run.stdout + run.stderr, self.alone | proven
 
 
 # --since: what a change reaches. Each row changes the base tree (committed or
@@ -411,6 +428,7 @@ def toolchain_case(tree, changed):
     # What each run parses is what its build.ninja names.
     forget_parsed(tree)
     code, output, parsed = checked(tree)
+    alone = len(tree.alone)
     after = tree.line(tree.head())
     lines = record_lines(tree)
     forget_parsed(tree)
@@ -418,7 +436,7 @@ def toolchain_case(tree, changed):
     return problems(
         parsed != EVERY_FILE and f"parsed {sorted(parsed)}, wanted every file",
         # The stamps of the first run do not stand for the second's parse.
-        f"[{len(EVERY_FILE)}/{len(EVERY_FILE)}]" not in output and "ninja took the old stamps",
+        f"[{alone}/{alone}]" not in output and "ninja took the old stamps",
         code != 0 and f"exit code {code}",
         after == before and "the same fingerprint",
         lines != [before, after, ""] and f"record {lines}, wanted {before} then {after}",
@@ -455,6 +473,54 @@ RECORD_CASES = [
 ]
 
 
+# A header is parsed on its own unless a file the check parses includes it
+# before anything else. Each row adds files to the tree and checks every file
+# (or the files given): the headers parsed on their own, and whether the check
+# passes. A header that misses an include fails either way.
+MISSES_STRING = "#pragma once\nusing Name = std::string;\n"
+WHOLE = '#pragma once\n#include <string>\nusing Name = std::string;\n'
+USES_NAME = "\nName e() { return {}; }\n"
+
+FIRST_INCLUDE_CASES = [
+    ("its source includes it first, the header alone misses an include",
+     {"x/e.h": MISSES_STRING, "x/e.cpp": '#include "x/e.h"\n#include <string>' + USES_NAME}, (), set(), False),
+    ("its source includes it first, after comments",
+     {"x/e.h": WHOLE, "x/e.cpp": '// e\n/* the names */\n\n#include "e.h"' + USES_NAME}, (), set(), True),
+    ("its source includes another header first; another file includes it first",
+     {"x/e.h": MISSES_STRING, "x/e.cpp": '#include <string>\n#include "x/e.h"' + USES_NAME,
+      "x/u.cpp": '#include "x/e.h"\n#include <string>\n'}, (), {"x/e.h"}, False),
+    ("its source defines a macro before it",
+     {"x/e.h": "#pragma once\ninline int e() { return E_VALUE; }\n",
+      "x/e.cpp": '#define E_VALUE 1\n#include "x/e.h"\n'}, (), {"x/e.h"}, False),
+    ("its source includes it first in a condition",
+     {"x/e.h": MISSES_STRING, "x/e.cpp": '#if 1\n#include "x/e.h"\n#endif\n#include <string>\n'},
+     (), {"x/e.h"}, False),
+    ("no source of its own, a test file includes it first",
+     {"x/f.h": MISSES_STRING, "x/f_test.cpp": '#include "x/f.h"\n#include <string>\n'}, (), set(), False),
+    ("a header its source's header includes first",
+     {"x/g.h": '#pragma once\n#include "x/h.h"\n', "x/h.h": MISSES_STRING,
+      "x/g.cpp": '#include "x/g.h"\n#include <string>\n'}, (), set(), False),
+    ("two headers that include each other first",
+     {"lib/p.h": '#pragma once\n#include "lib/q.h"\n', "lib/q.h": '#pragma once\n#include "lib/p.h"\n'},
+     (), {"lib/p.h", "lib/q.h"}, True),
+    ("its source is not among the files given",
+     {"x/e.h": MISSES_STRING, "x/e.cpp": '#include "x/e.h"\n#include <string>' + USES_NAME},
+     ("x/e.h",), {"x/e.h"}, False),
+]
+
+
+def first_include_case(tree, files, given, alone_wanted, passes):
+    tree.add(files)
+    code, output, parsed = tree.check(*given)
+    alone = {p for p in tree.alone & set(files) if p.endswith(".h")}
+    wanted = set(given) or EVERY_FILE | set(files)
+    return problems(
+        parsed != wanted and f"checked {sorted(parsed)}, wanted {sorted(wanted)}",
+        alone != alone_wanted and f"parsed {sorted(alone)} of the new headers on their own, wanted {sorted(alone_wanted)}",
+        (code == 0) != passes and f"exit code {code}",
+    ), output
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -462,6 +528,8 @@ def main():
     shutil.rmtree(scratch, ignore_errors=True)
     cases = [(name, lambda tree, row=row: since_case(tree, *row)) for name, *row in SINCE_CASES]
     cases += RECORD_CASES
+    cases += [(f"a header: {name}", lambda tree, row=row: first_include_case(tree, *row))
+              for name, *row in FIRST_INCLUDE_CASES]
     cases += [(f"a changed toolchain: {name}", lambda tree, changed=changed: toolchain_case(tree, changed))
               for name, changed in TOOLCHAIN_CASES]
     failed = 0
