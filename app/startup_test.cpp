@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <libintl.h>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -254,7 +255,8 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
          Box::plain, "Frigus",
          [](const Folders& f) {
              return "Can't find dynamic link library Thermolink.dll.\n" + (f.bin / "libthermolink.so").string() +
-                    ": cannot open shared object file: " + std::generic_category().message(ENOENT);
+                    ": " + dgettext("libc", "cannot open shared object file") + ": " +
+                    std::generic_category().message(ENOENT);
          },
          "frame ", true},
         // Its count takes 4 bytes; 2 are there.

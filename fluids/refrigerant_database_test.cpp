@@ -1,6 +1,7 @@
 #include "fluids/refrigerant_database.h"
 
 #include <gtest/gtest.h>
+#include <libintl.h>
 
 #include <signal.h>
 #include <unistd.h>
@@ -432,7 +433,8 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
         {"limites killed", failingLimites("kill -KILL $$"), limitsFailed + "limites was ended by signal 9."},
         // The system loader's words, which name the file.
         {"library missing", [&](BinFolder& f) { WriteStandInLimites(f, goodLine); },
-         std::string(kLibraryFailed) + "\n{bin}/libthermolink.so: cannot open shared object file: " +
+         std::string(kLibraryFailed) + "\n{bin}/libthermolink.so: " +
+             dgettext("libc", "cannot open shared object file") + ": " +
              std::generic_category().message(ENOENT)},
         {"library without the exports",
          [&](BinFolder& f) {
