@@ -18,6 +18,7 @@
 
 #include "fluids/limites_run.h"
 #include "platform/testing/file_bytes.h"
+#include "testing/process_ends.h"
 #include "testing/temp_folder.h"
 
 namespace fluids {
@@ -35,22 +36,6 @@ pid_t PidOnceWritten(const fs::path& file) {
         std::this_thread::sleep_for(milliseconds(10));
     }
     return 0;
-}
-
-// Whether the process has ended within some seconds. Killed, an orphan may
-// stay a zombie until the system reaps it.
-bool EndsSoon(pid_t pid) {
-    const auto ended = [pid] {
-        if (::kill(pid, 0) != 0)
-            return true;
-        std::ifstream status("/proc/" + std::to_string(pid) + "/stat");
-        std::string number, name, state;
-        status >> number >> name >> state;
-        return state == "Z";
-    };
-    for (int tries = 0; tries < 500 && !ended(); ++tries)
-        std::this_thread::sleep_for(milliseconds(10));
-    return ended();
 }
 
 // A child process plays the program waiting for a limites that never ends
@@ -97,13 +82,13 @@ TEST(LimitesProcessTest, AProgramEndedWhileItWaitsLeavesNoLimitesBehind) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << "the program ended otherwise";
 
         if (limitesItself > 0) {
-            const bool ended = EndsSoon(limitesItself);
+            const bool ended = calyx::testing::EndsSoon(limitesItself);
             EXPECT_TRUE(ended) << "limites outlived the program";
             if (!ended)
                 ::kill(limitesItself, SIGKILL);
         }
         if (started > 0 && row.groupStopped) {
-            const bool ended = EndsSoon(started);
+            const bool ended = calyx::testing::EndsSoon(started);
             EXPECT_TRUE(ended) << "what limites started outlived the program";
             if (!ended)
                 ::kill(started, SIGKILL);

@@ -35,6 +35,7 @@
 #include "platform/testing/unreadable_file.h"
 #include "platform/working_files_lock.h"
 #include "testing/binding_permissions.h"
+#include "testing/process_ends.h"
 #include "testing/temp_folder.h"
 
 namespace fluids {
@@ -244,22 +245,6 @@ std::future<int> LoadWithin(CRefrigerantDatabase& db, const FluidLoadWaits& wait
     return load;
 }
 
-// Whether the process has ended within a few seconds. Killed, it may stay a
-// zombie until the system reaps it.
-bool EndsSoon(pid_t pid) {
-    const auto ended = [pid] {
-        if (::kill(pid, 0) != 0)
-            return true;
-        std::ifstream status("/proc/" + std::to_string(pid) + "/stat");
-        std::string number, name, state;
-        status >> number >> name >> state;
-        return state == "Z";
-    };
-    for (int tries = 0; tries < 500 && !ended(); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return ended();
-}
-
 // A limites that never ends is stopped at its limit, its words kept, and
 // the load fails; the process is gone, so nothing waits for it later.
 TEST(RefrigerantDatabaseTest, AHungLimitesIsStoppedAtItsLimit) {
@@ -329,7 +314,7 @@ TEST(RefrigerantDatabaseTest, AStoppedLimitesEndsWithWhatItStarted) {
         }
         const pid_t started = PidIn(folder.dir() / "started.pid");
         ASSERT_GT(started, 0);
-        const bool ended = EndsSoon(started);
+        const bool ended = calyx::testing::EndsSoon(started);
         EXPECT_TRUE(ended) << "the process limites started still runs";
         if (!ended)
             ::kill(started, SIGKILL);
