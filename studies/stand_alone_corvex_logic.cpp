@@ -29,6 +29,7 @@
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/stored_change_mark.h"
+#include "studies/typed_edits.h"
 
 namespace studies {
 using namespace studies::stand_alone_corvex_form;
@@ -316,14 +317,31 @@ void CStandAloneCorvexFVLogic::ShowExchangerSettings() {
 
 // --- option rules and locks ---
 
+bool CStandAloneCorvexFVLogic::StoreTypedConditions() {
+    std::vector<int> edits;
+    for (const ConditionEdit& edit : kConditionEdits)
+        edits.push_back(edit.edit);
+    if (StoreTypedBeforeRebind(m_form, edits))
+        return true;
+    // The layout still shows the mode left.
+    const bool condenser = !m_form.IsShown(kSolveSubcoolingBox);
+    Check(kCondenserModeOption, condenser);
+    Check(kEvaporatorModeOption, !condenser);
+    return false;
+}
+
 void CStandAloneCorvexFVLogic::OnOption(int id) {
     switch (id) {
         case kCondenserModeOption:
+            if (!StoreTypedConditions())
+                return;
             Check(kCondenserModeOption, true);
             Check(kEvaporatorModeOption, false);
             UpdateWorkingMode();
             break;
         case kEvaporatorModeOption:
+            if (!StoreTypedConditions())
+                return;
             Check(kEvaporatorModeOption, true);
             Check(kCondenserModeOption, false);
             UpdateWorkingMode();

@@ -138,6 +138,10 @@ private:
     // disables theirs.
     void Choose(int option, std::initializer_list<int> others, int edit, std::initializer_list<int> otherEdits);
     void SetChoice(const char* key, int value);
+    // Before the working mode rebinds the condition edits: what was typed
+    // there is stored into the mode's variables they leave; a text that is
+    // no number is refused and the mode left is checked again: false.
+    bool StoreTypedConditions();
     void Changed();
     // Locks the edit; when it is disabled after that, the controls too.
     void Lock(int edit, std::initializer_list<int> controls);

@@ -172,6 +172,79 @@ TEST(StandAloneCorvexLogicTest, EvaporatorLayoutAndItsSubcoolingBox) {
               std::vector<int>{kLastSecondEdit});
 }
 
+// A condition typed in one working mode stays that mode's value when the
+// other mode takes the edits: stored as the mode is left, shown when it is
+// chosen again, stored by the window's store. SI display units: degC, K of
+// difference, kPa, kg/s.
+TEST(StandAloneCorvexLogicTest, AModeLeftKeepsTheConditionsTypedForIt) {
+    struct Row {
+        bool evaporator;
+        int option;  // chosen before typing; 0 for none
+        int edit;
+        const char* typed;
+        const char* key;
+        double si;
+    };
+    const Row rows[] = {
+        {false, kFirstOption, kFirstEdit, "45", "CondInletTemp", 318.15},
+        {false, kInletSatPressureOption, kFourthEdit, "2000", "CondInletSatPress", 2.0e6},
+        {false, kSubcoolingOption, kSubcoolingEdit, "7.5", "CondSubcooling", 7.5},
+        {true, kSecondOption, kSecondEdit, "350", "EvapOutletSatPress", 3.5e5},
+        {true, 0, kThirdEdit, "6", "EvapSuperheat", 6.0},
+        {true, 0, kFourthEdit, "0.125", "EvapMassFlowRate", 0.125},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        StandAloneWindow w;
+        const int mode = row.evaporator ? kEvaporatorModeOption : kCondenserModeOption;
+        const int other = row.evaporator ? kCondenserModeOption : kEvaporatorModeOption;
+        w.Click(mode);
+        if (row.option != 0)
+            w.Click(row.option);
+        w.form.TypeKeepingShown(row.edit, row.typed);
+        w.Click(other);
+        framework::CRealVariable* variable = w.study().FindRealVariable(row.key);
+        EXPECT_NEAR(variable->value, row.si, 1e-9 * row.si) << "stored as the mode is left";
+        w.Click(mode);
+        const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+        EXPECT_EQ(w.form.Text(row.edit), variable->FormatValue(units.ToDisplay(row.si, variable->unitKind), units));
+        w.logic.StoreConditions();
+        EXPECT_NEAR(variable->value, row.si, 1e-9 * row.si);
+        EXPECT_TRUE(w.presenter.boxes.empty());
+    }
+}
+
+// A condition that is no number is refused when its mode is left: the mode
+// stays checked and laid out, the edit keeps its text, its variable and the
+// focus, and nothing is stored.
+TEST(StandAloneCorvexLogicTest, AModeLeftWithAConditionThatIsNoNumberStays) {
+    struct Row {
+        bool evaporator;
+        int edit;
+        const char* key;
+    };
+    const Row rows[] = {{false, kFirstEdit, "CondInletTemp"}, {true, kThirdEdit, "EvapSuperheat"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        StandAloneWindow w;
+        const int mode = row.evaporator ? kEvaporatorModeOption : kCondenserModeOption;
+        const int other = row.evaporator ? kCondenserModeOption : kEvaporatorModeOption;
+        w.Click(mode);
+        const double before = w.study().FindRealVariable(row.key)->value;
+        w.form.TypeKeepingShown(row.edit, "4.5.1");
+        w.Click(other);
+        ASSERT_EQ(w.presenter.boxes.size(), 1u);
+        EXPECT_EQ(w.presenter.boxes[0].text, "\"4.5.1\" is not a number this box takes.");
+        EXPECT_TRUE(w.form.IsChecked(mode));
+        EXPECT_FALSE(w.form.IsChecked(other));
+        EXPECT_EQ(w.form.IsShown(kSolveSubcoolingBox), row.evaporator);
+        EXPECT_EQ(w.form.BoundVariable(row.edit)->key, row.key);
+        EXPECT_EQ(w.form.Text(row.edit), "4.5.1");
+        EXPECT_EQ(w.form.focused, row.edit);
+        EXPECT_EQ(w.study().FindRealVariable(row.key)->value, before);
+    }
+}
+
 TEST(StandAloneCorvexLogicTest, AnOutletChoiceOfNoOptionLeavesTheRadios) {
     StandAloneWindow w;
     w.study().FindIntegerVariable("CondOutlet")->value = 3;
