@@ -151,6 +151,27 @@ void PropertyStudyLogic::StoreEdit(int id) {
         variable->SetValue(*number);
 }
 
+bool PropertyStudyLogic::StoreTypedEdits(const std::vector<int>& ids) {
+    std::vector<int> typed;
+    for (const int id : ids) {
+        if (BoundVariable(id) == nullptr)
+            continue;
+        const forms::FieldNumber number = m_window.ReadNumber(id);
+        if (!number.Judged() || number.AsShown())
+            continue;
+        if (!number.Taken()) {
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE,
+                                                    number.Refusal());
+            m_window.FocusAndSelect(id);
+            return false;
+        }
+        typed.push_back(id);
+    }
+    for (const int id : typed)
+        StoreEdit(id);
+    return true;
+}
+
 bool PropertyStudyLogic::TooManySteps(double initial, double final, double step) {
     return (final - initial) / step > kMaxSteps + 1e-9;
 }
@@ -195,6 +216,15 @@ void SaturationLogic::OnInitialUpdate() {
 }
 
 void SaturationLogic::OnSeriesClicked(int radio) {
+    // The edits still show the series left: what was typed there is that
+    // series' value, kept before they show the other one.
+    if (!StoreTypedEdits(CheckOrder())) {
+        if (m_temperatureSeries)
+            m_window.CheckRadios(kTemperatureRadio, kPressureRadio);
+        else
+            m_window.CheckRadios(kPressureRadio, kTemperatureRadio);
+        return;
+    }
     m_temperatureSeries = radio == kTemperatureRadio;
     BindSeries();
 }

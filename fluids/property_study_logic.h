@@ -128,6 +128,13 @@ protected:
     // The number the edit stands for into its variable (nothing for an edit
     // that takes none, which CheckLimits refused).
     void StoreEdit(int id);
+    // Before the edits are bound to other variables: each bound edit among
+    // `ids` whose text is no longer the one the program showed is stored as
+    // StoreEdit stores it (no limit check); edits left alone are neither
+    // judged nor stored. A text that is no number its variable takes is
+    // refused with its message, its edit focused with the text selected,
+    // and nothing is stored: false.
+    bool StoreTypedEdits(const std::vector<int>& ids);
     // More than 50 steps from initial to final. A quotient up to 1e-9 above
     // 50 counts as 50, so 50 whole steps pass however the subtraction rounds.
     static bool TooManySteps(double initial, double final, double step);
@@ -171,8 +178,10 @@ public:
     SaturationLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
 
     void OnInitialUpdate() override;
-    // A radio was clicked: checks it, unchecks the other, rebinds the edits
-    // to that series and shows its labels and units.
+    // A radio was clicked: the values typed for the series left are stored
+    // (StoreTypedEdits; a refused one checks that series' radio again and
+    // changes nothing else), then it checks the radio, unchecks the other,
+    // rebinds the edits to that series and shows its labels and units.
     void OnSeriesClicked(int radio);
     bool TemperatureSeries() const { return m_temperatureSeries; }
 

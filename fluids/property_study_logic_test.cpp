@@ -301,6 +301,97 @@ TEST(SaturationStudyTest, TheRadiosRebindTheEditsAndShowTheirLabelsAndUnits) {
     EXPECT_EQ(tables.calls[0].kind, 2);
 }
 
+// A value typed for one series stays that series' value when the other
+// series takes the edits: stored as the radio is left, shown when the series
+// is chosen again, stored by Calculate's store. SI display units: degC, K
+// of difference, kPa.
+TEST(SaturationStudyTest, ASeriesLeftKeepsTheValueTypedForIt) {
+    struct Row {
+        bool temperatureSeries;
+        int edit;
+        const char* typed;
+        const char* key;
+        double si;
+    };
+    const Row rows[] = {
+        {true, SaturationLogic::kInitialEdit, "-20", "InitTemp", 253.15},
+        {true, SaturationLogic::kStepEdit, "0.5", "StepTemp", 0.5},
+        {false, SaturationLogic::kFinalEdit, "800", "FinPressure", 8.0e5},
+        {false, SaturationLogic::kStepEdit, "50", "StepPressure", 5.0e4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        StudyContext context;
+        RecordingWindow window;
+        RecordingTables tables;
+        SaturationLogic study(TestDatabase(), window, tables);
+        study.OnInitialUpdate();
+        const int series =
+            row.temperatureSeries ? SaturationLogic::kTemperatureRadio : SaturationLogic::kPressureRadio;
+        const int other =
+            row.temperatureSeries ? SaturationLogic::kPressureRadio : SaturationLogic::kTemperatureRadio;
+        study.OnSeriesClicked(series);
+        window.texts[row.edit] = row.typed;
+        study.OnSeriesClicked(other);
+        framework::CRealVariable* variable = study.Data().FindRealVariable(row.key);
+        EXPECT_NEAR(variable->value, row.si, 1e-9 * row.si) << "stored as the series is left";
+        // The edits now show the other series' values, untouched.
+        window.texts.clear();
+        study.OnSeriesClicked(series);
+        EXPECT_EQ(window.BoundKey(row.edit), row.key);
+        const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+        EXPECT_EQ(window.shown[row.edit].text,
+                  variable->FormatValue(units.ToDisplay(row.si, variable->unitKind), units));
+        study.StoreInputs();
+        EXPECT_NEAR(variable->value, row.si, 1e-9 * row.si);
+        EXPECT_TRUE(context.presenter.boxes.empty());
+    }
+}
+
+// A text that is no number is refused when its series is left: the series
+// stays checked and bound, the edit takes the focus with its text selected,
+// and nothing is stored.
+TEST(SaturationStudyTest, ASeriesLeftWithATextThatIsNoNumberStays) {
+    struct Row {
+        bool temperatureSeries;
+        int edit;
+        const char* typed;
+        const char* key;
+    };
+    const Row rows[] = {
+        {true, SaturationLogic::kFinalEdit, "4.5.1", "FinTemp"},
+        // A pressure step takes no sign.
+        {false, SaturationLogic::kStepEdit, "-5", "StepPressure"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        StudyContext context;
+        RecordingWindow window;
+        RecordingTables tables;
+        SaturationLogic study(TestDatabase(), window, tables);
+        study.OnInitialUpdate();
+        const int series =
+            row.temperatureSeries ? SaturationLogic::kTemperatureRadio : SaturationLogic::kPressureRadio;
+        const int other =
+            row.temperatureSeries ? SaturationLogic::kPressureRadio : SaturationLogic::kTemperatureRadio;
+        study.OnSeriesClicked(series);
+        const double before = study.Data().FindRealVariable(row.key)->value;
+        window.texts[row.edit] = row.typed;
+        window.checked[other] = true;  // the radio clicked checks itself
+        window.checked[series] = false;
+        study.OnSeriesClicked(other);
+        ASSERT_EQ(context.presenter.boxes.size(), 1u);
+        EXPECT_EQ(context.presenter.boxes[0].text,
+                  "\"" + std::string(row.typed) + "\" is not a number this box takes.");
+        EXPECT_EQ(study.TemperatureSeries(), row.temperatureSeries);
+        EXPECT_TRUE(window.checked[series]);
+        EXPECT_FALSE(window.checked[other]);
+        EXPECT_EQ(window.BoundKey(row.edit), row.key);
+        EXPECT_EQ(window.selectedText, std::vector<int>{row.edit});
+        EXPECT_EQ(study.Data().FindRealVariable(row.key)->value, before);
+    }
+}
+
 // One Calculate of the saturation window on R22 with the texts typed, in
 // display units of the International System (temperatures in degC, steps in
 // K, pressures in kPa).

@@ -229,10 +229,16 @@ public:
     std::vector<std::unique_ptr<framework::CResultsSet>> opened;
 
 private:
-    // The form with the test's text typed into the edit.
+    // The form with the test's text typed into the edit; an edit the test
+    // typed nothing into still shows what the program showed there.
     forms::testing::MemoryFormWindow& Typed(int id) const {
         const auto text = texts.find(id);
-        m_edits.TypeKeepingShown(id, text != texts.end() ? text->second : std::string());
+        if (text != texts.end())
+            m_edits.TypeKeepingShown(id, text->second);
+        else if (const auto program = shown.find(id); program != shown.end())
+            m_edits.TypeKeepingShown(id, program->second.text);
+        else
+            m_edits.TypeKeepingShown(id, std::string());
         return m_edits;
     }
 

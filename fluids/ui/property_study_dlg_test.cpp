@@ -111,8 +111,30 @@ TEST(SaturationViewTest, OpensOnR22AndTheRadiosRebindTheEdits) {
     expectForm(
         {"Initial Pressure", "100.00", "kPa", "Final Pressure", "100.00", "kPa", "Step size:", "100.00", "kPa"});
 
-    // Typed texts that were not calculated are not kept across a switch.
+    // A value typed for one series stays that series' value across a switch
+    // and back.
     Type(view, 1003, "20");
+    QTest::mouseClick(byTemperature, Qt::LeftButton);
+    expectForm({"Initial Temperature", "0.00", kCelsius, "Final Temperature", "0.00", kCelsius,
+                "Step size:", "1.00", "K"});
+    QTest::mouseClick(byPressure, Qt::LeftButton);
+    expectForm(
+        {"Initial Pressure", "20.00", "kPa", "Final Pressure", "100.00", "kPa", "Step size:", "100.00", "kPa"});
+
+    // A text that is no number is refused as its series is left: the series
+    // stays, with the text.
+    {
+        ui::testing::ScriptedPresenter presenter;
+        Type(view, 1005, "4.5.1");
+        QTest::mouseClick(byTemperature, Qt::LeftButton);
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "\"4.5.1\" is not a number this box takes.");
+        EXPECT_TRUE(byPressure->isChecked());
+        EXPECT_FALSE(byTemperature->isChecked());
+        expectForm(
+            {"Initial Pressure", "20.00", "kPa", "Final Pressure", "4.5.1", "kPa", "Step size:", "100.00", "kPa"});
+    }
+    Type(view, 1005, "100");
     QTest::mouseClick(byTemperature, Qt::LeftButton);
     expectForm({"Initial Temperature", "0.00", kCelsius, "Final Temperature", "0.00", kCelsius,
                 "Step size:", "1.00", "K"});
