@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "studies/stand_alone_corvex.h"
@@ -99,6 +101,38 @@ TEST(StandAloneCorvexViewTest, OnlyAnOptionThatWasClearMarksTheStudy) {
         QTest::mouseClick(Child<QAbstractButton>(view, row.clicked), Qt::LeftButton);
         EXPECT_TRUE(view.Form().IsChecked(row.clicked));
         EXPECT_EQ(view.IsModified(), row.marked);
+    }
+}
+
+// A condition typed by keys, then the other working mode clicked and the
+// first again: the value typed is shown, in each mode.
+TEST(StandAloneCorvexViewTest, AModeClickedKeepsTheConditionTyped) {
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+    const struct {
+        bool evaporator;
+        const char* typed;
+        const char* shown;  // after the switch and back
+    } rows[] = {{false, "45", "45.00"}, {true, "-10", "-10.00"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        ScriptedPresenter presenter;
+        shell::CCalyxDoc document;
+        CStandAloneCorvexFV view(document, fluids::testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
+        ASSERT_TRUE(ui::testing::ShowActive(view));
+        auto* mode = Child<QAbstractButton>(view, row.evaporator ? kEvaporatorModeOption : kCondenserModeOption);
+        auto* other = Child<QAbstractButton>(view, row.evaporator ? kCondenserModeOption : kEvaporatorModeOption);
+        QTest::mouseClick(mode, Qt::LeftButton);
+        auto* edit = Child<QLineEdit>(view, kFirstEdit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, row.typed);
+        QTest::mouseClick(other, Qt::LeftButton);
+        EXPECT_TRUE(other->isChecked());
+        QTest::mouseClick(mode, Qt::LeftButton);
+        EXPECT_TRUE(mode->isChecked());
+        EXPECT_EQ(edit->text().toStdString(), row.shown);
+        EXPECT_TRUE(presenter.boxes.empty());
     }
 }
 
