@@ -1,9 +1,10 @@
 #pragma once
 
 // The value edits an option is about to rebind to other variables (the
-// stand-alone exchanger's condenser and evaporator conditions): what the
-// engineer typed there belongs to the variables they leave, so it is stored
-// into them first, as leaving the field would, or refused.
+// stand-alone exchanger's condenser and evaporator conditions, the working
+// cycle's condenser outlet and superheat): what the engineer typed there
+// belongs to the variables they leave, so it is stored into them first, as
+// leaving the field would, or refused.
 
 #include <vector>
 

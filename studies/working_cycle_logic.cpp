@@ -12,7 +12,6 @@
 #include "fluids/refrigerant_database.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
-#include "forms/typed_numbers.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"
@@ -23,6 +22,7 @@
 #include "framework/unit_systems.h"
 #include "studies/dropped_parameters.h"
 #include "studies/stored_change_mark.h"
+#include "studies/typed_edits.h"
 #include "studies/working_cycle_dialogs.h"
 #include "studies/working_cycle_form.h"
 
@@ -476,19 +476,6 @@ void WorkingCycleLogic::ShowExpansionDevice(const std::string& key) {
     }
 }
 
-bool WorkingCycleLogic::CommitValueEdit(int edit) {
-    const forms::FieldNumber number = m_form.ReadNumber(edit);
-    if (number.Judged() && !number.Taken()) {
-        framework::CurrentPresenter().ShowError(
-            framework::CurrentConfiguration().PROGRAMTITLE,
-            number.Refusal().empty() ? forms::NotTakenMessage(m_form.Text(edit)) : number.Refusal());
-        m_form.FocusAndSelect(edit);
-        return false;
-    }
-    m_form.Store(edit);
-    return true;
-}
-
 void WorkingCycleLogic::OnSelChangeCondenserOutlet() {
     const ChangeMark mark(*this);
     const int selected = m_form.ListIndex(kCondenserOutletList);
@@ -496,7 +483,7 @@ void WorkingCycleLogic::OnSelChangeCondenserOutlet() {
         return;
     // The edit still shows the option left: what was typed there is that
     // option's value, kept before the edit shows another one.
-    if (!CommitValueEdit(kCondenserOutletEdit)) {
+    if (!StoreTypedBeforeRebind(m_form, {kCondenserOutletEdit})) {
         m_form.SetListIndex(kCondenserOutletList, OptionIndex(Cycle().GetCondenserOutletOptions(),
                                                               TextValue(Cycle(), "RealCycleCondenserOutlet")));
         return;
@@ -512,7 +499,7 @@ void WorkingCycleLogic::OnSelChangeExpansionDevice() {
     if (selected < 0)
         return;
     // The superheat typed is kept when another device hides its edit.
-    if (m_form.IsShown(kSuperheatEdit) && !CommitValueEdit(kSuperheatEdit)) {
+    if (m_form.IsShown(kSuperheatEdit) && !StoreTypedBeforeRebind(m_form, {kSuperheatEdit})) {
         m_form.SetListIndex(kExpansionDeviceList, OptionIndex(Cycle().GetExpansionDeviceOptions(),
                                                               TextValue(Cycle(), "RealCycleExpansionDevice")));
         return;

@@ -186,11 +186,6 @@ private:
     // loaded cycle is being shown.
     void AnswerChangedCycle();
     void SelectPrefix(int list, const std::string& text);
-    // The value edit's text into the variable it shows, as Save stores it
-    // (no limit check); a text that is no number the variable takes is
-    // refused with its message, the edit focused with its text selected,
-    // and nothing is stored: false.
-    bool CommitValueEdit(int edit);
     void BindCondenserOutlet(const std::string& key);
     void ShowExpansionDevice(const std::string& key);
 
