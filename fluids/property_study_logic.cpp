@@ -68,7 +68,7 @@ int PropertyStudyLogic::FindPrefix(const std::vector<std::string>& names, const 
 }
 
 bool PropertyStudyLogic::ConfirmClose(const std::string& title) const {
-    return !m_window.HoldsTypedInputs() ||
+    return (!m_window.HoldsTypedInputs() && !m_keptTypedInputs) ||
            framework::AskYesNoDefaultNoUtf8("Close " + title + " and lose the inputs typed in it?") ==
                framework::kIdYes;
 }
@@ -77,6 +77,7 @@ bool PropertyStudyLogic::OnCalculate() {
     if (!CheckLimits() || !Validate())
         return false;
     StoreInputs();
+    m_keptTypedInputs = false;
     // "ResProps.bin" is shared by every copy of the program on this data
     // folder: it is ours from the library's call until it has been read.
     std::error_code error;
@@ -169,6 +170,7 @@ bool PropertyStudyLogic::StoreTypedEdits(const std::vector<int>& ids) {
     }
     for (const int id : typed)
         StoreEdit(id);
+    m_keptTypedInputs = m_keptTypedInputs || !typed.empty();
     return true;
 }
 

@@ -155,6 +155,10 @@ private:
     std::map<int, framework::CLimitedRealVariable*> m_bound;
     // The lock on the tables' file while OnCalculate holds it, else null.
     platform::WorkingFilesLock* m_lock = nullptr;
+    // Inputs typed and kept by a switch of the series (StoreTypedEdits) that
+    // no calculation has taken since: closing loses them as it loses a text
+    // still in an edit.
+    bool m_keptTypedInputs = false;
 };
 
 // Saturation properties over a temperature or a pressure series.

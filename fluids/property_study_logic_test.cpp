@@ -266,6 +266,29 @@ TEST(SaturationStudyTest, ClosingAsksOnlyWhileAnEditHoldsATypedText) {
     }
 }
 
+// A value typed and kept by a switch of the series is no longer in an edit
+// as typed text, and is lost by a close all the same.
+TEST(SaturationStudyTest, ClosingAsksForAValueTypedAndKeptByASwitchOfTheSeries) {
+    StudyContext context;
+    RecordingWindow window;
+    RecordingTables tables;
+    SaturationLogic study(TestDatabase(), window, tables);
+    study.OnInitialUpdate();
+    framework::testing::RecordingPresenter presenter{false};
+    presenter.answer = framework::kIdNo;
+    framework::ScopedContext scope{{.unitSystems = &TestUnits(), .presenter = &presenter}};
+    window.texts[SaturationLogic::kFinalEdit] = "45";
+    study.OnSeriesClicked(SaturationLogic::kPressureRadio);
+    study.OnSeriesClicked(SaturationLogic::kTemperatureRadio);
+    ASSERT_TRUE(presenter.boxes.empty());
+    // The edit shows the value kept, as the program's edit does once bound again.
+    ASSERT_EQ(window.shown[SaturationLogic::kFinalEdit].text, "45.00");
+    window.texts[SaturationLogic::kFinalEdit] = window.shown[SaturationLogic::kFinalEdit].text;
+    EXPECT_FALSE(study.ConfirmClose("Saturation1"));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Close Saturation1 and lose the inputs typed in it?");
+}
+
 TEST(SaturationStudyTest, TheRadiosRebindTheEditsAndShowTheirLabelsAndUnits) {
     StudyContext context;
     RecordingWindow window;
