@@ -106,6 +106,87 @@ std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol)
     return texts;
 }
 
+void FormWindow::Bind(int id, framework::CVariable* variable, Binding binding) {
+    m_typed.Forget(id);
+    BindEdit(id, variable, binding);
+}
+
+void FormWindow::BindOption(int id, framework::CVariable* variable, Binding binding) {
+    framework::CVariable* left = BoundVariable(id);
+    if (left == variable)
+        return;
+    if (left != nullptr && HoldsTypedText(id))
+        m_typed.Keep(
+            {.variable = left, .binding = EditBinding(id), .edit = id, .text = Text(id), .shown = Shown(id)});
+    BindEdit(id, variable, binding);
+    if (variable == nullptr)
+        return;
+    if (const std::optional<TypedValue> kept = m_typed.Take(variable))
+        WriteTyped(id, kept->shown, kept->text);
+}
+
+bool FormWindow::HoldsTypedText(int id) const { return BoundVariable(id) != nullptr && Text(id) != Shown(id).text; }
+
+std::vector<TypedValue> FormWindow::TypedOutOfView(const std::vector<int>& edits) const {
+    std::vector<TypedValue> typed;
+    std::vector<bool> placed(m_typed.Values().size(), false);
+    for (const int edit : edits) {
+        for (std::size_t i = 0; i < m_typed.Values().size(); ++i) {
+            if (!placed[i] && m_typed.Values()[i].edit == edit) {
+                typed.push_back(m_typed.Values()[i]);
+                placed[i] = true;
+            }
+        }
+        if ((!IsEnabled(edit) || !IsShown(edit)) && HoldsTypedText(edit))
+            typed.push_back({.variable = BoundVariable(edit),
+                             .binding = EditBinding(edit),
+                             .edit = edit,
+                             .text = Text(edit),
+                             .shown = Shown(edit)});
+    }
+    for (std::size_t i = 0; i < m_typed.Values().size(); ++i)
+        if (!placed[i])
+            typed.push_back(m_typed.Values()[i]);
+    return typed;
+}
+
+bool FormWindow::CheckTypedOutOfView(const std::vector<int>& edits, bool parametric, const ShowOption& show) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    // A copy: bringing a value into view takes it out of the store.
+    for (const TypedValue& value : TypedOutOfView(edits)) {
+        std::string message;
+        const int code =
+            TestVariableText(*value.variable, value.binding, value.text, units, parametric, message, value.shown);
+        if (code == framework::kInRange)
+            continue;
+        const int shownIn = show ? show(value) : 0;
+        if (shownIn != 0) {
+            if (!CheckLimits({shownIn}, parametric))
+                return false;
+            continue;
+        }
+        // Nothing shows it: the box alone.
+        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+            return false;
+        }
+        if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, message) !=
+            framework::kIdYes)
+            return false;
+    }
+    return true;
+}
+
+void FormWindow::StoreTypedOutOfView(const std::vector<int>& edits) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const TypedValue& value : TypedOutOfView(edits)) {
+        if (BoundVariable(value.edit) == value.variable)
+            Store(value.edit);
+        else
+            StoreVariableText(*value.variable, value.binding, value.text, units, value.shown);
+    }
+}
+
 void FormWindow::DisableIfVaried(int id) {
     const framework::CVariable* variable = BoundVariable(id);
     if (variable != nullptr && variable->varied)

@@ -12,10 +12,12 @@
 // label of a value edit): any other id is a programming error. Modal runs
 // never go through a form: nested dialogs are the logic's host's business.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "forms/typed_values.h"
 #include "forms/variable_text.h"
 
 namespace framework {
@@ -140,8 +142,43 @@ public:
     virtual void Focus(int id) = 0;
 
     // Binds a value edit to the variable (not owned; null unbinds) and shows
-    // its value in the current unit system (VariableText).
-    virtual void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real) = 0;
+    // its value in the current unit system (VariableText). What BindOption
+    // kept from the edit is forgotten: the edit shows the data anew (an
+    // opening, a load), and what was typed for the data it showed before
+    // goes with it.
+    void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real);
+    // Binds the edit to the variable that the option just chosen shows in it.
+    // A text typed there for the variable it leaves (HoldsTypedText) is kept
+    // for that variable (Typed()); the text kept for `variable`, if any, is
+    // shown again as typed, else its value. Nothing is stored or judged. An
+    // edit bound to `variable` already keeps its text.
+    void BindOption(int id, framework::CVariable* variable, Binding binding = Binding::Real);
+    // Whether a value edit is bound and holds a text the engineer typed:
+    // another text than the program last put there (Shown).
+    bool HoldsTypedText(int id) const;
+    // What was typed for variables no edit shows now (BindOption), and grid
+    // rows kept by the dialogs that lay grids out per option.
+    TypedValues& Typed() { return m_typed; }
+    const TypedValues& Typed() const { return m_typed; }
+
+    // Brings a typed value that is out of view into view: the dialog chooses
+    // the option that shows it (and lays out what that option shows) and
+    // returns the edit that shows it now; 0 when none can.
+    using ShowOption = std::function<int(const TypedValue&)>;
+    // Ok's judge of what is typed under options not in view, after the
+    // checks of the edits in view: each value BindOption kept, and each edit
+    // among `edits` that is disabled or hidden and holds a typed text, by its
+    // variable's limits as CheckLimits judges an edit, in the order of
+    // `edits` (a value in the order of the edit it was typed in; one typed in
+    // none of them last). A refused one is brought into view (`show`), and
+    // its edit's check shows the box and takes the focus; a soft limit is
+    // asked there, and a Yes goes on. False when one is refused; nothing is
+    // stored.
+    bool CheckTypedOutOfView(const std::vector<int>& edits, bool parametric, const ShowOption& show);
+    // Stores what CheckTypedOutOfView judges, without a check: each value
+    // BindOption kept, and each edit among `edits` out of view that holds a
+    // typed text (Ok after its checks; a study window's Save).
+    void StoreTypedOutOfView(const std::vector<int>& edits);
     // The variable an edit is bound to; null for an unbound edit or a
     // control that is no value edit.
     virtual framework::CVariable* BoundVariable(int id) const = 0;
@@ -239,6 +276,20 @@ protected:
     // ShowNumber's work: the text into the field unless it shows it already,
     // and the value remembered.
     virtual void WriteNumber(int id, const ShownText& shown) = 0;
+    // Bind's work: the edit bound, its variable's value shown.
+    virtual void BindEdit(int id, framework::CVariable* variable, Binding binding) = 0;
+    // How a bound edit shows its variable.
+    virtual Binding EditBinding(int id) const = 0;
+    // A bound edit shows `text` as if typed over what the program showed,
+    // `shown`, which it remembers (Shown).
+    virtual void WriteTyped(int id, const ShownText& shown, const std::string& text) = 0;
+
+private:
+    // The typed values out of view, in the order CheckTypedOutOfView judges
+    // them.
+    std::vector<TypedValue> TypedOutOfView(const std::vector<int>& edits) const;
+
+    TypedValues m_typed;
 };
 
 }  // namespace forms

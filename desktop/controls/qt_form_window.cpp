@@ -675,7 +675,7 @@ void QtFormWindow::FocusAndSelect(int id) {
         edit->selectAll();
 }
 
-void QtFormWindow::Bind(int id, framework::CVariable* variable, forms::Binding binding) {
+void QtFormWindow::BindEdit(int id, framework::CVariable* variable, forms::Binding binding) {
     CVariableEdit* edit = Edit(id);
     assert(edit != nullptr && "not a value edit of the form");
     if (edit == nullptr)
@@ -689,6 +689,18 @@ framework::CVariable* QtFormWindow::BoundVariable(int id) const {
     assert(Widget(id) != nullptr && "not a control of the form");
     CVariableEdit* edit = Edit(id);
     return edit != nullptr ? edit->variable() : nullptr;
+}
+
+forms::Binding QtFormWindow::EditBinding(int id) const {
+    CVariableEdit* edit = Edit(id);
+    return edit != nullptr ? edit->binding() : forms::Binding::Real;
+}
+
+void QtFormWindow::WriteTyped(int id, const forms::ShownText& shown, const std::string& text) {
+    CVariableEdit* edit = Edit(id);
+    assert(edit != nullptr && "not a value edit of the form");
+    if (edit != nullptr)
+        edit->ShowTyped(shown, ui::toQString(text));
 }
 
 void QtFormWindow::WriteNumber(int id, const forms::ShownText& shown) {

@@ -122,7 +122,6 @@ public:
     void SetListIndex(int id, int index) override;
     void Focus(int id) override;
     void FocusAndSelect(int id) override;
-    void Bind(int id, framework::CVariable* variable, forms::Binding binding = forms::Binding::Real) override;
     framework::CVariable* BoundVariable(int id) const override;
     forms::ShownText Shown(int id) const override;
     void Store(int id) override;
@@ -142,6 +141,9 @@ public:
 
 protected:
     void WriteNumber(int id, const forms::ShownText& shown) override;
+    void BindEdit(int id, framework::CVariable* variable, forms::Binding binding) override;
+    forms::Binding EditBinding(int id) const override;
+    void WriteTyped(int id, const forms::ShownText& shown, const std::string& text) override;
 
 private:
     struct Picture {

@@ -114,8 +114,15 @@ public:
                                           .limits = {.hardMin = 0.0, .hardMax = 0.010},
                                           .flags = {.parametric = true, .decimals = true}});
         length->SetSoftMaximum(0.005);
+        DefineLimitedReal({.key = "Width",
+                           .label = "Width",
+                           .unit = framework::testing::kLength,
+                           .init = 0.006,
+                           .limits = {.hardMin = 0.0, .hardMax = 0.010},
+                           .flags = {.decimals = true}});
     }
     framework::CRealVariable& Length() { return *FindRealVariable("Length"); }
+    framework::CRealVariable& Width() { return *FindRealVariable("Width"); }
 };
 
 // One implementation of the form over the sample table.
@@ -230,6 +237,29 @@ TEST_P(FormWindowContractTest, ValueEditsShowAndStoreTheirVariables) {
     Type(form, kLengthEdit, "3x");
     form.Store(kLengthEdit);
     EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
+}
+
+// An option that shows another variable in the edit keeps the text typed
+// for the one it leaves and shows it again, as typed, when chosen again.
+TEST_P(FormWindowContractTest, AnOptionShowsAgainWhatWasTypedForItsVariable) {
+    forms::FormWindow& form = *m_form;
+    forms::BindValues(form, kSampleForm, m_data);
+    Type(form, kLengthEdit, "4,25");
+    form.BindOption(kLengthEdit, &m_data.Width());
+    EXPECT_EQ(form.Text(kLengthEdit), "6.0");
+    Type(form, kLengthEdit, "7");
+    form.BindOption(kLengthEdit, &m_data.Length());
+    EXPECT_EQ(form.Text(kLengthEdit), "4,25");
+    EXPECT_TRUE(form.HoldsTypedText(kLengthEdit));
+    EXPECT_DOUBLE_EQ(*form.ReadNumber(kLengthEdit).Si(), 0.00425);
+    form.BindOption(kLengthEdit, &m_data.Width());
+    EXPECT_EQ(form.Text(kLengthEdit), "7");
+    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.0025) << "a switch stored";
+    EXPECT_DOUBLE_EQ(m_data.Width().value, 0.006) << "a switch stored";
+    form.Store(kLengthEdit);
+    form.StoreTypedOutOfView({kLengthEdit});
+    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
+    EXPECT_DOUBLE_EQ(m_data.Width().value, 0.007);
 }
 
 TEST_P(FormWindowContractTest, LimitCheckStopsAtAHardLimitAndAsksSoftOnes) {

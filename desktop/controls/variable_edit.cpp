@@ -51,6 +51,11 @@ void CVariableEdit::ShowNumber(const forms::ShownText& shown) {
     setText(ui::toQString(shown.text));
 }
 
+void CVariableEdit::ShowTyped(const forms::ShownText& shown, const QString& text) {
+    m_shown = shown;
+    setText(text);
+}
+
 QString CVariableEdit::defaultValueText() const {
     if (!forms::Binds(*m_variable, binding()))
         return m_defaultText;

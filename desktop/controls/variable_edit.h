@@ -50,6 +50,10 @@ public:
     // a number it worked out, with the value it was shown from.
     void SetProgramText(const QString& text);
     void ShowNumber(const forms::ShownText& shown);
+    // A text typed for the variable earlier, shown again over what the
+    // program showed for it then (`shown`), which it remembers: the text
+    // stands for that value while it is `shown`'s, else it is read as typed.
+    void ShowTyped(const forms::ShownText& shown, const QString& text);
     // What the program last showed (ShowValue, SetProgramText, ShowNumber,
     // or the default brought back on leaving).
     const forms::ShownText& Shown() const { return m_shown; }

@@ -124,7 +124,7 @@ void MemoryFormWindow::FocusAndSelect(int id) {
     focusSelectedText = true;
 }
 
-void MemoryFormWindow::Bind(int id, framework::CVariable* variable, Binding binding) {
+void MemoryFormWindow::BindEdit(int id, framework::CVariable* variable, Binding binding) {
     Control& control = At(id);
     control.variable = variable;
     control.binding = binding;
@@ -135,6 +135,14 @@ void MemoryFormWindow::Bind(int id, framework::CVariable* variable, Binding bind
 }
 
 framework::CVariable* MemoryFormWindow::BoundVariable(int id) const { return At(id).variable; }
+
+Binding MemoryFormWindow::EditBinding(int id) const { return At(id).binding; }
+
+void MemoryFormWindow::WriteTyped(int id, const ShownText& shown, const std::string& text) {
+    Control& control = At(id);
+    control.program = shown;
+    control.text = text;
+}
 
 void MemoryFormWindow::Store(int id) {
     const Control& control = At(id);

@@ -48,7 +48,6 @@ public:
     void SetListIndex(int id, int index) override;
     void Focus(int id) override;
     void FocusAndSelect(int id) override;
-    void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real) override;
     framework::CVariable* BoundVariable(int id) const override;
     ShownText Shown(int id) const override;
     void Store(int id) override;
@@ -104,6 +103,9 @@ public:
 protected:
     void WriteText(int id, const std::string& text) override;
     void WriteNumber(int id, const ShownText& shown) override;
+    void BindEdit(int id, framework::CVariable* variable, Binding binding) override;
+    Binding EditBinding(int id) const override;
+    void WriteTyped(int id, const ShownText& shown, const std::string& text) override;
 
 private:
     struct Control {

@@ -1,0 +1,55 @@
+#include "forms/typed_values.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace forms {
+
+void TypedValues::Keep(TypedValue value) {
+    for (TypedValue& kept : m_values) {
+        if (kept.variable == value.variable) {
+            kept = std::move(value);
+            return;
+        }
+    }
+    m_values.push_back(std::move(value));
+}
+
+std::optional<TypedValue> TypedValues::Take(const framework::CVariable* variable) {
+    const auto found = std::find_if(m_values.begin(), m_values.end(),
+                                    [&](const TypedValue& kept) { return kept.variable == variable; });
+    if (found == m_values.end())
+        return std::nullopt;
+    TypedValue taken = std::move(*found);
+    m_values.erase(found);
+    return taken;
+}
+
+void TypedValues::KeepRow(TypedRow row) {
+    for (TypedRow& kept : m_rows) {
+        if (kept.variable == row.variable) {
+            kept = std::move(row);
+            return;
+        }
+    }
+    m_rows.push_back(std::move(row));
+}
+
+const TypedRow* TypedValues::FindRow(const framework::CVariable* variable) const {
+    for (const TypedRow& kept : m_rows)
+        if (kept.variable == variable)
+            return &kept;
+    return nullptr;
+}
+
+void TypedValues::Forget(int control) {
+    std::erase_if(m_values, [&](const TypedValue& kept) { return kept.edit == control; });
+    std::erase_if(m_rows, [&](const TypedRow& kept) { return kept.grid == control; });
+}
+
+void TypedValues::Clear() {
+    m_values.clear();
+    m_rows.clear();
+}
+
+}  // namespace forms

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the engineer typed for a variable that no edit of the form shows now:
+// an option bound the edit to another variable (a flow rate or a face
+// velocity, one series or another), or laid out a grid row for another list
+// (one U correlation's points or another's). The text belongs to the
+// variable, not to the edit, and stays with it for as long as the form
+// lives: the option that shows the variable again shows the text again, Ok
+// judges it by the variable's limits and stores it with the values shown.
+// An option switch never stores and never judges.
+//
+// A form holds one (forms::FormWindow::Typed, filled by BindOption); a
+// window whose edits are no form's keeps one of its own. Variables are not
+// owned: whoever binds an edit to data that goes (a load, another
+// document) forgets what was kept for it (FormWindow::Bind does).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/variable_text.h"
+
+namespace framework {
+class CVariable;
+}
+
+namespace forms {
+
+// A text typed in an edit for its variable, with what the program had shown
+// there for it: while the text is that one, it stands for the value shown.
+struct TypedValue {
+    framework::CVariable* variable = nullptr;
+    Binding binding = Binding::Real;
+    // The edit it was typed in, which an option shows it in again.
+    int edit = 0;
+    std::string text;
+    ShownText shown;
+};
+
+// The texts of a grid row typed for the row's variable (a list), in the
+// order of its cells; the cells a smaller count hid included.
+struct TypedRow {
+    framework::CVariable* variable = nullptr;
+    int grid = 0;
+    std::vector<std::string> texts;
+};
+
+class TypedValues {
+public:
+    // Keeps the value for its variable, in place of one kept before.
+    void Keep(TypedValue value);
+    // The value kept for the variable, taken out of the store (the edit that
+    // shows it now holds it); none when nothing is kept.
+    std::optional<TypedValue> Take(const framework::CVariable* variable);
+    // The values kept, in the order they were first kept.
+    const std::vector<TypedValue>& Values() const { return m_values; }
+
+    // Keeps a grid row's texts for its variable, in place of those kept
+    // before. Rows stay kept when shown again: the grid's dialog reads them
+    // (FindRow) whenever it lays the row out.
+    void KeepRow(TypedRow row);
+    const TypedRow* FindRow(const framework::CVariable* variable) const;
+    const std::vector<TypedRow>& Rows() const { return m_rows; }
+
+    // Forgets what was kept from an edit or a grid.
+    void Forget(int control);
+    void Clear();
+
+private:
+    std::vector<TypedValue> m_values;
+    std::vector<TypedRow> m_rows;
+};
+
+}  // namespace forms
