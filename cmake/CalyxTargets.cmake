@@ -88,6 +88,29 @@ function(calyx_add_folder_tests)
   endif()
 endfunction()
 
+# calyx_add_folder_tests_apart(<suffix> FILTER <pattern> [COST <s>])
+# The cases of the calling folder's test executable that the GoogleTest
+# FILTER selects, as a check of their own, <folder>_test.<suffix> (and its
+# .de_DE copy), left out of the folder's shards: cases that need what not
+# every machine gives (root, to act as other users) and GTEST_SKIP without
+# it. ctest reports the check as skipped where every case it ran skipped
+# (SKIP_RETURN_CODE, testing/skipped_run.h), never as passed. Called after
+# calyx_add_folder_tests.
+function(calyx_add_folder_tests_apart suffix)
+  if(NOT CALYX_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "FILTER;COST" "" ${ARGN})
+  if(NOT A_FILTER)
+    message(FATAL_ERROR "calyx_add_folder_tests_apart(${suffix}) needs a FILTER")
+  endif()
+  if(NOT A_COST)
+    set(A_COST 1)
+  endif()
+  calyx_folder_test_name(name)
+  set_property(TARGET ${name} APPEND PROPERTY CALYX_TEST_APART "${suffix}|${A_FILTER}|${A_COST}")
+endfunction()
+
 # The name of the calling folder's test executable, into <out>.
 function(calyx_folder_test_name out)
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -178,6 +201,24 @@ function(_calyx_register_folder_tests name)
     # folder added later.
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
       CALL _calyx_share_test_headers ${name} ${main})")
+  endif()
+  get_target_property(apart ${name} CALYX_TEST_APART)
+  if(apart)
+    set(left_out)
+    foreach(entry IN LISTS apart)
+      string(REPLACE "|" ";" fields "${entry}")
+      list(GET fields 0 suffix)
+      list(GET fields 1 filter)
+      list(GET fields 2 cost)
+      calyx_add_check(${name}.${suffix} COMMAND ${name} --gtest_filter=${filter}
+                      ENVIRONMENT ${environment} CALYX_SKIPPED_RUN_EXIT_CODE=${CALYX_SKIPPED_RUN_EXIT_CODE}
+                      LABELS ${labels} COST ${cost})
+      set_tests_properties(${name}.${suffix} ${name}.${suffix}.de_DE PROPERTIES
+                           SKIP_RETURN_CODE ${CALYX_SKIPPED_RUN_EXIT_CODE})
+      list(APPEND left_out ${filter})
+    endforeach()
+    list(JOIN left_out ":" left_out)
+    list(APPEND environment GTEST_FILTER=-${left_out})
   endif()
   math(EXPR shards "(${seconds} + ${CALYX_TEST_SHARD_SECONDS} - 1) / ${CALYX_TEST_SHARD_SECONDS}")
   if(shards LESS 1)

@@ -16,6 +16,7 @@
 #include "platform/byte_hash.h"
 #include "platform/descriptor.h"
 #include "platform/file_steps.h"
+#include "platform/link_walk.h"
 #include "platform/trusted_links.h"
 #include "platform/working_file.h"
 
@@ -227,36 +228,35 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
 }
 
 std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner) {
+    FollowLink follow;
     if (owner == FileOwner::dataFolder) {
+        const uid_t user = ::geteuid();
         // A folder on the way that another member made a link (conf/ put
         // elsewhere) would have the file made in a folder of another's.
         std::filesystem::path folder;
         for (const std::filesystem::path& part : path.parent_path()) {
             folder /= part;
-            if (std::filesystem::is_symlink(folder) && !isTrustedLink(folder))
+            if (std::filesystem::is_symlink(folder) && !isTrustedLink(folder, user))
                 throw FileError(path, "following the link \"" + folder.string() + "\" that another user made",
                                 EACCES);
         }
-        if (const std::optional<std::filesystem::path> untrusted = untrustedLinkOnTheWay(path)) {
-            if (*untrusted == path)
-                return path;
-            throw FileError(path, "following the link \"" + untrusted->string() + "\" that another user made",
-                            EACCES);
-        }
+        follow = [user](const std::filesystem::path& link) { return isTrustedLink(link, user); };
     }
-    // As many links as the system itself follows before it gives up.
-    constexpr int kMostLinks = 40;
-    std::filesystem::path file = path;
-    std::error_code error;
-    for (int links = 0; std::filesystem::is_symlink(file, error); ++links) {
-        if (links == kMostLinks)
+    const LinkWalk walk = walkLinks(path, follow);
+    switch (walk.end) {
+        case LinkWalk::End::tooManyLinks:
             throw FileError(path, "following the links", ELOOP);
-        const std::filesystem::path next = std::filesystem::read_symlink(file, error);
-        if (error)
+        case LinkWalk::End::refused:
+            // Another member's link at the name is no way to a file: the
+            // file is made anew in its place.
+            if (walk.at == path)
+                return path;
+            throw FileError(path, "following the link \"" + walk.at.string() + "\" that another user made", EACCES);
+        case LinkWalk::End::file:
+        case LinkWalk::End::unreadable:
             break;
-        file = next.is_absolute() ? next : file.parent_path() / next;
     }
-    return file;
+    return walk.at;
 }
 
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,

@@ -4,6 +4,7 @@
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/step_observer.h"
 #include "platform/user_file.h"
+#include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
 #include <cerrno>
@@ -465,8 +466,9 @@ TEST_F(AtomicFile, FailedWriteKeepsOldContent) {
 }
 
 TEST_F(AtomicFile, ReadOnlyFolderIsReported) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    const calyx::testing::BindingPermissions permissions;
+    if (!permissions.binding())
+        GTEST_SKIP() << "permissions do not bind here";
     const fs::path target = m_folder / "Preferences.bin";
     put(target, "old");
     fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::remove);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +15,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/testing/file_bytes.h"
+#include "platform/testing/scoped_owners.h"
 #include "testing/temp_folder.h"
 
 namespace platform {
@@ -23,17 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Another user of the folder, without an account: only the number counts.
+// Other users of the folder, without an account: only the numbers count.
 constexpr uid_t kOtherUser = 61011;
+constexpr uid_t kFolderOwner = 61012;
 
 // A file of the data folder saved where a member put a link: followed only
 // through links the saver or the folder's owner made; another member's link
 // is replaced at its name, and the file it points at (the saver's private
 // file, or nothing) stays as it was. Another member's link reached through
-// the saver's own is refused. A document keeps following any link.
+// the saver's own is refused. A document keeps following any link. The
+// saver makes every file; those of the other users are played.
 TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to make links of another user's";
     enum class Left { linkReplaced, victimWritten, refused };
     struct Row {
         const char* name;
@@ -42,9 +42,10 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
         FileOwner owner;
         Left left;
     };
-    const auto link = [](const fs::path& to, const fs::path& at, uid_t owner) {
+    std::optional<testing::ScopedOwners> owners;
+    const auto link = [&](const fs::path& to, const fs::path& at, uid_t owner) {
         fs::create_symlink(to, at);
-        ASSERT_EQ(::lchown(at.c_str(), owner, static_cast<gid_t>(-1)), 0);
+        owners->give(at, owner);
     };
     const Row rows[] = {
         {"the saver's own link",
@@ -61,7 +62,7 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
          FileOwner::dataFolder, Left::linkReplaced},
         {"the folder owner's link",
          [&](const auto& bin, const auto& home) {
-             ASSERT_EQ(::chown(bin.c_str(), kOtherUser, static_cast<gid_t>(-1)), 0);
+             owners->give(bin, kOtherUser);
              link(home / "victim", bin / "Preferences.bin", kOtherUser);
          },
          FileOwner::dataFolder, Left::victimWritten},
@@ -85,6 +86,7 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         calyx::testing::TempFolder temp("trusted-links");
+        owners.emplace();
         const fs::path bin = temp.path() / "bin";
         const fs::path home = temp.path() / "home";
         fs::create_directories(bin);
@@ -136,33 +138,45 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
     }
 }
 
-// What counts as trusted, link by link.
+// What counts as trusted, link by link: who made the link, against the
+// user judged for and the owner of the link's folder (not of the file it
+// leads to). This user makes every file; the other makers and owners are
+// played.
 TEST(TrustedLinksTest, ALinkIsTrustedWhenItsUserOrItsFoldersOwnerMadeIt) {
-    calyx::testing::TempFolder temp("trusted-links");
-    const fs::path own = temp.path() / "own";
-    fs::create_symlink("anywhere", own);
-    EXPECT_TRUE(isTrustedLink(own));
-    EXPECT_EQ(untrustedLinkOnTheWay(own), std::nullopt);
-    std::ofstream(temp.path() / "file") << "x";
-    EXPECT_FALSE(isTrustedLink(temp.path() / "file"));
-    EXPECT_FALSE(isTrustedLink(temp.path() / "missing"));
-    EXPECT_EQ(untrustedLinkOnTheWay(temp.path() / "file"), std::nullopt);
-    if (::geteuid() != 0) {
-        std::printf("skipped (needs root to make another user's link)\n");
-        return;
+    const uid_t self = ::geteuid();
+    struct Row {
+        const char* name;
+        uid_t maker;
+        uid_t folderOwner;
+        uid_t user;  // judged for
+        bool trusted;
+    };
+    const Row rows[] = {
+        {"made by the user", self, self, self, true},
+        {"made by the user in another's folder", self, kFolderOwner, self, true},
+        {"made by the folder's owner", self, self, kOtherUser, true},
+        {"made by the folder's owner, for the user", kFolderOwner, kFolderOwner, self, true},
+        {"made by another member", self, kFolderOwner, kOtherUser, false},
+        {"made by another member, to the user's file", kOtherUser, self, self, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder temp("trusted-links");
+        testing::ScopedOwners owners;
+        // The file led to is the user's, in a folder of the link's maker.
+        fs::create_directory(temp.path() / "elsewhere");
+        std::ofstream(temp.path() / "elsewhere" / "file") << "x";
+        owners.give(temp.path() / "elsewhere", row.maker);
+        owners.give(temp.path() / "elsewhere" / "file", row.user);
+        const fs::path folder = temp.path() / "links";
+        fs::create_directory(folder);
+        owners.give(folder, row.folderOwner);
+        fs::create_symlink(temp.path() / "elsewhere" / "file", folder / "link");
+        owners.give(folder / "link", row.maker);
+        EXPECT_EQ(isTrustedLink(folder / "link", row.user), row.trusted);
+        EXPECT_FALSE(isTrustedLink(temp.path() / "elsewhere" / "file", row.user)) << "no link";
+        EXPECT_FALSE(isTrustedLink(folder / "missing", row.user));
     }
-    const fs::path planted = temp.path() / "planted";
-    fs::create_symlink(own, planted);
-    ASSERT_EQ(::lchown(planted.c_str(), kOtherUser, static_cast<gid_t>(-1)), 0);
-    EXPECT_FALSE(isTrustedLink(planted));
-    EXPECT_EQ(untrustedLinkOnTheWay(planted), planted);
-    const fs::path toPlanted = temp.path() / "to-planted";
-    fs::create_symlink(planted, toPlanted);
-    EXPECT_EQ(untrustedLinkOnTheWay(toPlanted), planted);
-    ASSERT_EQ(::chown(temp.path().c_str(), kOtherUser, static_cast<gid_t>(-1)), 0);
-    EXPECT_TRUE(isTrustedLink(planted));
-    EXPECT_EQ(untrustedLinkOnTheWay(toPlanted), std::nullopt);
-    ::chown(temp.path().c_str(), ::geteuid(), static_cast<gid_t>(-1));
 }
 
 }  // namespace

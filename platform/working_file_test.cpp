@@ -148,7 +148,7 @@ TEST(WorkingFileTest, WhoeverCanWriteTheFolderCanReadAndWriteTheFile) {
 // both may write; a folder whose sticky bit keeps each user's files, or one
 // the user may not write, refuses with the system's reason, and then the
 // old file stays whole and nothing is left beside it.
-TEST(WorkingFileTest, AnotherUsersFileIsMadeAnew) {
+TEST(WorkingFileAsOtherUsersTest, AnotherUsersFileIsMadeAnew) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";
     struct Row {
@@ -196,7 +196,7 @@ TEST(WorkingFileTest, AnotherUsersFileIsMadeAnew) {
 
 // A folder that the group may write gives the file its group, which the
 // maker need not have as its own: each of the group reaches it.
-TEST(WorkingFileTest, AGroupsFolderGivesTheFileItsGroup) {
+TEST(WorkingFileAsOtherUsersTest, AGroupsFolderGivesTheFileItsGroup) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as a user of a group";
     for (const Maker& maker : kFolderWriters) {

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,64 +90,78 @@ pid_t LockInChild(const std::filesystem::path& file, uid_t uid, const int (&read
     ::_exit(0);
 }
 
-// Every user who can reach bin/ can take the lock, whoever made its file and
-// with what mode: flock needs no write access. While that user holds it,
-// this one waits.
-TEST(WorkingFilesLockTest, EveryUserCanLock) {
-    const bool root = ::geteuid() == 0;
-    constexpr uid_t kNobody = 65534;
-    struct Row {
-        const char* name;
-        std::function<void(const std::filesystem::path&)> make;
-        bool otherUser;  // locked by another user than the file's owner
-    };
-    const Row rows[] = {
-        {"read-only, its owner's", [](const auto& file) { ::close(::creat(file.c_str(), 0444)); }, false},
-        {"another user's, mode 0644", [](const auto& file) { ::close(::creat(file.c_str(), 0644)); }, true},
-        {"another user's, read-only", [](const auto& file) { ::close(::creat(file.c_str(), 0444)); }, true},
-        {"made by the program under a strict umask",
-         [](const auto& file) {
-             const mode_t previous = ::umask(077);
-             { const WorkingFilesLock made(file, false); }
-             ::umask(previous);
-         },
-         true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.otherUser && !root) {
-            std::printf("skipped (needs root to act as another user): %s\n", row.name);
-            continue;
-        }
-        calyx::testing::TempFolder folder("lock");
-        // The other user reaches the folder but cannot write it.
-        using std::filesystem::perms;
-        std::filesystem::permissions(folder.path(), perms::owner_all | perms::group_read | perms::group_exec |
-                                                        perms::others_read | perms::others_exec);
-        const std::filesystem::path file = folder.path() / ".solver.lock";
-        row.make(file);
-        int ready[2], release[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        ASSERT_EQ(::pipe(release), 0);
-        const pid_t child = LockInChild(file, row.otherUser ? kNobody : static_cast<uid_t>(-1), ready, release);
-        ASSERT_GE(child, 0);
-        char state = 0;
-        EXPECT_EQ(::read(ready[0], &state, 1), 1);
-        EXPECT_EQ(state, 'h');
-        if (state == 'h') {
-            EXPECT_TRUE(WorkingFilesLock(file, false).busy());
-        }
-        ::close(release[1]);
-        ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
+// How a lock file is made before another process locks it, and whether
+// that process is another user than the file's owner.
+struct MadeLockFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    bool otherUser;
+};
+
+const MadeLockFile kMadeLockFiles[] = {
+    {"read-only, its owner's", [](const auto& file) { ::close(::creat(file.c_str(), 0444)); }, false},
+    {"another user's, mode 0644", [](const auto& file) { ::close(::creat(file.c_str(), 0644)); }, true},
+    {"another user's, read-only", [](const auto& file) { ::close(::creat(file.c_str(), 0444)); }, true},
+    {"made by the program under a strict umask",
+     [](const auto& file) {
+         const mode_t previous = ::umask(077);
+         { const WorkingFilesLock made(file, false); }
+         ::umask(previous);
+     },
+     true},
+};
+
+// Makes the lock file as `made` says and has another process lock it (as
+// user `uid` when it is not -1); this one finds the lock busy meanwhile.
+void LockInAnotherProcess(const MadeLockFile& made, uid_t uid) {
+    SCOPED_TRACE(made.name);
+    calyx::testing::TempFolder folder("lock");
+    // The other user reaches the folder but cannot write it.
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder.path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                    perms::others_read | perms::others_exec);
+    const std::filesystem::path file = folder.path() / ".solver.lock";
+    made.make(file);
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = LockInChild(file, uid, ready, release);
+    ASSERT_GE(child, 0);
+    char state = 0;
+    EXPECT_EQ(::read(ready[0], &state, 1), 1);
+    EXPECT_EQ(state, 'h');
+    if (state == 'h') {
+        EXPECT_TRUE(WorkingFilesLock(file, false).busy());
     }
+    ::close(release[1]);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+}
+
+// flock needs no write access: the owner of a read-only lock file locks it
+// in another process, while this one waits.
+TEST(WorkingFilesLockTest, TheOwnerOfAReadOnlyFileCanLock) {
+    for (const MadeLockFile& made : kMadeLockFiles)
+        if (!made.otherUser)
+            LockInAnotherProcess(made, static_cast<uid_t>(-1));
+}
+
+// Every user who can reach bin/ can take the lock, whoever made its file and
+// with what mode. While that user holds it, this one waits.
+TEST(WorkingFilesLockAsOtherUsersTest, EveryUserCanLock) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    constexpr uid_t kNobody = 65534;
+    for (const MadeLockFile& made : kMadeLockFiles)
+        if (made.otherUser)
+            LockInAnotherProcess(made, kNobody);
 }
 
 // A lock file is the data folder's, as its working files are: made by a
 // user of the folder's group under a strict umask, it has the folder's group
 // and the group may write it (an exclusive lock on a network file system
 // may want a writable descriptor), and every user may read it.
-TEST(WorkingFilesLockTest, ALockFileMadeInAGroupsFolderIsTheGroups) {
+TEST(WorkingFilesLockAsOtherUsersTest, ALockFileMadeInAGroupsFolderIsTheGroups) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as a user of a group";
     constexpr uid_t kUser = 61002;

@@ -37,6 +37,7 @@
 #include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "platform/testing/scoped_owners.h"
 #include "platform/working_files_lock.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/testing/fake_opener.h"
@@ -51,7 +52,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWaitMs = 60000;
-// The member who puts the links, without an account: only the number counts.
+// The member who puts the links, without an account: only the number
+// counts. The engineer makes the links; the member's are played.
 constexpr uid_t kOtherMember = 61011;
 
 // The step of the engineer's that meets the link.
@@ -122,14 +124,13 @@ TEST_P(PlantedLinksTest, TheEngineersFileStaysAsItWas) {
     struct stat before {};
     ASSERT_EQ(::stat(victim.c_str(), &before), 0);
     const fs::path link = bin / row.at;
+    platform::testing::ScopedOwners owners;
     const auto plant = [&] {
         fs::remove(link);
         fs::create_symlink(pointedAt, link);
         if (row.othersLink)
-            ASSERT_EQ(::lchown(link.c_str(), kOtherMember, static_cast<gid_t>(-1)), 0);
+            owners.give(link, kOtherMember);
     };
-    if (row.othersLink && ::geteuid() != 0)
-        GTEST_SKIP() << "needs root to make another member's link";
 
     fs::current_path(bin);
     ui::testing::ScriptedPresenter presenter;
