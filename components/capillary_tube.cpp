@@ -2,19 +2,19 @@
 
 #include <limits>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/model_input.h"
-#include "framework/unit_kinds.h"
 #include "platform/c_numbers.h"
 
 namespace components {
 
-using framework::kUnitCapillaryLength;
+using auxiliary::kUnitCapillaryLength;
 
-using framework::kUnitLongLength;
-using framework::kUnitNone;
+using auxiliary::kUnitLongLength;
+using auxiliary::kUnitNone;
 
-using framework::kUnitSmallDiameter;
-using framework::kUnitSurfaceRoughness;
+using auxiliary::kUnitSmallDiameter;
+using auxiliary::kUnitSurfaceRoughness;
 
 namespace {
 

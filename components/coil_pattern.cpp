@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "framework/context.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 
 namespace components {
 
-using framework::kUnitFinThickness;
+using auxiliary::kUnitFinThickness;
 
-using framework::kUnitLength;
-using framework::kUnitNone;
+using auxiliary::kUnitLength;
+using auxiliary::kUnitNone;
 
-using framework::kUnitTubeWallThickness;
+using auxiliary::kUnitTubeWallThickness;
 
 namespace {
 

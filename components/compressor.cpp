@@ -4,9 +4,9 @@
 #include <cassert>
 #include <limits>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/rating_conditions.h"
 #include "framework/named_variable.h"
-#include "framework/unit_kinds.h"
 #include "platform/archive.h"
 
 namespace components {
@@ -20,21 +20,21 @@ using framework::VariableEntry;
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
 
-using framework::kUnitDimensionlessFactor;
+using auxiliary::kUnitDimensionlessFactor;
 
-using framework::kUnitFraction;
-using framework::kUnitHeatFlowRate;
+using auxiliary::kUnitFraction;
+using auxiliary::kUnitHeatFlowRate;
 
-using framework::kUnitMapCoefficients;
-using framework::kUnitPower;
+using auxiliary::kUnitMapCoefficients;
+using auxiliary::kUnitPower;
 
-using framework::kUnitRotationalSpeed;
-using framework::kUnitSmallVolume;
+using auxiliary::kUnitRotationalSpeed;
+using auxiliary::kUnitSmallVolume;
 
-using framework::kUnitSuperheat;
-using framework::kUnitTemperature;
+using auxiliary::kUnitSuperheat;
+using auxiliary::kUnitTemperature;
 
-using framework::kUnitVolume;
+using auxiliary::kUnitVolume;
 
 // Real variables: every one limited (soft limits equal to the hard ones),
 // decimals allowed.

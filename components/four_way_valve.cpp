@@ -2,21 +2,21 @@
 
 #include <limits>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/model_input.h"
-#include "framework/unit_kinds.h"
 
 namespace components {
 
-using framework::kUnitHeatFlowRate;
+using auxiliary::kUnitHeatFlowRate;
 
-using framework::kUnitInternalLeakage;
-using framework::kUnitLength;
+using auxiliary::kUnitInternalLeakage;
+using auxiliary::kUnitLength;
 
-using framework::kUnitNone;
-using framework::kUnitPressureDifference;
+using auxiliary::kUnitNone;
+using auxiliary::kUnitPressureDifference;
 
-using framework::kUnitSuperheat;
-using framework::kUnitTemperature;
+using auxiliary::kUnitSuperheat;
+using auxiliary::kUnitTemperature;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/coil_pattern.h"
 #include "components/exchanger_types.h"
 #include "components/heat_exchanger.h"
@@ -90,7 +91,7 @@ void CHeatExchanger::DefineTables() {
         auto diameter = std::make_unique<framework::CRealVariable>(
             framework::RealDefinition{.key = "CorvexInletConnDiamValue",
                                       .label = "Inlet Connection Diameter Value",
-                                      .unit = 35,  // connection diameter
+                                      .unit = auxiliary::kUnitConnectionDiameter,
                                       .init = row.diameter,
                                       .flags = {.decimals = true}});
         inletConnections.push_back({row.key, row.label, std::move(diameter)});
@@ -142,17 +143,16 @@ void CHeatExchanger::DefineListVariables() {
                                           .limits = {.hardMin = min, .hardMax = max, .softMin = {}, .softMax = {}},
                                           .flags = {.decimals = true}});
     };
-    // Unit kinds: 29 heat transfer coefficient, 33 mass flow, 34 heat flux.
-    TAHeatFluxPoints = points("TAHeatFluxPoints", "Heat Flux", 34, 0.0, 100000.0);
-    TUAHeatFluxPoints = points("TUAHeatFluxPoints", "U", 29, 1.0, 20000.0);
-    TAMassFlowPoints = points("TAMassFlowPoints", "Mass Flow", 33, 0.0, 100.0);
-    TUAMassFlowPoints = points("TUAMassFlowPoints", "U", 29, 1.0, 20000.0);
+    TAHeatFluxPoints = points("TAHeatFluxPoints", "Heat Flux", auxiliary::kUnitHeatFlux, 0.0, 100000.0);
+    TUAHeatFluxPoints = points("TUAHeatFluxPoints", "U", auxiliary::kUnitHeatTransferCoefficient, 1.0, 20000.0);
+    TAMassFlowPoints = points("TAMassFlowPoints", "Mass Flow", auxiliary::kUnitMassFlowRate, 0.0, 100.0);
+    TUAMassFlowPoints = points("TUAMassFlowPoints", "U", auxiliary::kUnitHeatTransferCoefficient, 1.0, 20000.0);
 
     auto coefficients = [](const char* key) {
         return std::make_unique<framework::CRealArrayVariable>(
             framework::RealListDefinition{.key = key,
                                           .label = "Coefficients",
-                                          .unit = 29,
+                                          .unit = auxiliary::kUnitHeatTransferCoefficient,
                                           .init = {1800.0},
                                           .flags = {.decimals = true, .negative = true}});
     };

@@ -2,20 +2,20 @@
 
 #include <limits>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/model_input.h"
-#include "framework/unit_kinds.h"
 
 namespace components {
 
-using framework::kUnitHeatFlowRate;
+using auxiliary::kUnitHeatFlowRate;
 
-using framework::kUnitNone;
-using framework::kUnitSmallVolume;
+using auxiliary::kUnitNone;
+using auxiliary::kUnitSmallVolume;
 
-using framework::kUnitSuperheat;
-using framework::kUnitTemperature;
+using auxiliary::kUnitSuperheat;
+using auxiliary::kUnitTemperature;
 
-using framework::kUnitThermalConductance;
+using auxiliary::kUnitThermalConductance;
 
 namespace {
 

@@ -1,18 +1,19 @@
 #include "components/material.h"
 
+#include "auxiliary/shared/unit_kinds.h"
+
 namespace components {
 namespace {
 
-// Unit kinds of the unit systems.
-constexpr int kNone = 0;
-constexpr int kThermalConductivity = 10;
-constexpr int kSurfaceRoughness = 44;
+using auxiliary::kUnitNone;
+using auxiliary::kUnitSurfaceRoughness;
+using auxiliary::kUnitThermalConductivity;
 
 framework::RealDefinition conductivity(double init, double maximum) {
     return framework::RealDefinition{
         .key = "ThermalConductivity",
         .label = "Thermal Conductivity",
-        .unit = kThermalConductivity,
+        .unit = kUnitThermalConductivity,
         .init = init,
         .limits = {.hardMin = 0, .hardMax = maximum, .softMin = 0, .softMax = maximum, .minExclusive = true},
         .flags = {.decimals = true}};
@@ -20,7 +21,7 @@ framework::RealDefinition conductivity(double init, double maximum) {
 
 framework::TextDefinition nameText(const char* key, const char* label) {
     return framework::TextDefinition{
-        .key = key, .label = label, .unit = kNone, .init = "", .flags = {.freeText = true}};
+        .key = key, .label = label, .unit = kUnitNone, .init = "", .flags = {.freeText = true}};
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void CMaterial::DefineRealVariables() {
     DefineLimitedReal(
         framework::RealDefinition{.key = "SupRugosity",
                                   .label = "Absolute Roughness",
-                                  .unit = kSurfaceRoughness,
+                                  .unit = kUnitSurfaceRoughness,
                                   .init = 1e-6,
                                   .limits = {.hardMin = 0, .hardMax = 0.0003, .softMin = 0, .softMax = 0.0003},
                                   .flags = {.decimals = true}});

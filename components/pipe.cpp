@@ -2,22 +2,22 @@
 
 #include <limits>
 
-#include "framework/unit_kinds.h"
+#include "auxiliary/shared/unit_kinds.h"
 
 namespace components {
 
-using framework::kUnitDimensionlessFactor;
+using auxiliary::kUnitDimensionlessFactor;
 
-using framework::kUnitLength;
-using framework::kUnitLongLength;
+using auxiliary::kUnitLength;
+using auxiliary::kUnitLongLength;
 
-using framework::kUnitNone;
-using framework::kUnitTemperature;
+using auxiliary::kUnitNone;
+using auxiliary::kUnitTemperature;
 
-using framework::kUnitTemperatureDifference;
-using framework::kUnitThermalConductivity;
+using auxiliary::kUnitTemperatureDifference;
+using auxiliary::kUnitThermalConductivity;
 
-using framework::kUnitVelocity;
+using auxiliary::kUnitVelocity;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "components/rating_conditions.h"
 
-#include "framework/unit_kinds.h"
+#include "auxiliary/shared/unit_kinds.h"
 
 namespace components {
 namespace {
 
-using framework::kUnitTemperature;
+using auxiliary::kUnitTemperature;
 
-using framework::kUnitTemperatureDifference;
+using auxiliary::kUnitTemperatureDifference;
 
 framework::RealDefinition temperature(const char* key, const char* label, int unit, double init) {
     return framework::RealDefinition{

@@ -1,13 +1,13 @@
 #include "components/secondary_fluid.h"
 
-#include "framework/unit_kinds.h"
+#include "auxiliary/shared/unit_kinds.h"
 
 namespace components {
 
-using framework::kUnitFraction;
+using auxiliary::kUnitFraction;
 
-using framework::kUnitNone;
-using framework::kUnitTemperature;
+using auxiliary::kUnitNone;
+using auxiliary::kUnitTemperature;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "components/short_tube.h"
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/model_input.h"
-#include "framework/unit_kinds.h"
 
 namespace components {
 
-using framework::kUnitNone;
+using auxiliary::kUnitNone;
 
-using framework::kUnitShortLength;
-using framework::kUnitSmallDiameter;
+using auxiliary::kUnitShortLength;
+using auxiliary::kUnitSmallDiameter;
 
 CShortTube::CShortTube(const std::string& name) : CComponent(name) {
     DefineRealVariables();

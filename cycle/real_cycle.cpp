@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "framework/variable_label_less.h"
 
@@ -19,12 +19,12 @@ using framework::RealDefinition;
 using framework::TextDefinition;
 using framework::VariableEntry;
 
-using framework::kUnitMass;
+using auxiliary::kUnitMass;
 
-using framework::kUnitTemperature;
-using framework::kUnitTemperatureDifference;
+using auxiliary::kUnitTemperature;
+using auxiliary::kUnitTemperatureDifference;
 
-using framework::kUnitVolume;
+using auxiliary::kUnitVolume;
 
 constexpr double kMax = std::numeric_limits<double>::max();
 
@@ -222,9 +222,7 @@ std::string CRealCycle::Text(const char* key) const {
 
 int CRealCycle::Choice(const char* key) const {
     const framework::CIntegerVariable* v = FindIntegerVariable(key);
-    return v == nullptr
-               ? -1
-               : framework::CurrentUnitSystems().IntToDisplay(v->value, framework::CUnitSystems::kKindNone);
+    return v == nullptr ? -1 : framework::CurrentUnitSystems().IntToDisplay(v->value, auxiliary::kUnitNone);
 }
 
 components::CHeatExchanger* CRealCycle::GetCurrentCondenser() const {

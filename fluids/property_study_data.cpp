@@ -1,16 +1,16 @@
 #include "fluids/property_study_data.h"
 
-#include "framework/unit_kinds.h"
+#include "auxiliary/shared/unit_kinds.h"
 
 namespace fluids {
 namespace {
 
 using framework::RealDefinition;
 
-using framework::kUnitPressure;
+using auxiliary::kUnitPressure;
 
-using framework::kUnitSuperheat;
-using framework::kUnitTemperature;
+using auxiliary::kUnitSuperheat;
+using auxiliary::kUnitTemperature;
 
 // Steps must be above zero; every other range starts open and takes the
 // refrigerant's limits when the window applies them.

@@ -2,18 +2,18 @@
 
 #include <cstring>
 
-#include "framework/unit_kinds.h"
+#include "auxiliary/shared/unit_kinds.h"
 
 namespace fluids {
 namespace {
 
-using framework::kUnitAcentricFactor;
+using auxiliary::kUnitAcentricFactor;
 
-using framework::kUnitDensity;
-using framework::kUnitMolarMass;
+using auxiliary::kUnitDensity;
+using auxiliary::kUnitMolarMass;
 
-using framework::kUnitPressure;
-using framework::kUnitTemperature;
+using auxiliary::kUnitPressure;
+using auxiliary::kUnitTemperature;
 
 }  // namespace
 

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "forms/grid_cells.h"
 #include "forms/variable_text.h"
 #include "framework/named_variable.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 
 namespace forms {
@@ -61,7 +61,7 @@ TEST(TypedNumbersTest, OkRefusesATextThatIsNoNumberTheVariableHoldsAndStoresNoth
     units.SetCurrentSystem(0);
     framework::CLimitedRealVariable pressure{framework::RealDefinition{.key = "P",
                                                                        .label = "Pressure",
-                                                                       .unit = framework::kUnitPressure,
+                                                                       .unit = auxiliary::kUnitPressure,
                                                                        .init = 100000,
                                                                        .flags = {.decimals = true}}};
     framework::CLimitedIntegerVariable rows{framework::IntegerDefinition{

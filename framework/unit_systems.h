@@ -49,9 +49,6 @@ struct UnitEntry {
 
 class CUnitSystems {
 public:
-    // The unit kind whose values have no unit (texts, options, counts).
-    static constexpr int kKindNone = 0;
-
     CUnitSystems() = default;
 
     int GetCurrentSystem() const { return m_currentSystem; }

@@ -1,5 +1,6 @@
 // A component's archive record (component files and the components of a
 // study document).
+#include "auxiliary/shared/unit_kinds.h"
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
 #include "fuzz/fuzz_support.h"
@@ -23,12 +24,15 @@ public:
         AddVariable(std::make_unique<CLimitedRealVariable>(
             RealDefinition{.key = "EvapTemp",
                            .label = "Evaporation Temperature",
-                           .unit = 1,
+                           .unit = auxiliary::kUnitTemperature,
                            .init = 273.15,
                            .limits = {.hardMin = 200.0, .hardMax = 330.0, .softMin = 230.0, .softMax = 300.0},
                            .flags = {.parametric = true, .decimals = true, .negative = true}}));
-        AddVariable(std::make_unique<CRealVariable>(
-            RealDefinition{.key = "Area", .label = "Area", .unit = 32, .init = 2.5, .flags = {.decimals = true}}));
+        AddVariable(std::make_unique<CRealVariable>(RealDefinition{.key = "Area",
+                                                                   .label = "Area",
+                                                                   .unit = auxiliary::kUnitArea,
+                                                                   .init = 2.5,
+                                                                   .flags = {.decimals = true}}));
     }
     void DefineIntegerVariables() override {
         CComponent::DefineIntegerVariables();

@@ -9,6 +9,7 @@
 #include "appcore/command_ids.h"
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
 #include "fluids/refrigerant.h"
@@ -21,7 +22,6 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/results_set.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 #include "studies/dropped_parameters.h"
@@ -72,7 +72,7 @@ constexpr Texts kModeTexts[] = {{kFirstOption, "Inlet Temperature:", "Outlet Sat
                                 {kLastFirstOption, "Outlet Temperature:", "Outlet Cond. Sat. Temp:"},
                                 {kLastSecondOption, "Mass Flow Rate:", "Outlet Cond. Sat. Press:"}};
 constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame,
-                                  kSubcoolingOption, kSubcoolingEdit, kSubcoolingUnit};
+                                  kSubcoolingOption,          kSubcoolingEdit,         kSubcoolingUnit};
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
 
 // The series of a varied variable onto the same variable of another
@@ -457,9 +457,9 @@ void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
 }
 
 void CStandAloneCorvexFVLogic::RestoreEnabling() {
-    for (int id : {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
-                   kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption,
-                   kInletSatTemperatureOption})
+    for (int id :
+         {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
+          kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption, kInletSatTemperatureOption})
         m_form.SetEnabled(id, true);
     const bool evaporator = m_form.IsShown(kSolveSubcoolingBox);
     if (evaporator) {
@@ -602,7 +602,8 @@ void CStandAloneCorvexFVLogic::StoreOptions() {
     const bool condenser = Checked(kCondenserModeOption);
     exchanger.FindIntegerVariable("Type")->SetValue(condenser ? 0 : 1);
     exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
-    exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+    exchanger.FindStringVariable("SecFluidFlowInlet")
+        ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
     SetChoice(condenser ? "CondInlet" : "EvapOutletSat", Checked(kFirstOption) ? 0 : 1);
     if (condenser) {
         SetChoice("CondInletSat", Checked(kInletSatTemperatureOption) ? 0 : 1);
@@ -668,8 +669,8 @@ bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
         return false;
     }
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const double minimum = units.ToDisplay(refrigerant->GetReal("TempSubEnfriado"), framework::kUnitTemperature);
-    const double maximum = units.ToDisplay(refrigerant->GetReal("TempSobreCalentado"), framework::kUnitTemperature);
+    const double minimum = units.ToDisplay(refrigerant->GetReal("TempSubEnfriado"), auxiliary::kUnitTemperature);
+    const double maximum = units.ToDisplay(refrigerant->GetReal("TempSobreCalentado"), auxiliary::kUnitTemperature);
     if (Checked(kFirstOption) && Checked(kInletSatTemperatureOption) && inlet && saturation &&
         !(*inlet > *saturation)) {
         framework::ShowErrorMessage(kInletNotAboveSaturation);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "framework/calyx_exception.h"
 #include "framework/result_variable.h"
-#include "framework/unit_kinds.h"
 #include "framework/variable_label_less.h"
 #include "platform/archive.h"
 
@@ -14,16 +14,16 @@ namespace {
 
 using framework::VariableEntry;
 
-using framework::kUnitFraction;
+using auxiliary::kUnitFraction;
 
-using framework::kUnitHeatFlowRate;
-using framework::kUnitPower;
+using auxiliary::kUnitHeatFlowRate;
+using auxiliary::kUnitPower;
 
-using framework::kUnitSuperheat;
-using framework::kUnitTemperature;
+using auxiliary::kUnitSuperheat;
+using auxiliary::kUnitTemperature;
 
-using framework::kUnitTemperatureDifference;
-using framework::kUnitVolumeFlowRate;
+using auxiliary::kUnitTemperatureDifference;
+using auxiliary::kUnitVolumeFlowRate;
 
 constexpr const char* kResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard these results.";

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "fluids/refrigerant.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/form.h"
@@ -26,8 +27,6 @@ namespace studies {
 namespace {
 
 using namespace studies::theoretical_cycle_form;
-
-constexpr int kTemperatureKind = 1;
 
 RefrigerantLimits R22Limits() {
     const fluids::CRefrigerant* r22 = fluids::testing::StagedRefrigerants().Find("R22");
@@ -106,14 +105,15 @@ TEST(TheoreticalCycleChecksTest, FirstFailingCheckOfTheForm) {
     const framework::CUnitSystems si = Units(0);
     const RefrigerantLimits r22 = R22Limits();
     ASSERT_GT(r22.critical, 273.15);
-    const std::string critical = ExactText(r22.critical, kTemperatureKind, si);
+    const std::string critical = ExactText(r22.critical, auxiliary::kUnitTemperature, si);
     const std::string aboveCritical =
-        platform::formatRoundTrip(si.ToDisplay(r22.critical + 0.01, kTemperatureKind));
+        platform::formatRoundTrip(si.ToDisplay(r22.critical + 0.01, auxiliary::kUnitTemperature));
     // 5 K below the critical point, and a condenser drop of exactly the
     // distance left to it.
-    const std::string nearCritical = platform::formatRoundTrip(si.ToDisplay(r22.critical - 5.0, kTemperatureKind));
+    const std::string nearCritical =
+        platform::formatRoundTrip(si.ToDisplay(r22.critical - 5.0, auxiliary::kUnitTemperature));
     const std::string dropToCritical = platform::formatRoundTrip(
-        r22.critical - si.FromDisplay(platform::parseDouble(nearCritical), kTemperatureKind));
+        r22.critical - si.FromDisplay(platform::parseDouble(nearCritical), auxiliary::kUnitTemperature));
 
     struct Row {
         const char* what;
@@ -270,8 +270,8 @@ TEST(TheoreticalCycleChecksTest, LimitMessageInTheCurrentUnit) {
         SCOPED_TRACE(row.system);
         const framework::CUnitSystems units = Units(row.system);
         TheoreticalCycleShown form = DefaultForm();
-        form.texts[1035] = platform::formatRoundTrip(units.ToDisplay(323.15, kTemperatureKind));
-        form.texts[1028] = platform::formatRoundTrip(units.ToDisplay(273.15, kTemperatureKind));
+        form.texts[1035] = platform::formatRoundTrip(units.ToDisplay(323.15, auxiliary::kUnitTemperature));
+        form.texts[1028] = platform::formatRoundTrip(units.ToDisplay(273.15, auxiliary::kUnitTemperature));
         form.texts[1069] = row.inlet;
         form.texts[1829] = row.outlet;
         form.enabled.insert({1069, 1829});
@@ -280,7 +280,7 @@ TEST(TheoreticalCycleChecksTest, LimitMessageInTheCurrentUnit) {
         const TheoreticalCycleCheck result = Validate(study, form, units);
         EXPECT_EQ(result.check, 20);
         EXPECT_NEAR(result.value, 279.15, 1e-9);
-        EXPECT_EQ(result.unitKind, kTemperatureKind);
+        EXPECT_EQ(result.unitKind, auxiliary::kUnitTemperature);
         EXPECT_EQ(result.text, row.text);
     }
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/path_case.h"
@@ -19,69 +20,65 @@ namespace {
 
 using auxiliary::kRealResult;
 using auxiliary::kTextResult;
-
-// Unit kinds of the main program's unit systems.
-enum UnitKind : std::int32_t {
-    kNoUnit = 0,
-    kTemperatureUnit = 1,
-    kPressureUnit = 3,
-    kEnthalpyUnit = 7,
-    kEntropyUnit = 8,
-    kSpeedUnit = 9,
-    kConductivityUnit = 10,
-    kDensityUnit = 11,
-    kViscosityUnit = 12,
-};
+using auxiliary::kUnitDensity;
+using auxiliary::kUnitDynamicViscosity;
+using auxiliary::kUnitNone;
+using auxiliary::kUnitPressure;
+using auxiliary::kUnitSpecificEnthalpy;
+using auxiliary::kUnitSpecificEntropy;
+using auxiliary::kUnitTemperature;
+using auxiliary::kUnitThermalConductivity;
+using auxiliary::kUnitVelocity;
 
 struct Column {
     std::string_view name;
-    std::int32_t unitKind;
+    auxiliary::UnitKind unitKind;
 };
 
 constexpr std::string_view kRefrigerantColumn = "Refrigerant";
 
 // Saturation columns after "Refrigerant"; the first three depend on the kind.
 constexpr std::array<Column, 3> kSaturationTemperatureGiven{{
-    {"Temperature", kTemperatureUnit},
-    {"Bubble Pressure", kPressureUnit},
-    {"Dew Pressure", kPressureUnit},
+    {"Temperature", kUnitTemperature},
+    {"Bubble Pressure", kUnitPressure},
+    {"Dew Pressure", kUnitPressure},
 }};
 constexpr std::array<Column, 3> kSaturationPressureGiven{{
-    {"Pressure", kPressureUnit},
-    {"Bubble Temp.", kTemperatureUnit},
-    {"Dew Temp.", kTemperatureUnit},
+    {"Pressure", kUnitPressure},
+    {"Bubble Temp.", kUnitTemperature},
+    {"Dew Temp.", kUnitTemperature},
 }};
 constexpr std::array<Column, 17> kSaturationCommon{{
-    {"Liquid density", kDensityUnit},
-    {"Vapor density", kDensityUnit},
-    {"Liquid enthalpy", kEnthalpyUnit},
-    {"Vapor enthalpy", kEnthalpyUnit},
-    {"Latent Heat", kEnthalpyUnit},
-    {"Liquid entropy", kEntropyUnit},
-    {"Vapor entropy", kEntropyUnit},
-    {"Liquid Cv", kEntropyUnit},
-    {"Vapor Cv", kEntropyUnit},
-    {"Liquid Cp", kEntropyUnit},
-    {"Vapor Cp", kEntropyUnit},
-    {"Liquid sound speed", kSpeedUnit},
-    {"Vapor sound speed", kSpeedUnit},
-    {"Liquid viscosity", kViscosityUnit},
-    {"Vapor viscosity", kViscosityUnit},
-    {"Liquid thermal cond.", kConductivityUnit},
-    {"Vapor thermal cond.", kConductivityUnit},
+    {"Liquid density", kUnitDensity},
+    {"Vapor density", kUnitDensity},
+    {"Liquid enthalpy", kUnitSpecificEnthalpy},
+    {"Vapor enthalpy", kUnitSpecificEnthalpy},
+    {"Latent Heat", kUnitSpecificEnthalpy},
+    {"Liquid entropy", kUnitSpecificEntropy},
+    {"Vapor entropy", kUnitSpecificEntropy},
+    {"Liquid Cv", kUnitSpecificEntropy},
+    {"Vapor Cv", kUnitSpecificEntropy},
+    {"Liquid Cp", kUnitSpecificEntropy},
+    {"Vapor Cp", kUnitSpecificEntropy},
+    {"Liquid sound speed", kUnitVelocity},
+    {"Vapor sound speed", kUnitVelocity},
+    {"Liquid viscosity", kUnitDynamicViscosity},
+    {"Vapor viscosity", kUnitDynamicViscosity},
+    {"Liquid thermal cond.", kUnitThermalConductivity},
+    {"Vapor thermal cond.", kUnitThermalConductivity},
 }};
 
 constexpr std::array<Column, 10> kSinglePhaseTableColumns{{
-    {"Temperature", kTemperatureUnit},
-    {"Pressure", kPressureUnit},
-    {"Density", kDensityUnit},
-    {"Enthalpy", kEnthalpyUnit},
-    {"Entropy", kEntropyUnit},
-    {"Cp", kEntropyUnit},
-    {"Cv", kEntropyUnit},
-    {"Sound speed", kSpeedUnit},
-    {"Viscosity", kViscosityUnit},
-    {"Thermal cond.", kConductivityUnit},
+    {"Temperature", kUnitTemperature},
+    {"Pressure", kUnitPressure},
+    {"Density", kUnitDensity},
+    {"Enthalpy", kUnitSpecificEnthalpy},
+    {"Entropy", kUnitSpecificEntropy},
+    {"Cp", kUnitSpecificEntropy},
+    {"Cv", kUnitSpecificEntropy},
+    {"Sound speed", kUnitVelocity},
+    {"Viscosity", kUnitDynamicViscosity},
+    {"Thermal cond.", kUnitThermalConductivity},
 }};
 
 constexpr double kPaPerKPa = 1000.0;
@@ -284,7 +281,7 @@ void PropertyTables::SaturationTable(int kind, double from, double to, double st
 
         if (node == nullptr) {
             node = &addResultsNode(m_tree);
-            m_tree.AddVariable(kRefrigerantColumn, kTextResult, kNoUnit, 0, *node);
+            m_tree.AddVariable(kRefrigerantColumn, kTextResult, kUnitNone, 0, *node);
             addColumns(m_tree, *node, temperatureSeries ? kSaturationTemperatureGiven : kSaturationPressureGiven);
             addColumns(m_tree, *node, kSaturationCommon);
         }
@@ -352,7 +349,7 @@ void PropertyTables::SinglePhaseTable(double pressure_Pa, double from, double to
 
         if (node == nullptr) {
             node = &addResultsNode(m_tree);
-            m_tree.AddVariable(kRefrigerantColumn, kTextResult, kNoUnit, 0, *node);
+            m_tree.AddVariable(kRefrigerantColumn, kTextResult, kUnitNone, 0, *node);
             addColumns(m_tree, *node, kSinglePhaseTableColumns);
         }
 

@@ -126,35 +126,35 @@ void CycleSections::createResults() {
     const auto real = [&](const char* name, std::int32_t kind) {
         m_tree.AddVariable(name, kRealResult, kind, 1, node);
     };
-    real("Condensation Temp.", kTemperature);
-    real("Evaporation Temp.", kTemperature);
-    real("Condensation Press.", kPressure);
-    real("Evaporation Press.", kPressure);
-    real("Condenser pressure drop", kPressureDifference);
-    real("Evaporator pressure drop", kPressureDifference);
-    real("Condenser SubCooling", kTemperatureDifference);
-    real("Total SubCooling", kTemperatureDifference);
-    real("Evaporator Superheat", kTemperatureDifference);
-    real("Total SuperHeat", kTemperatureDifference);
-    real("COP", kCop);
-    real("EER", kEer);
-    real("Total carnot eff.", kRatio);
-    real("COP(HPA)", kCop);
-    real("EER(HPA)", kEer);
-    real("TCE (HPA)", kRatio);
-    real("Cooling Capacity", kCapacity);
-    real("Heating Capacity", kCapacity);
-    real("Condenser glide", kTemperatureDifference);
-    real("Evaporator glide", kTemperatureDifference);
-    real("Mass Flowrate", kMassFlow);
-    real("Inlet Flowrate", kVolumeFlow);
-    real("Swept Volume", kVolumeFlow);
-    real("Power Input", kPower);
-    real("Isentropic Eff.", kRatio);
-    real("Compressor Eff.", kRatio);
-    real("Volumetric Eff.", kRatio);
-    real("Comp. Disch. Temp.", kTemperature);
-    m_tree.AddVariable(kRefrigerantColumn, kTextResult, kNoUnit, 0, node);
+    real("Condensation Temp.", kUnitTemperature);
+    real("Evaporation Temp.", kUnitTemperature);
+    real("Condensation Press.", kUnitPressure);
+    real("Evaporation Press.", kUnitPressure);
+    real("Condenser pressure drop", kUnitPressureDifference);
+    real("Evaporator pressure drop", kUnitPressureDifference);
+    real("Condenser SubCooling", kUnitSuperheat);
+    real("Total SubCooling", kUnitSuperheat);
+    real("Evaporator Superheat", kUnitSuperheat);
+    real("Total SuperHeat", kUnitSuperheat);
+    real("COP", kUnitCoefficientOfPerformance);
+    real("EER", kUnitDimensionlessFactor);
+    real("Total carnot eff.", kUnitFraction);
+    real("COP(HPA)", kUnitCoefficientOfPerformance);
+    real("EER(HPA)", kUnitDimensionlessFactor);
+    real("TCE (HPA)", kUnitFraction);
+    real("Cooling Capacity", kUnitHeatFlowRate);
+    real("Heating Capacity", kUnitHeatFlowRate);
+    real("Condenser glide", kUnitSuperheat);
+    real("Evaporator glide", kUnitSuperheat);
+    real("Mass Flowrate", kUnitMassFlowRate);
+    real("Inlet Flowrate", kUnitVolumeFlowRate);
+    real("Swept Volume", kUnitVolumeFlowRate);
+    real("Power Input", kUnitKilowattPower);
+    real("Isentropic Eff.", kUnitFraction);
+    real("Compressor Eff.", kUnitFraction);
+    real("Volumetric Eff.", kUnitFraction);
+    real("Comp. Disch. Temp.", kUnitTemperature);
+    m_tree.AddVariable(kRefrigerantColumn, kTextResult, kUnitNone, 0, node);
 
     m_diagram = &m_tree.AddTable(1, "p-h diagram", node);
     for (const PointRow& row : kPointRows)
@@ -165,8 +165,8 @@ void CycleSections::createInputs(const CycleInputs& in) {
     for (const InputsColumn& column : kInputsSection) {
         if (!InSection(column, DecidingValue(in, column.decidedBy)))
             continue;
-        m_tree.AddVariable(column.name, column.unit == kNoUnit ? kTextResult : kRealResult, column.unit,
-                           column.unit == kNoUnit ? 0 : 1, *m_inputs);
+        m_tree.AddVariable(column.name, column.unit == kUnitNone ? kTextResult : kRealResult, column.unit,
+                           column.unit == kUnitNone ? 0 : 1, *m_inputs);
         m_inputColumns.push_back(&column);
     }
 }
@@ -210,12 +210,12 @@ void CycleSections::appendResults(const CycleInputs& in, const CaseResult& r) {
         ResultsTable& table = *m_diagram->subTables[row];
         const StatePoint& point = p[static_cast<std::size_t>(kPointRows[row].point)];
         const std::int32_t line = m_tree.AddTableLine(table);
-        m_tree.AddTableCell(line, "Pressure", "Nodos", kRealResult, kPressure, 0, table);
-        m_tree.AddTableCell(line, "Enthalpy", "Nodos", kRealResult, kEnthalpy, 0, table);
-        m_tree.AddTableCell(line, "Density", "Nodos", kRealResult, kDensity, 0, table);
-        m_tree.AddTableCell(line, "Temperature", "Nodos", kRealResult, kTemperature, 0, table);
-        m_tree.AddTableCell(line, "Entropy", "Nodos", kRealResult, kEntropy, 0, table);
-        m_tree.AddTableCell(line, "Quality", "Nodos", kRealResult, kEer, 0, table);
+        m_tree.AddTableCell(line, "Pressure", "Nodos", kRealResult, kUnitPressure, 0, table);
+        m_tree.AddTableCell(line, "Enthalpy", "Nodos", kRealResult, kUnitSpecificEnthalpy, 0, table);
+        m_tree.AddTableCell(line, "Density", "Nodos", kRealResult, kUnitDensity, 0, table);
+        m_tree.AddTableCell(line, "Temperature", "Nodos", kRealResult, kUnitTemperature, 0, table);
+        m_tree.AddTableCell(line, "Entropy", "Nodos", kRealResult, kUnitSpecificEntropy, 0, table);
+        m_tree.AddTableCell(line, "Quality", "Nodos", kRealResult, kUnitDimensionlessFactor, 0, table);
         std::int32_t cell = 1;
         const auto putCell = [&](double value) { m_tree.AppendTableCellValue(line, cell, value, 0, "", table); };
         putCell(point.pressure_Pa);
@@ -231,7 +231,7 @@ void CycleSections::appendResults(const CycleInputs& in, const CaseResult& r) {
 void CycleSections::appendInputs(const CycleInputs& in) {
     std::int32_t position = 1;
     for (const InputsColumn* column : m_inputColumns) {
-        if (column->unit == kNoUnit)
+        if (column->unit == kUnitNone)
             m_tree.AppendVariableValue(position, 0.0, 0, ColumnText(in, column->value), *m_inputs);
         else
             m_tree.AppendVariableValue(position, ColumnReal(in, column->value), 0, "", *m_inputs);

@@ -60,32 +60,32 @@ void TheoreticalCycleSolver::setup(const std::string& name80) {
 
 void TheoreticalCycleSolver::satT(double temperature_K, int phase, FluidLibrary::SaturationState& out) {
     track(m_library.saturationAtTemperature(temperature_K, phase, out), "SATT_INT",
-          {{kTemperature, temperature_K}});
+          {{kUnitTemperature, temperature_K}});
 }
 
 void TheoreticalCycleSolver::satP(double pressure_Pa, int phase, FluidLibrary::SaturationState& out) {
     track(m_library.saturationAtPressure(toEnginePressure(pressure_Pa), phase, out), "SATP_INT",
-          {{kPressure, pressure_Pa}});
+          {{kUnitPressure, pressure_Pa}});
 }
 
 void TheoreticalCycleSolver::satProperties(double pressure_Pa, FluidLibrary::SaturationAtPressure& out) {
     track(m_library.saturationProperties(toEnginePressure(pressure_Pa), out), "SATPALL",
-          {{kPressure, pressure_Pa}});
+          {{kUnitPressure, pressure_Pa}});
 }
 
 void TheoreticalCycleSolver::flashTP(double temperature_K, double pressure_Pa, FluidLibrary::FlashState& out) {
     track(m_library.flashTP(temperature_K, toEnginePressure(pressure_Pa), out), "TPFLSH_INT",
-          {{kTemperature, temperature_K}, {kPressure, pressure_Pa}});
+          {{kUnitTemperature, temperature_K}, {kUnitPressure, pressure_Pa}});
 }
 
 void TheoreticalCycleSolver::flashPS(double pressure_Pa, double entropy_JkgK, FluidLibrary::FlashState& out) {
     track(m_library.flashPS(toEnginePressure(pressure_Pa), toEngineEnergy(entropy_JkgK), out), "PSFLSH_INT",
-          {{kPressure, pressure_Pa}, {kEntropy, entropy_JkgK}});
+          {{kUnitPressure, pressure_Pa}, {kUnitSpecificEntropy, entropy_JkgK}});
 }
 
 void TheoreticalCycleSolver::flashPH(double pressure_Pa, double enthalpy_Jkg, FluidLibrary::FlashState& out) {
     track(m_library.flashPH(toEnginePressure(pressure_Pa), toEngineEnergy(enthalpy_Jkg), out), "PHFLSH_INT",
-          {{kPressure, pressure_Pa}, {kEnthalpy, enthalpy_Jkg}});
+          {{kUnitPressure, pressure_Pa}, {kUnitSpecificEnthalpy, enthalpy_Jkg}});
 }
 
 void TheoreticalCycleSolver::track(const FluidLibrary::Status& status, const char* routine,

@@ -25,7 +25,7 @@ namespace auxiliary {
 inline constexpr const char* kFailedCasesTag = "\nCalyx failed cases\n";
 
 // One input of the failed property call, SI, with the unit kind the main
-// program shows it in (kTemperature, kPressure, kEnthalpy, kEntropy).
+// program shows it in (a temperature, pressure, specific enthalpy or entropy).
 struct FailedCallInput {
     int unitKind = 0;
     double value = 0.0;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/qt_form_window.h"
 #include "desktop/controls/variable_edit.h"
@@ -25,7 +26,6 @@
 #include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/cp1252.h"
 
@@ -177,7 +177,7 @@ public:
         framework::IntegerDefinition{.key = "N", .label = "Rows", .init = int(kInitial)}};
     framework::CRealVariable pressure{framework::RealDefinition{.key = "P",
                                                                 .label = "Pressure",
-                                                                .unit = framework::kUnitPressure,
+                                                                .unit = auxiliary::kUnitPressure,
                                                                 .init = 2000,
                                                                 .flags = {.decimals = true}}};
     QWidget window;

@@ -12,12 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/waits.h"
 #include "framework/named_variable.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "framework/unit_systems_fixture.h"
 #include "platform/c_numbers.h"
@@ -129,7 +129,7 @@ TEST(VariableEditTest, ANumberBeyondTheRangeInSiIsRefusedAndNeverStored) {
     units.SetCurrentSystem(0);
     framework::CRealVariable pressure{framework::RealDefinition{.key = "P",
                                                                 .label = "Pressure",
-                                                                .unit = framework::kUnitPressure,
+                                                                .unit = auxiliary::kUnitPressure,
                                                                 .init = 100000,
                                                                 .flags = {.decimals = true}}};
     CVariableEdit edit;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/unit_kinds.h"
+#include "auxiliary/shared/unit_kinds.h"
 #include "framework/unit_systems.h"
 
 namespace dialogs {
@@ -28,16 +28,14 @@ double Evaluate(const std::vector<double>& a, double x) {
     return y;
 }
 
-constexpr int kHeatTransferCoefficient = 29;
-constexpr int kHeatFlux = 34;
-
 // The kinds of the program's polynomials have no offset in either system:
 // a per-degree conversion holds for them.
 TEST(PolynomialUnitsTest, ThePolynomialsKindsHaveNoOffset) {
     for (const int system : {0, 1}) {
         const framework::CUnitSystems units = Staged(system);
-        for (const int kind : {kHeatTransferCoefficient, kHeatFlux, framework::kUnitMassFlowRate,
-                               framework::kUnitFraction, framework::kUnitDimensionlessFactor}) {
+        for (const int kind :
+             {auxiliary::kUnitHeatTransferCoefficient, auxiliary::kUnitHeatFlux, auxiliary::kUnitMassFlowRate,
+              auxiliary::kUnitFraction, auxiliary::kUnitDimensionlessFactor}) {
             const framework::UnitEntry* entry = units.GetEntry(system, kind);
             ASSERT_NE(entry, nullptr);
             EXPECT_EQ(entry->offset, 0.0) << system << " " << kind;
@@ -55,10 +53,10 @@ TEST(PolynomialUnitsTest, TheShownPolynomialDescribesTheSameCurve) {
         double x;  // SI
     };
     const Row rows[] = {
-        {1, {kHeatTransferCoefficient, kHeatFlux}, 20000.0},
-        {1, {kHeatTransferCoefficient, framework::kUnitMassFlowRate}, 2.5},
-        {0, {kHeatTransferCoefficient, kHeatFlux}, 20000.0},
-        {1, {framework::kUnitFraction, framework::kUnitDimensionlessFactor}, 3.0},
+        {1, {auxiliary::kUnitHeatTransferCoefficient, auxiliary::kUnitHeatFlux}, 20000.0},
+        {1, {auxiliary::kUnitHeatTransferCoefficient, auxiliary::kUnitMassFlowRate}, 2.5},
+        {0, {auxiliary::kUnitHeatTransferCoefficient, auxiliary::kUnitHeatFlux}, 20000.0},
+        {1, {auxiliary::kUnitFraction, auxiliary::kUnitDimensionlessFactor}, 3.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.system) + " " + std::to_string(row.kinds.variableKind));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/component_test_support.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
@@ -28,7 +29,6 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
-#include "framework/unit_kinds.h"
 #include "platform/c_numbers.h"
 
 namespace compressor {
@@ -374,7 +374,7 @@ TEST(AccessoriesLogicTest, AChosenConditionFillsTheEditsAndStoresOnlyItsName) {
         const std::string stored = accessories.form.Text(kLsEvaporationEdit);
         EXPECT_EQ(stored,
                   exchanger.FindRealVariable("EvapTemp")
-                      ->FormatValue(framework::CurrentUnitSystems().ToDisplay(250.0, framework::kUnitTemperature),
+                      ->FormatValue(framework::CurrentUnitSystems().ToDisplay(250.0, auxiliary::kUnitTemperature),
                                     framework::CurrentUnitSystems()));
 
         std::unique_ptr<components::CRatingConditionsList> built;

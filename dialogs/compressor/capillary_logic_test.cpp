@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/capillary_tube.h"
 #include "dialogs/compressor/capillary_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -18,7 +19,6 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "framework/unit_kinds.h"
 #include "platform/c_numbers.h"
 
 namespace compressor {
@@ -93,7 +93,7 @@ TEST(CapillaryLogicTest, EveryRoughnessCodeShowsItsOptionAndOkStoresItsRoughness
             EXPECT_EQ(dialog.form.IsEnabled(kRoughnessEdit), row.editEnabled);
             EXPECT_EQ(dialog.form.IsEnabled(kRoughnessUnit), row.editEnabled);
             // What the edit shows is stored only while it is enabled.
-            dialog.Type(kRoughnessEdit, kTyped, framework::kUnitSurfaceRoughness);
+            dialog.Type(kRoughnessEdit, kTyped, auxiliary::kUnitSurfaceRoughness);
             ASSERT_TRUE(dialog.logic.OnOk());
             EXPECT_NEAR(dialog.Real("CapTubeRugosity"), row.stored, row.stored * 1e-12);
             EXPECT_EQ(dialog.Integer("CapTubeRugosityDef"), row.storedCode);
@@ -125,7 +125,7 @@ TEST(CapillaryLogicTest, TheRoughnessOptionsSetEveryStateAndOnlyOkStores) {
         dialog.Open();
         const std::string before = Record(dialog.tube);
         // Typed before the material is chosen: not stored for a material.
-        dialog.Type(kRoughnessEdit, 9e-5, framework::kUnitSurfaceRoughness);
+        dialog.Type(kRoughnessEdit, 9e-5, auxiliary::kUnitSurfaceRoughness);
         const std::string typed = dialog.form.Text(kRoughnessEdit);
         (dialog.logic.*row.click)();
         EXPECT_EQ(Checked(dialog.form, {std::begin(kRoughnessOptions), std::end(kRoughnessOptions)}),
@@ -176,8 +176,8 @@ TEST(CapillaryLogicTest, AnAdiabaticTubeStoresItsLengthsAsShown) {
     TestDialog dialog(kImperial);
     dialog.Open();
     ASSERT_FALSE(dialog.form.IsEnabled(kHeatExLengthEdit));
-    dialog.Type(kInitialLengthEdit, 0.25, framework::kUnitLongLength);
-    dialog.Type(kHeatExLengthEdit, 1.5, framework::kUnitLongLength);
+    dialog.Type(kInitialLengthEdit, 0.25, auxiliary::kUnitLongLength);
+    dialog.Type(kHeatExLengthEdit, 1.5, auxiliary::kUnitLongLength);
     ASSERT_TRUE(dialog.logic.OnOk());
     EXPECT_NEAR(dialog.Real("CapTubeInitialLength"), 0.25, 1e-12);
     EXPECT_NEAR(dialog.Real("CapTubeHeatExLength"), 1.5, 1e-12);
@@ -258,7 +258,7 @@ TEST(CapillaryLogicTest, ASoftLimitIsAskedAfterTheHardOnesAndNoKeepsTheDialogOpe
         SetSoftMaximum(dialog.tube, "CapTubeLength", 5.0);
         dialog.Open();
         const std::string before = Record(dialog.tube);
-        dialog.Type(kCapLengthEdit, 6.0, framework::kUnitCapillaryLength);
+        dialog.Type(kCapLengthEdit, 6.0, auxiliary::kUnitCapillaryLength);
         dialog.presenter.answer = answer;
         EXPECT_EQ(dialog.logic.OnOk(), answer == framework::kIdYes);
         ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
@@ -275,7 +275,7 @@ TEST(CapillaryLogicTest, ASoftLimitIsAskedAfterTheHardOnesAndNoKeepsTheDialogOpe
     TestDialog dialog(kInternational);
     SetSoftMaximum(dialog.tube, "CapTubeLength", 5.0);
     dialog.Open();
-    dialog.Type(kCapLengthEdit, 6.0, framework::kUnitCapillaryLength);
+    dialog.Type(kCapLengthEdit, 6.0, auxiliary::kUnitCapillaryLength);
     dialog.form.TypeForgettingShown(kHeatExLengthEdit, "-1");
     EXPECT_FALSE(dialog.logic.OnOk());
     ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
@@ -336,13 +336,13 @@ TEST(CapillaryLogicTest, TheEditsShowAndStoreInTheCurrentSystem) {
         TestDialog dialog(system);
         dialog.Open();
         const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-        EXPECT_EQ(dialog.form.Text(kCapDiameterUnit), units.GetUnitName(framework::kUnitSmallDiameter));
-        EXPECT_EQ(dialog.form.Text(kCapLengthUnit), units.GetUnitName(framework::kUnitCapillaryLength));
-        EXPECT_EQ(dialog.form.Text(kRoughnessUnit), units.GetUnitName(framework::kUnitSurfaceRoughness));
-        EXPECT_EQ(dialog.form.Text(kHeatExLengthUnit), units.GetUnitName(framework::kUnitLongLength));
+        EXPECT_EQ(dialog.form.Text(kCapDiameterUnit), units.GetUnitName(auxiliary::kUnitSmallDiameter));
+        EXPECT_EQ(dialog.form.Text(kCapLengthUnit), units.GetUnitName(auxiliary::kUnitCapillaryLength));
+        EXPECT_EQ(dialog.form.Text(kRoughnessUnit), units.GetUnitName(auxiliary::kUnitSurfaceRoughness));
+        EXPECT_EQ(dialog.form.Text(kHeatExLengthUnit), units.GetUnitName(auxiliary::kUnitLongLength));
         EXPECT_EQ(dialog.form.Text(kNumberTubesEdit), "1");
-        dialog.Type(kCapDiameterEdit, 0.0015, framework::kUnitSmallDiameter);
-        dialog.Type(kCapLengthEdit, 1.25, framework::kUnitCapillaryLength);
+        dialog.Type(kCapDiameterEdit, 0.0015, auxiliary::kUnitSmallDiameter);
+        dialog.Type(kCapLengthEdit, 1.25, auxiliary::kUnitCapillaryLength);
         dialog.form.TypeForgettingShown(kNumberTubesEdit, "3");
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_NEAR(dialog.Real("CapTubeDiameter"), 0.0015, 1e-15);

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/rating_conditions.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "framework/context.h"
 #include "framework/recording_presenter.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 
@@ -48,7 +48,7 @@ TEST(CataloguePointTest, TheTemperaturesComeFirstThenPowerAgainstTwiceTheCapacit
             {.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(kInternational)),
              .presenter = &presenter});
         EXPECT_EQ(CheckCataloguePoint(row.evaporation_K, row.condensation_K, kCapacity, row.power_W,
-                                      framework::kUnitPower),
+                                      auxiliary::kUnitPower),
                   row.result);
         EXPECT_EQ(presenter.boxes.size(), row.result == 0 ? 0u : 1u);
         if (row.result == 5103) {
@@ -65,13 +65,13 @@ TEST(CataloguePointTest, The5100MessageNamesTwiceTheCapacityInThePowersUnit) {
         framework::testing::RecordingPresenter presenter{false};
         framework::ScopedContext context(
             {.unitSystems = const_cast<framework::CUnitSystems*>(&units), .presenter = &presenter});
-        ASSERT_EQ(CheckCataloguePoint(263.15, 318.15, 1000.0, 2500.0, framework::kUnitPower), 5100);
+        ASSERT_EQ(CheckCataloguePoint(263.15, 318.15, 1000.0, 2500.0, auxiliary::kUnitPower), 5100);
         ASSERT_EQ(presenter.boxes.size(), 1u);
         // 2000 W in the power's display unit, with its decimals.
-        const std::string bound = platform::formatFixed(units.ToDisplay(2000.0, framework::kUnitPower),
-                                                        units.GetDecimals(framework::kUnitPower));
+        const std::string bound = platform::formatFixed(units.ToDisplay(2000.0, auxiliary::kUnitPower),
+                                                        units.GetDecimals(auxiliary::kUnitPower));
         EXPECT_EQ(presenter.boxes[0].text, "Power Input should be less than " + bound + " " +
-                                               units.GetUnitName(framework::kUnitPower) + ".");
+                                               units.GetUnitName(auxiliary::kUnitPower) + ".");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/compressor.h"
 #include "dialogs/common/correlation_curves.h"
 #include "dialogs/common/correlation_grids.h"
@@ -17,7 +18,6 @@
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "numcore/spline_curve.h"
 
@@ -116,7 +116,7 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_form.SetText(kDetDegreeCaption, compressor.FindIntegerVariable(lists.degree)->GetCaption());
     m_form.SetText(kDetRefrigerantCaption, compressor.FindStringVariable(lists.refrigerant)->GetCaption());
     m_form.SetText(kDetCorrelationCaption, compressor.FindStringVariable(lists.correlation)->GetCaption());
-    const std::string temperatureUnit = "(" + units.GetUnitName(framework::kUnitTemperature) + ")";
+    const std::string temperatureUnit = "(" + units.GetUnitName(auxiliary::kUnitTemperature) + ")";
     m_form.SetText(kDetSuctionUnit, temperatureUnit);
     m_form.SetText(kDetDischargeUnit, temperatureUnit);
     if (!isentropic) {
@@ -461,9 +461,9 @@ void DetailedEfficiencyPage::StoreInputs() {
                 return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
             }));
     }
-    lists.map->SetValuesFromDisplay(StoredMapValues(m_mapCells, m_form, kDetMapGrid,
-                                                    MapChange(numcore::MapScaleDirection::shownToStored)),
-                                    units);
+    lists.map->SetValuesFromDisplay(
+        StoredMapValues(m_mapCells, m_form, kDetMapGrid, MapChange(numcore::MapScaleDirection::shownToStored)),
+        units);
     m_form.Store(kDetDegreeEdit);
     m_form.Store(kDetPointsEdit);
     if (m_form.ListIndex(kDetRefrigerantList) >= 0)
@@ -515,8 +515,7 @@ bool DetailedEfficiencyPage::OnPlot() {
         return PlotPoints(plot);
     if (PolynomialChosen()) {
         // The coefficients that Ok stores, in the units shown.
-        plot =
-            PolynomialEfficiencyPlot(m_polynomialCells.ShownValues(m_form, kDetPolynomialGrid, 1));
+        plot = PolynomialEfficiencyPlot(m_polynomialCells.ShownValues(m_form, kDetPolynomialGrid, 1));
     } else {
         plot = MapPlot(m_mapCells.ShownValues(m_form, kDetMapGrid, 1),
                        m_page == DetailedPage::isentropic ? MapQuantity::powerInput : MapQuantity::massFlowRate,

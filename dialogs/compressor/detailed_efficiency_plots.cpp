@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "dialogs/common/correlation_curves.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "numcore/en12900_map.h"
 #include "numcore/spline_curve.h"
@@ -62,7 +62,7 @@ charts::GraphPlot MapPlot(std::span<const double> shownCoefficients, MapQuantity
         .xLabel = "Ts",
         .yLabel =
             power ? "Compressor Power Input (W)" : (imperial ? "Mass Flow Rate (lb/h)" : "Mass Flow Rate (kg/h)")};
-    const int kind = framework::kUnitTemperature;
+    const int kind = auxiliary::kUnitTemperature;
     const double lowest = units.ToDisplay(kLowestSuction_K, kind);
     const double step = (units.ToDisplay(kHighestSuction_K, kind) - lowest) * 0.010101010101010102;
     for (int i = 0; i < kPoints; ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/catalogue_save.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
@@ -17,7 +18,6 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 
@@ -327,7 +327,7 @@ bool PipesLogic::CheckDiameterAndThickness(int line) {
     const std::optional<double> thickness = m_form.ReadNumber(edit).Si();
     if (!thickness || *thickness < 0.5 * diameter)
         return true;
-    framework::ShowLimitMessage(kThicknessTooLarge, 0.5 * diameter, framework::kUnitLength);
+    framework::ShowLimitMessage(kThicknessTooLarge, 0.5 * diameter, auxiliary::kUnitLength);
     m_form.Focus(edit);
     return false;
 }

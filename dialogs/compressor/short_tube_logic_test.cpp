@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/short_tube_form.h"
@@ -17,7 +18,6 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "framework/unit_kinds.h"
 #include "platform/c_numbers.h"
 
 namespace compressor {
@@ -70,10 +70,10 @@ TEST(ShortTubeLogicTest, OkStoresBothEditsInTheCurrentSystem) {
         TestDialog dialog(system);
         dialog.logic.OnInitDialog(dialog.tube, false);
         const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-        EXPECT_EQ(dialog.form.Text(kShortDiameterUnit), units.GetUnitName(framework::kUnitSmallDiameter));
-        EXPECT_EQ(dialog.form.Text(kShortLengthUnit), units.GetUnitName(framework::kUnitShortLength));
-        dialog.Type(kShortDiameterEdit, 0.0012, framework::kUnitSmallDiameter);
-        dialog.Type(kShortLengthEdit, 0.02, framework::kUnitShortLength);
+        EXPECT_EQ(dialog.form.Text(kShortDiameterUnit), units.GetUnitName(auxiliary::kUnitSmallDiameter));
+        EXPECT_EQ(dialog.form.Text(kShortLengthUnit), units.GetUnitName(auxiliary::kUnitShortLength));
+        dialog.Type(kShortDiameterEdit, 0.0012, auxiliary::kUnitSmallDiameter);
+        dialog.Type(kShortLengthEdit, 0.02, auxiliary::kUnitShortLength);
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_NEAR(dialog.Real("ShortTubeDiameter").value, 0.0012, 1e-15);
         EXPECT_NEAR(dialog.Real("ShortTubeLength").value, 0.02, 1e-15);
@@ -119,7 +119,7 @@ TEST(ShortTubeLogicTest, ASoftLimitAnsweredNoFocusesItsEditAndStoresNothing) {
     SetSoftMaximum(dialog.tube, "ShortTubeLength", 0.1);
     dialog.logic.OnInitDialog(dialog.tube, false);
     const std::string before = Record(dialog.tube);
-    dialog.Type(kShortLengthEdit, 0.2, framework::kUnitShortLength);
+    dialog.Type(kShortLengthEdit, 0.2, auxiliary::kUnitShortLength);
     dialog.presenter.answer = framework::kIdNo;
     EXPECT_FALSE(dialog.logic.OnOk());
     ASSERT_EQ(dialog.presenter.boxes.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/catalogue_save.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
@@ -23,7 +24,6 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 
 namespace exchangers {
@@ -290,7 +290,7 @@ bool CoilLogic::CheckInputs() {
     // The thickness as it will be stored; its limits refused any other text.
     const std::optional<double> thickness = m_form.ReadNumber(kTubeThicknessEdit).Si();
     if (thickness && *thickness >= diameter / 2) {
-        framework::ShowLimitMessage(kThicknessTooLarge, diameter / 2, framework::kUnitTubeDimension);
+        framework::ShowLimitMessage(kThicknessTooLarge, diameter / 2, auxiliary::kUnitTubeDimension);
         m_form.Focus(kTubeThicknessEdit);
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/correlations_database.h"
 #include "components/exchanger_types.h"
 #include "components/material.h"
@@ -18,7 +19,6 @@
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
-#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 
@@ -93,7 +93,8 @@ int Position(const std::vector<std::string>& entries, const std::string& text) {
 std::string Trimmed(const std::string& text) {
     const char* blanks = " \t\r\n\v\f";
     const std::size_t first = text.find_first_not_of(blanks);
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 int& IntegerOf(const components::CHeatExchanger& exchanger, const char* key) {
@@ -159,7 +160,8 @@ void HeatExchangerLogic::FillCombos() {
     m_form.FillList(kExchangerTypeList, Labels(types), m_shownType);
     // The flow kinds first: the fluid choices of a coil type select one.
     const auto& kinds = m_exchanger->flowInputOptions;
-    m_form.FillList(kFlowKindList, Labels(kinds), PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
+    m_form.FillList(kFlowKindList, Labels(kinds),
+                    PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
     UpdateFluidChoices();
 }
 
@@ -318,8 +320,8 @@ bool HeatExchangerLogic::IsAir() const {
 
 void HeatExchangerLogic::ShowAirControls() {
     const bool air = IsAir();
-    for (int id : {kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption, kWetBulbEdit, kWetBulbUnit,
-                   kInletAirFrame})
+    for (int id : {kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption, kWetBulbEdit,
+                   kWetBulbUnit, kInletAirFrame})
         m_form.SetShown(id, air);
     m_form.SetShown(kStandardAirDensityCheck, air && !m_form.IsChecked(kOutletTemperatureOption));
 }
@@ -402,8 +404,8 @@ void HeatExchangerLogic::OnFlowKindSelected() {
     if (!CommitFlowLeaving(kind == kFlowRateKey ? kFlowRateVariable : kFaceVelocityVariable)) {
         // Back to the kind the edit still stands for.
         const bool rate = m_form.BoundVariable(kSecFlowEdit) == m_exchanger->FindRealVariable(kFlowRateVariable);
-        m_form.SetListIndex(kFlowKindList,
-                            PositionOf(m_exchanger->flowInputOptions, rate ? kFlowRateKey : kFaceVelocityKey, false));
+        m_form.SetListIndex(kFlowKindList, PositionOf(m_exchanger->flowInputOptions,
+                                                      rate ? kFlowRateKey : kFaceVelocityKey, false));
         return;
     }
     BindFlowEdit();
@@ -514,7 +516,7 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
     if (m_mode == 1 && current && GetWorkingModeHint() != type) {
         framework::ShowSecondaryFluidOutletMessage(kOutletAgainstRole, kMinimumDifference_K,
                                                    type == 0 ? "Condenser" : "Evaporator",
-                                                   framework::kUnitTemperatureDifference);
+                                                   auxiliary::kUnitTemperatureDifference);
         m_form.Focus(kSecOutletTemperatureEdit);
         return false;
     }
@@ -525,12 +527,12 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
     if (!inlet || !outlet)
         return true;
     if (std::fabs(*inlet - *outlet) <
-        units.ToDisplay(kMinimumDifference_K, framework::kUnitTemperatureDifference)) {
+        units.ToDisplay(kMinimumDifference_K, auxiliary::kUnitTemperatureDifference)) {
         // The message converts to display units itself.
-        const double difference_K = units.FromDisplay(*outlet - *inlet, framework::kUnitTemperatureDifference);
+        const double difference_K = units.FromDisplay(*outlet - *inlet, auxiliary::kUnitTemperatureDifference);
         framework::ShowSecondaryFluidDifferenceMessage(kDifferenceTooSmall, {difference_K},
                                                        {kMinimumDifference_K, -kMinimumDifference_K},
-                                                       framework::kUnitTemperatureDifference);
+                                                       auxiliary::kUnitTemperatureDifference);
         m_form.Focus(kSecOutletTemperatureEdit);
         return false;
     }
@@ -555,7 +557,9 @@ std::string HeatExchangerLogic::SelectedTypeKey() const {
     return {};
 }
 
-bool HeatExchangerLogic::IsTypeChanged() const { return SelectedTypeKey() != TextOf(*m_exchanger, "ExchangerType"); }
+bool HeatExchangerLogic::IsTypeChanged() const {
+    return SelectedTypeKey() != TextOf(*m_exchanger, "ExchangerType");
+}
 
 void HeatExchangerLogic::ApplyTypeChange() {
     if (!IsTypeChanged())
@@ -579,8 +583,8 @@ void HeatExchangerLogic::StoreGeneralData() {
     IntegerOf(*m_exchanger, "StandardConditions") = m_form.IsChecked(kStandardAirDensityCheck) ? 1 : 0;
     IntegerOf(*m_exchanger, "OutletFlow") = m_form.IsChecked(kFlowOption) ? 1 : 0;
     IntegerOf(*m_exchanger, "InletAir") = m_form.IsChecked(kRelativeHumidityOption) ? 0 : 1;
-    for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit, kWetBulbEdit,
-                   kSecFlowEdit, kExchangerTitleEdit})
+    for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit,
+                   kWetBulbEdit, kSecFlowEdit, kExchangerTitleEdit})
         m_form.Store(id);
     const int hint = GetWorkingModeHint();
     if (hint != kFlowGiven) {
@@ -591,7 +595,8 @@ void HeatExchangerLogic::StoreGeneralData() {
 
 void HeatExchangerLogic::ValidateCorrelations(bool validate) {
     const std::string& type = TextOf(*m_exchanger, "ExchangerType");
-    if ((type != components::kCoil && type != components::kPlates) || components::theCorrelationsDatabase == nullptr)
+    if ((type != components::kCoil && type != components::kPlates) ||
+        components::theCorrelationsDatabase == nullptr)
         return;
     components::theCorrelationsDatabase->InitSelectionsIfUnset(*m_exchanger);
     if (validate)
@@ -714,11 +719,9 @@ bool HeatExchangerLogic::OnDelete() {
             return framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE,
                                                           question) == framework::kIdYes;
         };
-        if (m_exchangers->CountWithValue("Type", 0) == 1 && type == 0 &&
-            !confirmed(kLastCondenserQuestion))
+        if (m_exchangers->CountWithValue("Type", 0) == 1 && type == 0 && !confirmed(kLastCondenserQuestion))
             return false;
-        if (m_exchangers->CountWithValue("Type", 1) == 1 && type == 1 &&
-            !confirmed(kLastEvaporatorQuestion))
+        if (m_exchangers->CountWithValue("Type", 1) == 1 && type == 1 && !confirmed(kLastEvaporatorQuestion))
             return false;
     }
     m_exchangers->Remove(m_exchanger->GetName());

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/capillary_tube.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/capillary_form.h"
@@ -22,7 +23,6 @@
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "framework/unit_kinds.h"
 
 namespace compressor {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(CapillaryDialogTest, TheOptionsAreExclusiveByHandAndEnterRunsOk) {
         // Typed with a decimal comma, whatever the user's locale.
         auto* length = Child<QLineEdit>(dialog, kCapLengthEdit);
         length->selectAll();
-        QTest::keyClicks(length, WithComma(1.25, framework::kUnitCapillaryLength));
+        QTest::keyClicks(length, WithComma(1.25, auxiliary::kUnitCapillaryLength));
         Child<QComboBox>(dialog, kCapMethodList)->setCurrentIndex(1);
         QTest::keyClick(length, Qt::Key_Return);
         return dialog.result();

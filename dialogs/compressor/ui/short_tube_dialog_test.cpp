@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "auxiliary/shared/unit_kinds.h"
 #include "components/short_tube.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -23,7 +24,6 @@
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "framework/unit_kinds.h"
 
 namespace compressor {
 namespace {
@@ -65,7 +65,7 @@ TEST_F(ShortTubeDialogTest, TheTubeIsDrawnInItsPlaceAndEnterRunsOk) {
         EXPECT_EQ(Child<QComboBox>(dialog, kShortMethodList)->currentText(), QStringLiteral("ASHRAE Correlation"));
         auto* diameter = Child<QLineEdit>(dialog, kShortDiameterEdit);
         diameter->selectAll();
-        QTest::keyClicks(diameter, WithComma(0.0015, framework::kUnitSmallDiameter));
+        QTest::keyClicks(diameter, WithComma(0.0015, auxiliary::kUnitSmallDiameter));
         QTest::keyClick(diameter, Qt::Key_Return);
         return dialog.result();
     });
