@@ -72,34 +72,8 @@ constexpr Texts kModeTexts[] = {{kFirstOption, "Inlet Temperature:", "Outlet Sat
                                 {kLastFirstOption, "Outlet Temperature:", "Outlet Cond. Sat. Temp:"},
                                 {kLastSecondOption, "Mass Flow Rate:", "Outlet Cond. Sat. Press:"}};
 constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame,
-                                  kSubcoolingOption, kSubcoolingEdit, kSubcoolingUnit};
+                                  kSubcoolingOption,          kSubcoolingEdit,         kSubcoolingUnit};
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
-
-// The series of a varied variable onto the same variable of another
-// component, varied there too.
-template <typename T>
-void CarrySeriesOf(const framework::CVariable& from, framework::CVariable& to) {
-    const auto* source = dynamic_cast<const framework::CScalarVariable<T>*>(&from);
-    auto* target = dynamic_cast<framework::CScalarVariable<T>*>(&to);
-    if (source == nullptr || target == nullptr)
-        return;
-    target->varied = true;
-    target->caseValues = source->caseValues;
-}
-
-void CarrySeries(const framework::VariableEntry& from, const framework::VariableEntry& to) {
-    switch (from.kind) {
-        case framework::kRealKind:
-            CarrySeriesOf<double>(*from.variable, *to.variable);
-            break;
-        case framework::kIntegerKind:
-            CarrySeriesOf<int>(*from.variable, *to.variable);
-            break;
-        default:
-            CarrySeriesOf<std::string>(*from.variable, *to.variable);
-            break;
-    }
-}
 
 }  // namespace
 
@@ -457,9 +431,9 @@ void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
 }
 
 void CStandAloneCorvexFVLogic::RestoreEnabling() {
-    for (int id : {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
-                   kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption,
-                   kInletSatTemperatureOption})
+    for (int id :
+         {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
+          kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption, kInletSatTemperatureOption})
         m_form.SetEnabled(id, true);
     const bool evaporator = m_form.IsShown(kSolveSubcoolingBox);
     if (evaporator) {
@@ -602,7 +576,8 @@ void CStandAloneCorvexFVLogic::StoreOptions() {
     const bool condenser = Checked(kCondenserModeOption);
     exchanger.FindIntegerVariable("Type")->SetValue(condenser ? 0 : 1);
     exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
-    exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+    exchanger.FindStringVariable("SecFluidFlowInlet")
+        ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
     SetChoice(condenser ? "CondInlet" : "EvapOutletSat", Checked(kFirstOption) ? 0 : 1);
     if (condenser) {
         SetChoice("CondInletSat", Checked(kInletSatTemperatureOption) ? 0 : 1);
@@ -714,12 +689,11 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     // variable, used by the new exchanger's configuration); the others go,
     // and so do the file's own series (another study's cases) that the
     // study does not vary. Those that go are asked about first, each
-    // parameter named once.
-    components::CHeatExchanger probe("");
-    probe.CopyFrom(loaded);
-    probe.FindIntegerVariable("OutletFlow")->value = 1;
+    // parameter named once. The study's exchanger always works with the
+    // air's flow given (OutletFlow 1), and the file's is judged so.
+    loaded.FindIntegerVariable("OutletFlow")->value = 1;
     std::vector<framework::VariableEntry> used;
-    probe.GetActiveVariables(used);
+    loaded.GetActiveVariables(used);
     const auto among = [](const std::vector<framework::VariableEntry>& entries,
                           const framework::VariableEntry& entry) {
         return std::any_of(entries.begin(), entries.end(), [&](const framework::VariableEntry& other) {
@@ -737,12 +711,8 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     if (!ConfirmDropInactiveVariables(dropped))
         return;
     const int cases = Study().GetCaseCount();
-    for (const framework::VariableEntry& entry : loaded.GetIndex())
-        for (const framework::VariableEntry& series : kept)
-            if (series.kind == entry.kind && series.variable->key == entry.variable->key)
-                CarrySeries(series, entry);
+    loaded.TransferSeries(kept);
     exchanger.CopyFrom(loaded);
-    exchanger.FindIntegerVariable("OutletFlow")->value = 1;
     // Every value that is not varied holds one case per case of the study
     // while the study varies any. A study that varies nothing keeps the
     // file's values as they are, so that loading the exchanger it holds
