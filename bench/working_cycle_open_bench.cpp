@@ -10,17 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QWidget>
 #include <malloc.h>
 #include <sys/resource.h>
 
 #include "appcore/command_ids.h"
-#include "bench/working_cycle_bench_folder.h"
-#include "desktop/controls/qt_form_window.h"
-#include "framework/context.h"
-#include "framework/recording_presenter.h"
+#include "bench/working_cycle_bench.h"
 #include "framework/results_set.h"
-#include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 #include "studies/working_cycle_logic.h"
 
@@ -48,15 +43,11 @@ void openTwentyCaseWorkingCycle(benchmark::State& state) {
         state.SkipWithError("no folder, refrigerants or cycle file");
         return;
     }
-    framework::testing::RecordingPresenter presenter(false);
-    const framework::ScopedContext context({.presenter = &presenter});
-    QWidget window;
-    controls::QtFormWindow form(window, studies::working_cycle_form::kWorkingCycleForm);
-    bench_support::WorkingCycleBenchHost host;
-    studies::testing::RecordingDialogs dialogs;
-    studies::WorkingCycleLogic logic(form, host, dialogs, host, folder.database);
-    logic.OnInitialUpdate();
-    host.openAnswer = folder.path;
+    bench_support::WorkingCycleWindow window(folder);
+    studies::WorkingCycleLogic& logic = window.logic;
+    const controls::QtFormWindow& form = window.form;
+    const bench_support::WorkingCycleBenchHost& host = window.host;
+    const auto& presenter = window.presenter;
     using namespace studies::working_cycle_form;
     const double heapBefore = HeapInUseKiB();
     // The peak before the first Open of the process: the runs the library

@@ -10,20 +10,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QWidget>
 #include <string>
 
 #include "appcore/command_ids.h"
-#include "bench/working_cycle_bench_folder.h"
-#include "desktop/controls/qt_form_window.h"
-#include "framework/context.h"
-#include "framework/recording_presenter.h"
+#include "bench/working_cycle_bench.h"
 #include "framework/results_set.h"
 #include "platform/file_stamp.h"
 #include "platform/user_file.h"
 #include "results/results_name.h"
-#include "studies/working_cycle_dialogs_test_support.h"
-#include "studies/working_cycle_form.h"
 #include "studies/working_cycle_logic.h"
 
 namespace {
@@ -51,15 +45,10 @@ void saveTwoThousandCaseWorkingCycle(benchmark::State& state) {
         state.SkipWithError("no folder, refrigerants or cycle file");
         return;
     }
-    framework::testing::RecordingPresenter presenter(false);
-    const framework::ScopedContext context({.presenter = &presenter});
-    QWidget window;
-    controls::QtFormWindow form(window, studies::working_cycle_form::kWorkingCycleForm);
-    bench_support::WorkingCycleBenchHost host;
-    studies::testing::RecordingDialogs dialogs;
-    studies::WorkingCycleLogic logic(form, host, dialogs, host, folder.database);
-    logic.OnInitialUpdate();
-    host.openAnswer = folder.path;
+    bench_support::WorkingCycleWindow window(folder);
+    studies::WorkingCycleLogic& logic = window.logic;
+    bench_support::WorkingCycleBenchHost& host = window.host;
+    const auto& presenter = window.presenter;
     logic.execute(appcore::cmd::kOpen);
     const framework::CResultsSet* shown = logic.Cycle().GetResults();
     if (logic.Cycle().GetCaseCount() != kCases || shown == nullptr || shown->GetCaseCount() != kCases ||

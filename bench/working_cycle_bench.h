@@ -6,9 +6,10 @@
 // valve and a capillary tube) and results shaped as the engine's, written to
 // a file in a temporary bin/ that holds the staged property programs and
 // fluid files, with the refrigerant database, the unit systems and the
-// material catalogues loaded as the program has them; and the window's host,
-// whose Open chooser answers that file.
+// material catalogues loaded as the program has them; and a working-cycle
+// window over the real form on Qt, whose Open chooser answers that file.
 
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,8 +25,11 @@
 #include "components/heat_exchanger.h"
 #include "components/material.h"
 #include "cycle/real_cycle.h"
+#include "desktop/controls/qt_form_window.h"
 #include "fluids/refrigerant_database.h"
+#include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
@@ -33,6 +37,8 @@
 #include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
 #include "results/results_name.h"
+#include "studies/working_cycle_dialogs_test_support.h"
+#include "studies/working_cycle_form.h"
 #include "studies/working_cycle_logic.h"
 
 namespace bench_support {
@@ -186,6 +192,28 @@ private:
     fs::path m_root;
     fs::path m_previous;
     bool m_ready = false;
+};
+
+// A working-cycle window whose Open chooser answers the folder's cycle,
+// after its first showing; the messages it would show are recorded.
+struct WorkingCycleWindow {
+    explicit WorkingCycleWindow(WorkingCycleFolder& folder)
+        : context({.presenter = &presenter}),
+          form(window, studies::working_cycle_form::kWorkingCycleForm),
+          logic(form, host, dialogs, host, folder.database) {
+        logic.OnInitialUpdate();
+        host.openAnswer = folder.path;
+    }
+    WorkingCycleWindow(const WorkingCycleWindow&) = delete;
+    WorkingCycleWindow& operator=(const WorkingCycleWindow&) = delete;
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context;
+    QWidget window;
+    controls::QtFormWindow form;
+    WorkingCycleBenchHost host;
+    studies::testing::RecordingDialogs dialogs;
+    studies::WorkingCycleLogic logic;
 };
 
 }  // namespace bench_support
