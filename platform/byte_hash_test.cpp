@@ -67,8 +67,9 @@ TEST(ByteHash, TheSameBytesInAnyPiecesHashAlike) {
     ByteHash hash;
     for (std::size_t start = 0; start < bytes.size(); start += 7) {
         hash.add(std::string_view(bytes).substr(start, 7));
-        if (start == 1498)
+        if (start == 1498) {
             EXPECT_EQ(hash.value(), byteHashOf(std::string_view(bytes).substr(0, 1505)));
+        }
     }
     EXPECT_EQ(hash.value(), whole);
     // One byte changed or moved changes it.
