@@ -7,10 +7,7 @@
 #include "auxiliary/shared/unit_kinds.h"
 #include "framework/calyx_exception.h"
 #include "framework/named_variable.h"
-<<<<<<< HEAD
-=======
 #include "framework/results_set.h"
->>>>>>> archive
 #include "framework/variable_label_less.h"
 #include "platform/archive.h"
 
