@@ -691,7 +691,8 @@ bool TotAreaExchangerLogic::CheckAndStore() {
         m_form.Store(kTotAreaPointsEdit);
     if (CountInLimits(ShownCount(kTotAreaDegreeEdit), "TANDegree"))
         m_form.Store(kTotAreaDegreeEdit);
-    // The range in view, judged with the polynomial; the others as typed.
+    // The range in view, judged with the polynomial, and those typed out of
+    // view, judged above.
     for (const int edit : range)
         if (m_form.IsEnabled(edit))
             m_form.Store(edit);
