@@ -700,34 +700,12 @@ bool TotAreaExchangerLogic::CheckAndStore() {
     exchanger.FindStringVariable("TAOptionCorrelation")->SetValue(view.option);
     exchanger.FindIntegerVariable("TACorrelation")->SetValue(view.byPoints ? 0 : 1);
     for (const View& other : AllViews())
-        if (other == view)
-            StoreShownRows(other);
-        else if (HoldsTypedRows(other))
-            StoreTypedRows(other);
+        if (other == view || HoldsTypedRows(other))
+            StoreRows(other, other == view);
     return true;
 }
 
-void TotAreaExchangerLogic::StoreShownRows(const View& view) {
-    components::CHeatExchanger& exchanger = m_entry.Exchanger();
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const dialogs::PolynomialUnits kinds = PolynomialKinds(exchanger, view.option);
-    auto toStored = [&](std::size_t degree, double shown) {
-        return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
-    };
-    for (const ListRow& shown : RowsOf(view.option, view.byPoints)) {
-        framework::CRealArrayVariable& cases = List(exchanger, shown.key);
-        if (view.byPoints) {
-            // A point still showing its text keeps its value exactly; points
-            // hidden by a smaller count are not stored.
-            PointCells(shown.key).StoreRow(m_form, shown.grid, shown.row, cases, units);
-        } else if (m_form.GridShapeOf(shown.grid).cols > 1) {
-            // A hidden grid has no cells and keeps the stored list.
-            cases.SetValues(m_coefficientCells.at(shown.key).StoredEach(m_form, shown.grid, shown.row, toStored));
-        }
-    }
-}
-
-void TotAreaExchangerLogic::StoreTypedRows(const View& view) {
+void TotAreaExchangerLogic::StoreRows(const View& view, bool inView) {
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const dialogs::PolynomialUnits kinds = PolynomialKinds(exchanger, view.option);
@@ -735,12 +713,19 @@ void TotAreaExchangerLogic::StoreTypedRows(const View& view) {
         return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
     };
     const std::size_t count = CellCount(view);
-    for (const ListRow& kept : RowsOf(view.option, view.byPoints)) {
-        framework::CRealArrayVariable& cases = List(exchanger, kept.key);
-        if (view.byPoints)
-            PointCells(kept.key).StoreKeptRow(m_form, cases, count, units);
-        else
-            cases.SetValues(m_coefficientCells.at(kept.key).StoredEachKept(m_form, cases, count, toStored));
+    for (const ListRow& row : RowsOf(view.option, view.byPoints)) {
+        framework::CRealArrayVariable& cases = List(exchanger, row.key);
+        // A cell still showing its text keeps its value exactly; points
+        // hidden by a smaller count are not stored.
+        if (!inView && view.byPoints)
+            PointCells(row.key).StoreKeptRow(m_form, cases, count, units);
+        else if (!inView)
+            cases.SetValues(m_coefficientCells.at(row.key).StoredEachKept(m_form, cases, count, toStored));
+        else if (view.byPoints)
+            PointCells(row.key).StoreRow(m_form, row.grid, row.row, cases, units);
+        // A hidden grid has no cells and keeps the stored list.
+        else if (m_form.GridShapeOf(row.grid).cols > 1)
+            cases.SetValues(m_coefficientCells.at(row.key).StoredEach(m_form, row.grid, row.row, toStored));
     }
 }
 

@@ -179,9 +179,9 @@ private:
     // Ok's judge of the rows typed under the views out of sight: a refused
     // one is shown, its checks show the box and take the focus.
     bool CheckTypedRows();
-    // The view's rows into its lists: from the grids (in view), or as kept.
-    void StoreShownRows(const View& view);
-    void StoreTypedRows(const View& view);
+    // The view's rows into its lists: from the grids while in view, else
+    // as kept.
+    void StoreRows(const View& view, bool inView);
     // The count an edit stands for, as shown (display units); none while
     // its text is refused.
     std::optional<int> ShownCount(int edit) const;
