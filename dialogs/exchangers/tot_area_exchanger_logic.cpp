@@ -10,7 +10,6 @@
 #include "dialogs/common/correlation_grids.h"
 #include "dialogs/common/polynomial_units.h"
 #include "dialogs/exchangers/enhancement_factor.h"
-#include "dialogs/exchangers/rebound_edits.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "dialogs/exchangers/working_mode.h"
@@ -199,7 +198,15 @@ bool TotAreaExchangerLogic::CommitXRangeFor(const std::string& option) {
         return true;
     if (m_form.BoundVariable(kTotAreaXMinEdit) == m_entry.Exchanger().FindRealVariable(ListsOf(option).xMin))
         return true;
-    return CommitBeforeRebind(m_form, {kTotAreaXMinEdit, kTotAreaXMaxEdit}, m_entry.Parametric());
+    std::vector<int> typed;
+    for (const int edit : {kTotAreaXMinEdit, kTotAreaXMaxEdit})
+        if (m_form.HoldsTypedText(edit))
+            typed.push_back(edit);
+    if (!m_form.CheckLimits(typed, m_entry.Parametric()))
+        return false;
+    for (const int edit : typed)
+        m_form.Store(edit);
+    return true;
 }
 
 std::string TotAreaExchangerLogic::SelectedOption() const {

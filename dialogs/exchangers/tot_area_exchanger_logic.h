@@ -144,8 +144,7 @@ private:
     // already.
     void BindXRange(const std::string& option);
     // Before the X range edits are bound to another option's variables:
-    // what was typed into them is stored (CommitBeforeRebind); false when
-    // refused.
+    // what was typed into them is judged and stored; false when refused.
     bool CommitXRangeFor(const std::string& option);
     void LoadCorrelationTexts();
     void OnCorrelationChange();
