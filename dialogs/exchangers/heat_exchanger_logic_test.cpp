@@ -1,8 +1,8 @@
 // The heat-exchanger definition dialog's logic over the in-memory form, with
 // real exchangers, every exchanger type switched on and the staged unit
 // systems (International unless a test says otherwise: °C and kPa with two
-// decimals). The nested dialogs are recorded; the file chooser is never
-// asked here (the dialog's own tests load files).
+// decimals). The nested dialogs are recorded; the file chooser gives only
+// a file that is not there (the dialog's own tests load files).
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "appcore/document_files.h"
 #include "components/exchanger_types.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "dialogs/exchangers/testing/exchanger_files.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/messages.h"
 #include "framework/recording_presenter.h"
@@ -67,24 +67,6 @@ public:
         return next;
     }
     std::deque<int> answers;
-};
-
-// The file a test chooses to open; no other is chosen.
-class NoFiles : public appcore::DocumentFiles {
-public:
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-        if (toOpen.empty())
-            ADD_FAILURE() << "no file is chosen here";
-        return toOpen;
-    }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        ADD_FAILURE() << "no file is chosen here";
-        return {};
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
-    std::string toOpen;
 };
 
 std::string Record(const CHeatExchanger& exchanger) {
@@ -151,7 +133,7 @@ struct Dialog {
     std::vector<framework::DiameterEntry> sizes{3};
     forms::testing::MemoryFormWindow form{kHeatExchangerForm};
     testing::RecordingExchangerDialogs dialogs;
-    NoFiles files;
+    testing::ChosenExchangerFiles files;
     HeatExchangerLogic logic{form, dialogs, files};
 };
 

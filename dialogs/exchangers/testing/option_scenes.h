@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "appcore/document_files.h"
 #include "components/heat_exchanger.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/coil_form.h"
@@ -30,6 +29,7 @@
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "dialogs/exchangers/testing/exchanger_files.h"
 #include "forms/dialog_results.h"
 #include "forms/testing/memory_form_window.h"
 #include "forms/testing/option_scene.h"
@@ -47,18 +47,6 @@ inline std::string ExchangerRecord(const components::CHeatExchanger& exchanger) 
     exchanger.SaveToArchive(writer);
     return std::string(writer.bytes());
 }
-
-// A chooser no scene asks: none loads a file.
-class NoExchangerFiles : public appcore::DocumentFiles {
-public:
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        return {};
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
-};
 
 // The definition dialog over "Coil 1", a listed coil whose flow is given,
 // opened with Modify; A's value is typed in that edit, B's in the flow edit.
@@ -134,7 +122,7 @@ protected:
     std::vector<framework::DiameterEntry> m_sizes;
     forms::testing::MemoryFormWindow m_form{heat_exchanger_form::kHeatExchangerForm};
     RecordingExchangerDialogs m_dialogs;
-    NoExchangerFiles m_files;
+    ChosenExchangerFiles m_files;
     HeatExchangerLogic m_logic{m_form, m_dialogs, m_files};
     int m_fieldA;
     const char* m_variableA;
