@@ -4,11 +4,14 @@
 // the dialog did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "dialogs/compressor/testing/option_scenes.h"
 #include "forms/testing/option_scene.h"
 
 namespace calyx {
@@ -19,6 +22,7 @@ using forms::testing::OptionSceneRow;
 
 std::vector<OptionSceneRow> AllScenes() {
     std::vector<OptionSceneRow> rows;
+    std::ranges::copy(compressor::testing::CompressorOptionScenes(), std::back_inserter(rows));
     return rows;
 }
 

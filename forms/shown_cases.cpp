@@ -102,6 +102,11 @@ void ShownCases::Store(framework::CVariable& variable, const std::vector<std::st
     }
 }
 
+void ShownCases::Store(framework::CVariable& variable, const FormWindow& form, int grid, int row,
+                       const framework::CUnitSystems& units) const {
+    Store(variable, form.GridRowTexts(grid, row, 1), units);
+}
+
 std::vector<double> ShownCases::ShownValues(const FormWindow& form, int grid, int row, int unitKind,
                                             const framework::CUnitSystems& units) const {
     const std::vector<std::string> texts = form.GridRowTexts(grid, row, 1);
@@ -135,6 +140,12 @@ void ShownCases::Check(const framework::CVariable& variable, const std::vector<s
             continue;
         messages[i] = std::move(message);
     }
+}
+
+void ShownCases::Check(const framework::CVariable& variable, const FormWindow& form, int grid, int row,
+                       const framework::CUnitSystems& units, std::vector<int>& codes,
+                       std::vector<std::string>& messages) const {
+    Check(variable, form.GridRowTexts(grid, row, 1), units, codes, messages);
 }
 
 }  // namespace forms

@@ -50,6 +50,11 @@ public:
     // grid refused any other); a text cell stores as typed.
     void Store(framework::CVariable& variable, const std::vector<std::string>& texts,
                const framework::CUnitSystems& units) const;
+    // Store of the cells of a row of a grid (`row` of the form's grid
+    // `grid`, from its first column that is not fixed on); a grid laid out
+    // without them stores nothing.
+    void Store(framework::CVariable& variable, const FormWindow& form, int grid, int row,
+               const framework::CUnitSystems& units) const;
     // Per cell of a row of a grid (`row` of the form's grid `grid`, from
     // its first column that is not fixed on), in display units of
     // `unitKind`: the value the cell was shown from while its text is still
@@ -61,6 +66,11 @@ public:
                                     const framework::CUnitSystems& units) const;
     // CheckCaseValues of the same numbers that Store stores.
     void Check(const framework::CVariable& variable, const std::vector<std::string>& texts,
+               const framework::CUnitSystems& units, std::vector<int>& codes,
+               std::vector<std::string>& messages) const;
+    // Check of the cells of a row of a grid, as Store of that row stores
+    // them. No cell shown from a value (ShownCases()): each read whole.
+    void Check(const framework::CVariable& variable, const FormWindow& form, int grid, int row,
                const framework::CUnitSystems& units, std::vector<int>& codes,
                std::vector<std::string>& messages) const;
 

@@ -66,7 +66,51 @@ bool IsVaried(const framework::CComponent& component, const char* key) {
     return component.FindRealVariable(key)->varied;
 }
 
+// What the dialog and its pipes dialog can change in a working cycle: its own
+// variables, the three pipes, the exchanger and the valve.
+void CopyAccessories(const cycle::CRealCycle& from, cycle::CRealCycle& to) {
+    to.CopyFrom(from);
+    to.GetSuctionPipe()->CopyFrom(*from.GetSuctionPipe());
+    to.GetDischargePipe()->CopyFrom(*from.GetDischargePipe());
+    to.GetLiquidPipe()->CopyFrom(*from.GetLiquidPipe());
+    to.GetLiquidSuction()->CopyFrom(*from.GetLiquidSuction());
+    to.GetFourWayValve()->CopyFrom(*from.GetFourWayValve());
+}
+
 }  // namespace
+
+// An edit of the lower sections and what shows it: the section's box ticked,
+// the calculation chosen (null: any), and a box of its own ticked (0: none).
+struct AccesoriesDefLogic::LowerEdit {
+    int edit;
+    int section;
+    void (AccesoriesDefLogic::*choose)();
+    int box;
+};
+
+const std::vector<AccesoriesDefLogic::LowerEdit>& AccesoriesDefLogic::LowerEdits() {
+    // The rating edits follow the conditions list, whatever the calculation.
+    static const std::vector<LowerEdit> edits = {
+        {kConstantExtraScEdit, kLiquidSuctionCheck, &AccesoriesDefLogic::OnLiquidSuctionSimplified, 0},
+        {kUaEdit, kLiquidSuctionCheck, &AccesoriesDefLogic::OnGivenUA, 0},
+        {kLsCapacityEdit, kLiquidSuctionCheck, &AccesoriesDefLogic::OnLiquidSuctionDetailed, 0},
+        {kLiquidVolumeEdit, kLiquidSuctionCheck, &AccesoriesDefLogic::OnLiquidSuctionDetailed, kLiquidVolumeCheck},
+        {kLsEvaporationEdit, kLiquidSuctionCheck, nullptr, 0},
+        {kLsSubcoolingEdit, kLiquidSuctionCheck, nullptr, 0},
+        {kLsSuperheatEdit, kLiquidSuctionCheck, nullptr, 0},
+        {kLsCondensationEdit, kLiquidSuctionCheck, nullptr, 0},
+        {kConstantShEdit, kValveCheck, &AccesoriesDefLogic::OnValveSimplified, 0},
+        {kApNominalEdit, kValveCheck, &AccesoriesDefLogic::OnValveDetailed, 0},
+        {kValveCapacityEdit, kValveCheck, &AccesoriesDefLogic::OnValveDetailed, 0},
+        {kLeakageEdit, kValveCheck, &AccesoriesDefLogic::OnValveDetailed, kLeakageCheck},
+        {kNominalShEdit, kValveCheck, &AccesoriesDefLogic::OnValveDetailed, kNominalShCheck},
+        {kValveEvaporationEdit, kValveCheck, nullptr, 0},
+        {kValveSubcoolingEdit, kValveCheck, nullptr, 0},
+        {kValveSuperheatEdit, kValveCheck, nullptr, 0},
+        {kValveCondensationEdit, kValveCheck, nullptr, 0},
+    };
+    return edits;
+}
 
 AccesoriesDefLogic::AccesoriesDefLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                                        AccessoriesDialogs& dialogs)
@@ -77,6 +121,8 @@ AccesoriesDefLogic::~AccesoriesDefLogic() = default;
 void AccesoriesDefLogic::OnInitDialog(cycle::CRealCycle& cycle, int parametric) {
     m_cycle = &cycle;
     m_parametric = parametric;
+    m_snapshot = std::make_unique<cycle::CRealCycle>();
+    CopyAccessories(cycle, *m_snapshot);
     InitRadioButtons();
     BindEdits();
     FillLists();
@@ -356,6 +402,54 @@ std::vector<int> AccesoriesDefLogic::CheckedEdits() const {
     return ids;
 }
 
+std::vector<int> AccesoriesDefLogic::JudgedEdits() const {
+    std::vector<int> ids = kInletEdits;
+    if (ShowsRecuperator())
+        ids.insert(ids.end(), kAccessoryEdits.begin(), kAccessoryEdits.end());
+    return ids;
+}
+
+int AccesoriesDefLogic::ShowTypedValue(const forms::TypedValue& value) {
+    const auto choose = [this](int option, void (AccesoriesDefLogic::*handler)()) {
+        if (m_form.IsEnabled(option))
+            (this->*handler)();
+    };
+    const auto showInlet = [&](int option, void (AccesoriesDefLogic::*handler)()) {
+        if (!m_form.IsChecked(kPipesSimplifiedOption))
+            choose(kPipesSimplifiedOption, &AccesoriesDefLogic::OnPipesSimplified);
+        choose(option, handler);
+    };
+    switch (value.edit) {
+        case kFixedTemperatureEdit:
+            showInlet(kFixedTemperatureOption, &AccesoriesDefLogic::OnFixedTemperature);
+            return value.edit;
+        case kAdditionalSubcoolingEdit:
+            showInlet(kAdditionalSubcoolingOption, &AccesoriesDefLogic::OnAdditionalSubcooling);
+            return value.edit;
+        case kSuctionTemperatureEdit:
+            showInlet(kSuctionTemperatureOption, &AccesoriesDefLogic::OnSuctionTemperature);
+            return value.edit;
+        case kAdditionalSuperheatEdit:
+            showInlet(kAdditionalSuperheatOption, &AccesoriesDefLogic::OnAdditionalSuperheat);
+            return value.edit;
+        default:
+            break;
+    }
+    for (const LowerEdit& lower : LowerEdits()) {
+        if (lower.edit != value.edit)
+            continue;
+        // A box ticked as a click ticks it: its state, then the enabling rules.
+        m_form.SetChecked(lower.section, true);
+        if (lower.box != 0)
+            m_form.SetChecked(lower.box, true);
+        OnAccessoryOption();
+        if (lower.choose != nullptr)
+            (this->*lower.choose)();
+        return value.edit;
+    }
+    return 0;
+}
+
 forms::FieldNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
     return ShownStandardSize(m_form, kSuctionInletDiameterList, m_cycle->GetTubeSizes(),
                              *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
@@ -372,6 +466,7 @@ void AccesoriesDefLogic::StoreAccessories() {
     for (const int id : kAccessoryEdits)
         if (m_form.IsEnabled(id))
             m_form.Store(id);
+    m_form.StoreTypedOutOfView(kAccessoryEdits);
     components::CLiquidSuctionExchanger& exchanger = *m_cycle->GetLiquidSuction();
     components::CFourWayValve& valve = *m_cycle->GetFourWayValve();
     m_cycle->FindIntegerVariable("AccUseLiquidSuct")->SetValue(m_form.IsChecked(kLiquidSuctionCheck) ? 1 : 0);
@@ -406,8 +501,12 @@ void AccesoriesDefLogic::StorePipeOptions() {
 bool AccesoriesDefLogic::OnOk() {
     std::vector<forms::LimitWarning> warnings;
     if (!m_form.CheckHardLimits(CheckedEdits(), false, warnings) || !CheckSuctionInletDiameter() ||
-        !m_form.ConfirmWarnings(warnings))
+        !m_form.ConfirmWarnings(warnings) ||
+        !m_form.CheckTypedOutOfView(JudgedEdits(), false,
+                                    [this](const forms::TypedValue& value) { return ShowTypedValue(value); }))
         return false;
+    // Every inlet edit, enabled or not: one typed out of view was judged
+    // above, an untouched one stores the value it shows.
     for (const int id :
          {kAdditionalSuperheatEdit, kAdditionalSubcoolingEdit, kFixedTemperatureEdit, kSuctionTemperatureEdit})
         m_form.Store(id);
@@ -415,6 +514,11 @@ bool AccesoriesDefLogic::OnOk() {
         StoreAccessories();
     StorePipeOptions();
     return true;
+}
+
+void AccesoriesDefLogic::OnCancel() {
+    if (m_snapshot)
+        CopyAccessories(*m_snapshot, *m_cycle);
 }
 
 }  // namespace compressor
