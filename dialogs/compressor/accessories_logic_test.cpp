@@ -490,7 +490,8 @@ TEST(AccessoriesLogicTest, AnInletValueTypedThenSwitchedAwayIsJudgedAtOk) {
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.message);
-        EXPECT_FALSE(accessories.logic.OnOk());
+        ASSERT_FALSE(accessories.logic.OnOk());
+        ASSERT_FALSE(accessories.presenter.boxes.empty());
         EXPECT_EQ(accessories.presenter.boxes.back().text, refusal.message);
         EXPECT_EQ(accessories.form.focused, refusal.edit);
         EXPECT_TRUE(accessories.form.IsChecked(kPipesSimplifiedOption));
