@@ -1,6 +1,7 @@
 #include "forms/shown_cases.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "forms/field_number.h"
 #include "forms/form_window.h"
@@ -102,11 +103,6 @@ void ShownCases::Store(framework::CVariable& variable, const std::vector<std::st
     }
 }
 
-void ShownCases::Store(framework::CVariable& variable, const FormWindow& form, int grid, int row,
-                       const framework::CUnitSystems& units) const {
-    Store(variable, form.GridRowTexts(grid, row, 1), units);
-}
-
 std::vector<double> ShownCases::ShownValues(const FormWindow& form, int grid, int row, int unitKind,
                                             const framework::CUnitSystems& units) const {
     const std::vector<std::string> texts = form.GridRowTexts(grid, row, 1);
@@ -115,6 +111,24 @@ std::vector<double> ShownCases::ShownValues(const FormWindow& form, int grid, in
     for (std::size_t i = 0; i < texts.size(); ++i)
         values.push_back(StillShown(texts, i) ? units.ToDisplay(m_cells[i].real, unitKind)
                                               : ReadTypedText(texts[i]).OrZeroForPreview());
+    return values;
+}
+
+std::vector<double> ShownCases::StoredValues(const FormWindow& form, int grid, int row, int unitKind,
+                                             const framework::CUnitSystems& units) const {
+    const std::vector<std::string> texts = form.GridRowTexts(grid, row, 1);
+    std::vector<double> values;
+    values.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (StillShown(texts, i)) {
+            values.push_back(m_cells[i].real);
+            continue;
+        }
+        const std::optional<double> typed = ReadTypedText(texts[i]).Number();
+        if (!typed)
+            return {};
+        values.push_back(units.FromDisplay(*typed, unitKind));
+    }
     return values;
 }
 
@@ -140,12 +154,6 @@ void ShownCases::Check(const framework::CVariable& variable, const std::vector<s
             continue;
         messages[i] = std::move(message);
     }
-}
-
-void ShownCases::Check(const framework::CVariable& variable, const FormWindow& form, int grid, int row,
-                       const framework::CUnitSystems& units, std::vector<int>& codes,
-                       std::vector<std::string>& messages) const {
-    Check(variable, form.GridRowTexts(grid, row, 1), units, codes, messages);
 }
 
 }  // namespace forms

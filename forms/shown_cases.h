@@ -50,11 +50,6 @@ public:
     // grid refused any other); a text cell stores as typed.
     void Store(framework::CVariable& variable, const std::vector<std::string>& texts,
                const framework::CUnitSystems& units) const;
-    // Store of the cells of a row of a grid (`row` of the form's grid
-    // `grid`, from its first column that is not fixed on); a grid laid out
-    // without them stores nothing.
-    void Store(framework::CVariable& variable, const FormWindow& form, int grid, int row,
-               const framework::CUnitSystems& units) const;
     // Per cell of a row of a grid (`row` of the form's grid `grid`, from
     // its first column that is not fixed on), in display units of
     // `unitKind`: the value the cell was shown from while its text is still
@@ -64,13 +59,15 @@ public:
     // (FieldNumber::OrZeroForPreview).
     std::vector<double> ShownValues(const FormWindow& form, int grid, int row, int unitKind,
                                     const framework::CUnitSystems& units) const;
+    // The same cells as the values a list stores (SI): a cell whose text is
+    // still the one shown gives the exact value it was shown from, any other
+    // its text read whole in display units of `unitKind`. None (an empty
+    // list) when a text reads as no number, which the caller's check refuses
+    // first, or the row has no cells: nothing to store.
+    std::vector<double> StoredValues(const FormWindow& form, int grid, int row, int unitKind,
+                                     const framework::CUnitSystems& units) const;
     // CheckCaseValues of the same numbers that Store stores.
     void Check(const framework::CVariable& variable, const std::vector<std::string>& texts,
-               const framework::CUnitSystems& units, std::vector<int>& codes,
-               std::vector<std::string>& messages) const;
-    // Check of the cells of a row of a grid, as Store of that row stores
-    // them. No cell shown from a value (ShownCases()): each read whole.
-    void Check(const framework::CVariable& variable, const FormWindow& form, int grid, int row,
                const framework::CUnitSystems& units, std::vector<int>& codes,
                std::vector<std::string>& messages) const;
 

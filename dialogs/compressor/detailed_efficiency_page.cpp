@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "components/compressor.h"
 #include "dialogs/common/correlation_curves.h"
@@ -75,9 +76,9 @@ std::vector<std::string> OpeningTexts(const forms::ShownCases& cells) {
 // Texts the same as others but for empty ones after them (cells a larger
 // count laid out and nobody filled).
 bool SameTexts(std::vector<std::string> texts, std::vector<std::string> others) {
-    for (std::vector<std::string>* list : {&texts, &others})
-        while (!list->empty() && list->back().empty())
-            list->pop_back();
+    for (std::vector<std::string>* side : {&texts, &others})
+        while (!side->empty() && side->back().empty())
+            side->pop_back();
     return texts == others;
 }
 
@@ -413,12 +414,17 @@ void DetailedEfficiencyPage::OnPaste() {
                          grid == kDetPointsGrid ? forms::PasteAs::Numbers : forms::PasteAs::Coefficients);
 }
 
-bool DetailedEfficiencyPage::CheckRow(const forms::ShownCases& cells, const framework::CRealArrayVariable& list,
-                                      int grid, int row) {
+bool DetailedEfficiencyPage::CheckPoints(const forms::ShownCases& cells,
+                                         const framework::CLimitedRealArrayVariable& list, int row) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     std::vector<int> codes;
     std::vector<std::string> messages;
-    cells.Check(list, m_form, grid, row, framework::CurrentUnitSystems(), codes, messages);
-    return ShowFirstRefusal(codes, messages, grid);
+    for (const double shown : cells.ShownValues(m_form, kDetPointsGrid, row, list.unitKind, units)) {
+        std::string message;
+        codes.push_back(list.CheckValue(shown, units, &message));
+        messages.push_back(message);
+    }
+    return ShowFirstRefusal(codes, messages, kDetPointsGrid);
 }
 
 bool DetailedEfficiencyPage::CheckMap() {
@@ -482,14 +488,12 @@ bool DetailedEfficiencyPage::CheckGrid(int grid) {
         }
         // The numbers that Ok stores: a point still showing its text is its
         // exact value.
-        return CheckRow(m_ratioCells, *lists.ratios, kDetPointsGrid, 0) &&
-               CheckRow(m_efficiencyCells, *lists.efficiencies, kDetPointsGrid, 1);
+        return CheckPoints(m_ratioCells, *lists.ratios, 0) &&
+               CheckPoints(m_efficiencyCells, *lists.efficiencies, 1);
     }
-    if (grid == kDetPolynomialGrid) {
-        // Each coefficient read whole.
-        return !RefuseCellWithoutNumber(kDetPolynomialGrid, {1}, kEmptyCoefficient) &&
-               CheckRow(forms::ShownCases(), *lists.polynomial, kDetPolynomialGrid, 1);
-    }
+    // The polynomial's list has no limits: each coefficient is a number.
+    if (grid == kDetPolynomialGrid)
+        return !RefuseCellWithoutNumber(kDetPolynomialGrid, {1}, kEmptyCoefficient);
     // A hidden map grid has no cells.
     return !RefuseCellWithoutNumber(kDetMapGrid, {1}, kEmptyCoefficient) && (CorrelationChosen() || CheckMap());
 }
@@ -542,8 +546,13 @@ void DetailedEfficiencyPage::StoreGrid(int grid) {
     if (grid == kDetPointsGrid) {
         // A point still showing its text keeps its value exactly; a hidden
         // grid has no cells and keeps the stored lists.
-        m_ratioCells.Store(*lists.ratios, m_form, kDetPointsGrid, 0, units);
-        m_efficiencyCells.Store(*lists.efficiencies, m_form, kDetPointsGrid, 1, units);
+        for (const auto& [cells, list, row] :
+             {std::tuple{&m_ratioCells, lists.ratios, 0}, std::tuple{&m_efficiencyCells, lists.efficiencies, 1}}) {
+            const std::vector<double> values =
+                cells->StoredValues(m_form, kDetPointsGrid, row, list->unitKind, units);
+            if (!values.empty())
+                list->SetValues(values);
+        }
     } else if (grid == kDetPolynomialGrid) {
         // A hidden polynomial grid has no texts and keeps the stored list.
         if (m_form.GridShapeOf(kDetPolynomialGrid).cols <= 1)

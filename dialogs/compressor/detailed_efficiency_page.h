@@ -112,8 +112,8 @@ public:
     // with the focus on its control: an empty point cell (5048, the cell
     // made current), repeated pressure-ratio texts (5104), the point lists'
     // limits over the numbers Ok stores (a plain box), an empty polynomial
-    // coefficient (5105, the cell made current), the polynomial's limits,
-    // 5105 for an empty map cell, the map's limits over the numbers Ok
+    // coefficient (5105, the cell made current; the polynomial has no
+    // limits), 5105 for an empty map cell, the map's limits over the numbers Ok
     // stores, then (isentropic page, `questions`) 5100 or 5101
     // when the stored representation changes, then the hard limits of the
     // count in use. Only the representation in use is checked.
@@ -191,8 +191,8 @@ private:
     // one number ("1-2") with the message that quotes it; the cell made
     // current and the grid focused. True when one was refused.
     bool RefuseCellWithoutNumber(int grid, const std::vector<int>& rows, int emptyMessage);
-    // The limits of a row, over the numbers that Ok stores.
-    bool CheckRow(const forms::ShownCases& cells, const framework::CRealArrayVariable& list, int grid, int row);
+    // The limits of a points row, over the numbers that Ok stores.
+    bool CheckPoints(const forms::ShownCases& cells, const framework::CLimitedRealArrayVariable& list, int row);
     // The map's limits over the numbers that Ok stores (a cell still showing
     // its text is the value it was shown from).
     bool CheckMap();
