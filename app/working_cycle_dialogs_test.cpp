@@ -24,6 +24,7 @@
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
 #include "dialogs/compressor/pipes_form.h"
+#include "dialogs/compressor/ui/testing/fittings_steps.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "fluids/refrigerant_database.h"
@@ -187,17 +188,8 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesCancelledUndoTheirPipesAndFit
         runner.steps.push_back([&runner, view](QDialog& pipes) {
             pipes.show();
             runner.steps.push_back([](QDialog& fittings) {
-                fittings.show();
-                const compressor::pipe_fittings_form::FittingRow& angle =
-                    compressor::pipe_fittings_form::kFittingRows[1];
-                // On its box: the caption is shorter than the control.
-                auto* box = Child<QAbstractButton>(fittings, angle.check);
-                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-                QLineEdit* count = Child<QLineEdit>(fittings, angle.count);
-                count->selectAll();
-                QTest::keyClicks(count, QStringLiteral("4"));
-                QTest::mouseClick(Child<QAbstractButton>(fittings, forms::kIdOk), Qt::LeftButton);
-                return fittings.result();
+                return compressor::testing::AcceptFitting(fittings, compressor::pipe_fittings_form::kFittingRows[1],
+                                                          QStringLiteral("4"));
             });
             using namespace compressor::pipes_form;
             QTest::mouseClick(Child<QAbstractButton>(pipes, PipeControl(kLiquidLine, kFittingsRow)),

@@ -79,37 +79,48 @@ void CopyAccessories(const cycle::CRealCycle& from, cycle::CRealCycle& to) {
 
 }  // namespace
 
-// An edit of the lower sections and what shows it: the section's box ticked,
-// the calculation chosen (null: any), and a box of its own ticked (0: none).
-struct AccesoriesDefLogic::LowerEdit {
+// An edit and what shows it: its section (the simplified pipes, or a lower
+// section's box ticked), the radio of its choice and that radio's handler
+// (none: any choice), and a box of its own ticked (0: none).
+struct AccesoriesDefLogic::EditChoice {
     int edit;
     int section;
+    int option;
     void (AccesoriesDefLogic::*choose)();
     int box;
 };
 
-const std::vector<AccesoriesDefLogic::LowerEdit>& AccesoriesDefLogic::LowerEdits() {
+const std::vector<AccesoriesDefLogic::EditChoice>& AccesoriesDefLogic::EditChoices() {
+    using Logic = AccesoriesDefLogic;
     // The rating edits follow the conditions list, whatever the calculation.
-    static const std::vector<LowerEdit> edits = {
-        {kConstantExtraScEdit, kLiquidSuctionCheck, &AccesoriesDefLogic::OnLiquidSuctionSimplified, 0},
-        {kUaEdit, kLiquidSuctionCheck, &AccesoriesDefLogic::OnGivenUA, 0},
-        {kLsCapacityEdit, kLiquidSuctionCheck, &AccesoriesDefLogic::OnLiquidSuctionDetailed, 0},
-        {kLiquidVolumeEdit, kLiquidSuctionCheck, &AccesoriesDefLogic::OnLiquidSuctionDetailed, kLiquidVolumeCheck},
-        {kLsEvaporationEdit, kLiquidSuctionCheck, nullptr, 0},
-        {kLsSubcoolingEdit, kLiquidSuctionCheck, nullptr, 0},
-        {kLsSuperheatEdit, kLiquidSuctionCheck, nullptr, 0},
-        {kLsCondensationEdit, kLiquidSuctionCheck, nullptr, 0},
-        {kConstantShEdit, kValveCheck, &AccesoriesDefLogic::OnValveSimplified, 0},
-        {kApNominalEdit, kValveCheck, &AccesoriesDefLogic::OnValveDetailed, 0},
-        {kValveCapacityEdit, kValveCheck, &AccesoriesDefLogic::OnValveDetailed, 0},
-        {kLeakageEdit, kValveCheck, &AccesoriesDefLogic::OnValveDetailed, kLeakageCheck},
-        {kNominalShEdit, kValveCheck, &AccesoriesDefLogic::OnValveDetailed, kNominalShCheck},
-        {kValveEvaporationEdit, kValveCheck, nullptr, 0},
-        {kValveSubcoolingEdit, kValveCheck, nullptr, 0},
-        {kValveSuperheatEdit, kValveCheck, nullptr, 0},
-        {kValveCondensationEdit, kValveCheck, nullptr, 0},
+    static const std::vector<EditChoice> choices = {
+        {kFixedTemperatureEdit, kPipesSimplifiedOption, kFixedTemperatureOption, &Logic::OnFixedTemperature, 0},
+        {kAdditionalSubcoolingEdit, kPipesSimplifiedOption, kAdditionalSubcoolingOption,
+         &Logic::OnAdditionalSubcooling, 0},
+        {kSuctionTemperatureEdit, kPipesSimplifiedOption, kSuctionTemperatureOption, &Logic::OnSuctionTemperature,
+         0},
+        {kAdditionalSuperheatEdit, kPipesSimplifiedOption, kAdditionalSuperheatOption,
+         &Logic::OnAdditionalSuperheat, 0},
+        {kConstantExtraScEdit, kLiquidSuctionCheck, kLsSimplifiedOption, &Logic::OnLiquidSuctionSimplified, 0},
+        {kUaEdit, kLiquidSuctionCheck, kGivenUaOption, &Logic::OnGivenUA, 0},
+        {kLsCapacityEdit, kLiquidSuctionCheck, kLsDetailedOption, &Logic::OnLiquidSuctionDetailed, 0},
+        {kLiquidVolumeEdit, kLiquidSuctionCheck, kLsDetailedOption, &Logic::OnLiquidSuctionDetailed,
+         kLiquidVolumeCheck},
+        {kLsEvaporationEdit, kLiquidSuctionCheck, 0, nullptr, 0},
+        {kLsSubcoolingEdit, kLiquidSuctionCheck, 0, nullptr, 0},
+        {kLsSuperheatEdit, kLiquidSuctionCheck, 0, nullptr, 0},
+        {kLsCondensationEdit, kLiquidSuctionCheck, 0, nullptr, 0},
+        {kConstantShEdit, kValveCheck, kValveSimplifiedOption, &Logic::OnValveSimplified, 0},
+        {kApNominalEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, 0},
+        {kValveCapacityEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, 0},
+        {kLeakageEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, kLeakageCheck},
+        {kNominalShEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, kNominalShCheck},
+        {kValveEvaporationEdit, kValveCheck, 0, nullptr, 0},
+        {kValveSubcoolingEdit, kValveCheck, 0, nullptr, 0},
+        {kValveSuperheatEdit, kValveCheck, 0, nullptr, 0},
+        {kValveCondensationEdit, kValveCheck, 0, nullptr, 0},
     };
-    return edits;
+    return choices;
 }
 
 AccesoriesDefLogic::AccesoriesDefLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
@@ -410,41 +421,22 @@ std::vector<int> AccesoriesDefLogic::JudgedEdits() const {
 }
 
 int AccesoriesDefLogic::ShowTypedValue(const forms::TypedValue& value) {
-    const auto choose = [this](int option, void (AccesoriesDefLogic::*handler)()) {
-        if (m_form.IsEnabled(option))
-            (this->*handler)();
-    };
-    const auto showInlet = [&](int option, void (AccesoriesDefLogic::*handler)()) {
-        if (!m_form.IsChecked(kPipesSimplifiedOption))
-            choose(kPipesSimplifiedOption, &AccesoriesDefLogic::OnPipesSimplified);
-        choose(option, handler);
-    };
-    switch (value.edit) {
-        case kFixedTemperatureEdit:
-            showInlet(kFixedTemperatureOption, &AccesoriesDefLogic::OnFixedTemperature);
-            return value.edit;
-        case kAdditionalSubcoolingEdit:
-            showInlet(kAdditionalSubcoolingOption, &AccesoriesDefLogic::OnAdditionalSubcooling);
-            return value.edit;
-        case kSuctionTemperatureEdit:
-            showInlet(kSuctionTemperatureOption, &AccesoriesDefLogic::OnSuctionTemperature);
-            return value.edit;
-        case kAdditionalSuperheatEdit:
-            showInlet(kAdditionalSuperheatOption, &AccesoriesDefLogic::OnAdditionalSuperheat);
-            return value.edit;
-        default:
-            break;
-    }
-    for (const LowerEdit& lower : LowerEdits()) {
-        if (lower.edit != value.edit)
+    for (const EditChoice& choice : EditChoices()) {
+        if (choice.edit != value.edit)
             continue;
-        // A box ticked as a click ticks it: its state, then the enabling rules.
-        m_form.SetChecked(lower.section, true);
-        if (lower.box != 0)
-            m_form.SetChecked(lower.box, true);
-        OnAccessoryOption();
-        if (lower.choose != nullptr)
-            (this->*lower.choose)();
+        // As the clicks would: a radio that a lock disabled stays as it is;
+        // a box gets its new state, then the enabling rules.
+        if (choice.section == kPipesSimplifiedOption) {
+            if (!m_form.IsChecked(kPipesSimplifiedOption) && m_form.IsEnabled(kPipesSimplifiedOption))
+                OnPipesSimplified();
+        } else {
+            m_form.SetChecked(choice.section, true);
+            if (choice.box != 0)
+                m_form.SetChecked(choice.box, true);
+            OnAccessoryOption();
+        }
+        if (choice.choose != nullptr && m_form.IsEnabled(choice.option))
+            (this->*choice.choose)();
         return value.edit;
     }
     return 0;

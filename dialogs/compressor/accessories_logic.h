@@ -99,8 +99,8 @@ public:
     void OnCancel();
 
 private:
-    struct LowerEdit;
-    static const std::vector<LowerEdit>& LowerEdits();
+    struct EditChoice;
+    static const std::vector<EditChoice>& EditChoices();
     void InitRadioButtons();
     void BindEdits();
     void FillLists();

@@ -78,18 +78,52 @@ struct EditOption {
     const char* key;
 };
 
+// A dialog whose options A and B each enable an edit of their own: the
+// option clicked as the engineer clicks it (checked, then its handler), the
+// edit typed in, the variable read where the dialog's component keeps it.
+template <typename Logic>
+class EditOptionScene : public forms::testing::OptionScene {
+public:
+    using Option = EditOption<Logic>;
+
+    EditOptionScene(Option a, Option b) : m_a(std::move(a)), m_b(std::move(b)) {}
+
+    int FieldOfA() const override { return m_a.edit; }
+    void TypeUnderA(const std::string& text) override { Form().TypeKeepingShown(m_a.edit, text); }
+    void TypeUnderB(const std::string& text) override { Form().TypeKeepingShown(m_b.edit, text); }
+    std::string TextOfA() override { return Form().Text(m_a.edit); }
+    void ChooseA() override { Choose(m_a); }
+    void ChooseB() override { Choose(m_b); }
+    double StoredA() const override { return Owner().FindRealVariable(m_a.key)->value; }
+    double StoredB() const override { return Owner().FindRealVariable(m_b.key)->value; }
+    std::string LastBox() const override { return m_scene.LastBox(); }
+
+protected:
+    virtual Logic& DialogLogic() = 0;
+    // The component that keeps A's and B's variables.
+    virtual const framework::CComponent& Owner() const = 0;
+
+private:
+    void Choose(const Option& option) {
+        Form().SetChecked(option.option, true);
+        option.choose(DialogLogic());
+    }
+
+    // First: the components are made in its units.
+    SceneContext m_scene;
+    Option m_a, m_b;
+};
+
 // The accessories dialog over a new working cycle. "Define" runs the pipes
 // dialog's logic, which sets the suction line's length to 12 m and runs the
 // fittings dialog's on the liquid line (an angle valve ticked, 4 of them; a
 // short-radius elbow left unticked with 7), then ends as the scene says.
-class AccessoriesScene : public forms::testing::OptionScene, private AccessoriesDialogs {
+class AccessoriesScene : public EditOptionScene<AccesoriesDefLogic>, private AccessoriesDialogs {
 public:
-    using Option = EditOption<AccesoriesDefLogic>;
-
     // `exchanger`: A's and B's variables are the liquid-to-suction
     // exchanger's, which is put in the cycle; else the cycle's own.
     AccessoriesScene(Option a, Option b, bool exchanger)
-        : m_a(std::move(a)), m_b(std::move(b)), m_exchanger(exchanger) {
+        : EditOptionScene(std::move(a), std::move(b)), m_exchanger(exchanger) {
         m_folder.Enter();
         if (exchanger)
             m_cycle.FindIntegerVariable("AccUseLiquidSuct")->value = 1;
@@ -100,18 +134,9 @@ public:
     }
 
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
-    int FieldOfA() const override { return m_a.edit; }
-    void TypeUnderA(const std::string& text) override { m_form.TypeKeepingShown(m_a.edit, text); }
-    void TypeUnderB(const std::string& text) override { m_form.TypeKeepingShown(m_b.edit, text); }
-    std::string TextOfA() override { return m_form.Text(m_a.edit); }
-    void ChooseA() override { Choose(m_a); }
-    void ChooseB() override { Choose(m_b); }
     bool Ok() override { return m_logic.OnOk(); }
     void Cancel() override { m_logic.OnCancel(); }
-    double StoredA() const override { return Owner().FindRealVariable(m_a.key)->value; }
-    double StoredB() const override { return Owner().FindRealVariable(m_b.key)->value; }
     std::string Record() const override { return testing::Record(m_cycle); }
-    std::string LastBox() const override { return m_scene.LastBox(); }
     bool RunSubDialog(bool ok) override {
         m_pipesOk = ok;
         m_logic.OnDefinePipes();
@@ -152,15 +177,11 @@ private:
         return forms::kIdCancel;
     }
 
-    void Choose(const Option& option) {
-        m_form.SetChecked(option.option, true);
-        option.choose(m_logic);
-    }
-    const framework::CComponent& Owner() const {
+    AccesoriesDefLogic& DialogLogic() override { return m_logic; }
+    const framework::CComponent& Owner() const override {
         return m_exchanger ? *m_cycle.GetLiquidSuction() : static_cast<const framework::CComponent&>(m_cycle);
     }
 
-    Option m_a, m_b;
     bool m_exchanger;
     bool m_pipesOk = false;
     calyx::testing::TempFolder m_folder{"accessories-scene"};
@@ -168,7 +189,6 @@ private:
                                                                                         DefaultMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
         components::theInsulationList, DefaultInsulations()};
-    SceneContext m_scene;
     cycle::CRealCycle m_cycle;
     fluids::CRefrigerantDatabase m_refrigerants;
     forms::testing::MemoryFormWindow m_form{accessories_form::kAccessoriesForm};
@@ -178,42 +198,29 @@ private:
 // A model dialog of two forms over a new compressor (the constant
 // efficiencies or the single point): no sub-dialog, Cancel stores nothing.
 template <typename Logic>
-class CompressorModelScene : public forms::testing::OptionScene {
+class CompressorModelScene : public EditOptionScene<Logic> {
 public:
     using Option = EditOption<Logic>;
 
     CompressorModelScene(const forms::Form& table, Option a, Option b)
-        : m_form(table), m_a(std::move(a)), m_b(std::move(b)) {
+        : EditOptionScene<Logic>(std::move(a), std::move(b)), m_form(table) {
         m_logic.OnInitDialog(m_compressor, false);
-        ChooseA();
+        this->ChooseA();
     }
 
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
-    int FieldOfA() const override { return m_a.edit; }
-    void TypeUnderA(const std::string& text) override { m_form.TypeKeepingShown(m_a.edit, text); }
-    void TypeUnderB(const std::string& text) override { m_form.TypeKeepingShown(m_b.edit, text); }
-    std::string TextOfA() override { return m_form.Text(m_a.edit); }
-    void ChooseA() override { Choose(m_a); }
-    void ChooseB() override { Choose(m_b); }
     bool Ok() override { return m_logic.OnOk(); }
     void Cancel() override {}
-    double StoredA() const override { return m_compressor.FindRealVariable(m_a.key)->value; }
-    double StoredB() const override { return m_compressor.FindRealVariable(m_b.key)->value; }
     std::string Record() const override { return testing::Record(m_compressor); }
-    std::string LastBox() const override { return m_scene.LastBox(); }
 
 private:
-    void Choose(const Option& option) {
-        m_form.SetChecked(option.option, true);
-        option.choose(m_logic);
-    }
+    Logic& DialogLogic() override { return m_logic; }
+    const framework::CComponent& Owner() const override { return m_compressor; }
 
-    SceneContext m_scene;
     components::CCompressor m_compressor{"C1"};
     fluids::CRefrigerantDatabase m_refrigerants;
     forms::testing::MemoryFormWindow m_form;
     Logic m_logic{m_form, m_refrigerants};
-    Option m_a, m_b;
 };
 
 // A representation of a detailed-efficiency page: the options that show it,

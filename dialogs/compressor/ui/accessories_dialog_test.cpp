@@ -27,6 +27,7 @@
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
 #include "dialogs/compressor/pipes_form.h"
+#include "dialogs/compressor/ui/testing/fittings_steps.h"
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -181,16 +182,8 @@ TEST_P(AccessoriesDialogTest, CancelUndoesWhatThePipesAndFittingsStored) {
             m_runner.steps.push_back([&](QDialog& pipes) {
                 pipes.show();
                 m_runner.steps.push_back([](QDialog& fittings) {
-                    fittings.show();
-                    const pipe_fittings_form::FittingRow& angle = pipe_fittings_form::kFittingRows[1];
-                    // On its box: the caption is shorter than the control.
-                    auto* box = Child<QCheckBox>(fittings, angle.check);
-                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-                    QLineEdit* count = Child<QLineEdit>(fittings, angle.count);
-                    count->selectAll();
-                    QTest::keyClicks(count, QStringLiteral("4"));
-                    QTest::mouseClick(Child<QPushButton>(fittings, forms::kIdOk), Qt::LeftButton);
-                    return fittings.result();
+                    return testing::AcceptFitting(fittings, pipe_fittings_form::kFittingRows[1],
+                                                  QStringLiteral("4"));
                 });
                 QTest::mouseClick(Child<QPushButton>(pipes, pipes_form::PipeControl(pipes_form::kLiquidLine,
                                                                                     pipes_form::kFittingsRow)),
