@@ -116,6 +116,24 @@ std::vector<double> ShownCases::ShownValues(const FormWindow& form, int grid, in
     return values;
 }
 
+std::vector<double> ShownCases::StoredValues(const FormWindow& form, int grid, int row, int unitKind,
+                                             const framework::CUnitSystems& units) const {
+    const std::vector<std::string> texts = form.GridRowTexts(grid, row, 1);
+    std::vector<double> values;
+    values.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (StillShown(texts, i)) {
+            values.push_back(m_cells[i].real);
+            continue;
+        }
+        const std::optional<double> typed = ReadTypedText(texts[i]).Number();
+        if (!typed)
+            return {};
+        values.push_back(units.FromDisplay(*typed, unitKind));
+    }
+    return values;
+}
+
 void ShownCases::Check(const framework::CVariable& variable, const std::vector<std::string>& texts,
                        const framework::CUnitSystems& units, std::vector<int>& codes,
                        std::vector<std::string>& messages) const {

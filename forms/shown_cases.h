@@ -61,6 +61,13 @@ public:
     // (FieldNumber::OrZeroForPreview).
     std::vector<double> ShownValues(const FormWindow& form, int grid, int row, int unitKind,
                                     const framework::CUnitSystems& units) const;
+    // The same cells as the values a list stores (SI): a cell whose text is
+    // still the one shown gives the exact value it was shown from, any other
+    // its text read whole in display units of `unitKind`. None (an empty
+    // list) when a text reads as no number, which the caller's check refuses
+    // first, or the row has no cells: nothing to store.
+    std::vector<double> StoredValues(const FormWindow& form, int grid, int row, int unitKind,
+                                     const framework::CUnitSystems& units) const;
     // CheckCaseValues of the same numbers that Store stores.
     void Check(const framework::CVariable& variable, const std::vector<std::string>& texts,
                const framework::CUnitSystems& units, std::vector<int>& codes,
