@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <thread>
 
-#include "fluids/limites_process.h"
 #include "platform/descriptor.h"
+#include "platform/tied_process.h"
 
 namespace fluids {
 namespace {
@@ -83,8 +83,8 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     // with every process it started (a stand-in script's commands), none
     // left writing the limits file or holding its stderr; and so does a
     // program ended by a signal while it waits.
-    LimitesGroupStop stop;
-    const pid_t pid = StartLimitesProcess(program.string(), writeEnd.get(), stop);
+    platform::TiedGroupStop stop;
+    const pid_t pid = platform::startTiedProcess(program.string(), writeEnd.get(), stop);
     if (pid < 0) {
         run.startError = errno;
         return run;
@@ -101,7 +101,7 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     const auto endGroup = [&run, pid, &readEnd, &stop]() -> LimitesRun {
         ::kill(-pid, SIGKILL);
         // Its id may serve another process once it is reaped.
-        stop.Watch(0);
+        stop.watch(0);
         int status = 0;
         pid_t reaped = 0;
         do

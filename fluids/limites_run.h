@@ -6,7 +6,7 @@
 // limit. However it ends, its group is stopped then: nothing it started
 // outlives the run. The program ended meanwhile by SIGTERM, SIGINT or
 // SIGHUP stops the group first; killed otherwise, it takes limites with it
-// (fluids/limites_process.h). What it says on stderr is kept, so that a
+// (platform/tied_process.h). What it says on stderr is kept, so that a
 // failed run can be reported in its own words.
 
 #include <chrono>
