@@ -4,12 +4,16 @@
 // the dialog did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "fluids/testing/option_scenes.h"
 #include "forms/testing/option_scene.h"
+#include "studies/testing/option_scenes.h"
 
 namespace calyx {
 namespace {
@@ -19,6 +23,8 @@ using forms::testing::OptionSceneRow;
 
 std::vector<OptionSceneRow> AllScenes() {
     std::vector<OptionSceneRow> rows;
+    std::ranges::copy(studies::testing::StudyOptionScenes(), std::back_inserter(rows));
+    std::ranges::copy(fluids::testing::PropertyOptionScenes(), std::back_inserter(rows));
     return rows;
 }
 
