@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/compressor/testing/option_scenes.h"
+#include "dialogs/exchangers/testing/option_scenes.h"
+#include "dialogs/exchangers/testing/tot_area_option_scenes.h"
 #include "fluids/testing/option_scenes.h"
 #include "forms/testing/option_scene.h"
 #include "studies/testing/option_scenes.h"
@@ -23,6 +26,9 @@ using forms::testing::OptionSceneRow;
 
 std::vector<OptionSceneRow> AllScenes() {
     std::vector<OptionSceneRow> rows;
+    std::ranges::copy(exchangers::testing::ExchangerOptionScenes(), std::back_inserter(rows));
+    std::ranges::copy(exchangers::testing::TotAreaOptionScenes(), std::back_inserter(rows));
+    std::ranges::copy(compressor::testing::CompressorOptionScenes(), std::back_inserter(rows));
     std::ranges::copy(studies::testing::StudyOptionScenes(), std::back_inserter(rows));
     std::ranges::copy(fluids::testing::PropertyOptionScenes(), std::back_inserter(rows));
     return rows;

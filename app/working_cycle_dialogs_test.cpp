@@ -9,20 +9,29 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/testing/started_program.h"
+#include "components/pipe.h"
+#include "cycle/real_cycle.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
+#include "desktop/shell/document.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "dialogs/compressor/accessories_form.h"
+#include "dialogs/compressor/pipe_fittings_form.h"
+#include "dialogs/compressor/pipes_form.h"
+#include "dialogs/compressor/ui/testing/fittings_steps.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "fluids/refrigerant_database.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/dialog_results.h"
 #include "studies/stand_alone_corvex_form.h"
+#include "studies/stored_change_mark.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_form.h"
 
@@ -60,7 +69,8 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
         runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
         QTest::mouseClick(modify, Qt::LeftButton);
     }
-    EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CCapillaryDialog"), QStringLiteral("CShortTubeDialog")}));
+    EXPECT_EQ(runner.ran,
+              (std::vector<QString>{QStringLiteral("CCapillaryDialog"), QStringLiteral("CShortTubeDialog")}));
 }
 
 // "Add" with the definition dialog's default type: a condenser "Condenser 1"
@@ -106,8 +116,9 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     condensers->setCurrentIndex(0);
     ASSERT_TRUE(modify->isEnabled());
     QTest::mouseClick(modify, Qt::LeftButton);
-    EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg"),
-                                                QStringLiteral("CHeatExchangerDlg")}));
+    EXPECT_EQ(runner.ran,
+              (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg"),
+                                    QStringLiteral("CHeatExchangerDlg")}));
 }
 
 // "View/Modify Heat Exchanger" opens the chooser, whose "Modify" opens the
@@ -139,9 +150,9 @@ TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
     });
     ASSERT_TRUE(viewModify->isEnabled());
     QTest::mouseClick(viewModify, Qt::LeftButton);
-    EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg"),
-                                                QStringLiteral("CViewModifyExchDlg"),
-                                                QStringLiteral("CHeatExchangerDlg")}));
+    EXPECT_EQ(runner.ran,
+              (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg"),
+                                    QStringLiteral("CViewModifyExchDlg"), QStringLiteral("CHeatExchangerDlg")}));
 }
 
 TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDialog) {
@@ -158,6 +169,48 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDial
     });
     QTest::mouseClick(define, Qt::LeftButton);
     EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CAccesoriesDefDlg")});
+}
+
+// The fittings' Ok, then the pipes' Ok, then the accessories' Cancel: the
+// cycle as it was and not marked changed.
+TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesCancelledUndoTheirPipesAndFittings) {
+    const fluids::CRefrigerantDatabase database;
+    auto started = testing::StartProgram({}, database);
+    shell::CChildFrame* frame = nullptr;
+    auto* view = shell::testing::OpenView<studies::CWorkingCycleDlg>(*started, "Working", &frame);
+    ASSERT_NE(view, nullptr);
+    const std::string before = studies::StoredBytes(view->Cycle());
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([&runner, view](QDialog& accessories) {
+        accessories.show();
+        QTest::mouseClick(Child<QAbstractButton>(accessories, compressor::accessories_form::kPipesDetailedOption),
+                          Qt::LeftButton);
+        runner.steps.push_back([&runner, view](QDialog& pipes) {
+            pipes.show();
+            runner.steps.push_back([](QDialog& fittings) {
+                return compressor::testing::AcceptFitting(fittings, compressor::pipe_fittings_form::kFittingRows[1],
+                                                          QStringLiteral("4"));
+            });
+            using namespace compressor::pipes_form;
+            QTest::mouseClick(Child<QAbstractButton>(pipes, PipeControl(kLiquidLine, kFittingsRow)),
+                              Qt::LeftButton);
+            EXPECT_EQ(view->Cycle().GetLiquidPipe()->FindIntegerVariable("Angle")->value, 4) << "the fittings' Ok";
+            QTest::mouseClick(Child<QAbstractButton>(pipes, forms::kIdOk), Qt::LeftButton);
+            return pipes.result();
+        });
+        QTest::mouseClick(Child<QAbstractButton>(accessories, compressor::accessories_form::kDefinePipesButton),
+                          Qt::LeftButton);
+        EXPECT_EQ(view->Cycle().GetLiquidPipe()->FindIntegerVariable("UseAngle")->value, 1) << "the pipes' Ok";
+        QTest::mouseClick(Child<QAbstractButton>(accessories, forms::kIdCancel), Qt::LeftButton);
+        return accessories.result();
+    });
+    QTest::mouseClick(Child<QAbstractButton>(*view, studies::working_cycle_form::kDefineAccessoriesButton),
+                      Qt::LeftButton);
+    EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CAccesoriesDefDlg"), QStringLiteral("CPipesDlg"),
+                                                QStringLiteral("CAccesoriesPDDlg")}));
+    EXPECT_TRUE(runner.steps.empty());
+    EXPECT_EQ(studies::StoredBytes(view->Cycle()), before);
+    EXPECT_FALSE(frame->GetDocument().IsModified());
 }
 
 TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) {
@@ -191,8 +244,8 @@ TEST(ProgramWorkingCycleDialogsTest, TheStandAloneExchangerOpensTheMicroChannelD
     runner.steps.push_back([&modeFixed](QDialog& dialog) {
         auto* condenser = dialog.findChild<QAbstractButton*>(QStringLiteral("c1465"));
         auto* evaporator = dialog.findChild<QAbstractButton*>(QStringLiteral("c1472"));
-        modeFixed = condenser != nullptr && evaporator != nullptr && !condenser->isEnabled() &&
-                    !evaporator->isEnabled();
+        modeFixed =
+            condenser != nullptr && evaporator != nullptr && !condenser->isEnabled() && !evaporator->isEnabled();
         return forms::kIdCancel;
     });
     QTest::mouseClick(define, Qt::LeftButton);

@@ -108,7 +108,9 @@ void CCompressor::DefineRealVariables() {
                     false),
         limitedReal("CompScaleFactor", "Scale Factor", kUnitDimensionlessFactor, 1, 0, 100, true, false, true,
                     false),
-        limitedReal("CECompEff", "Compressor Efficiency", kUnitFraction, 0.8, 0, 1, false, false, true, false),
+        // No compressor runs at an efficiency of 0: the lower limit is
+        // excluded (a file may still hold it).
+        limitedReal("CECompEff", "Compressor Efficiency", kUnitFraction, 0.8, 0, 1, true, false, true, false),
         limitedReal("CEVolumetEff", "Volumetric Efficiency", kUnitFraction, 0.9, 0, 1.5, false, false, true, false),
         limitedReal("CECatEvapTemp", "Evaporation Temprature", kUnitTemperature, 280.37, 174.28, 512.5, true, true,
                     false, true),
@@ -119,7 +121,7 @@ void CCompressor::DefineRealVariables() {
         limitedReal("CECatCompRefCapacity", "Refrigeration Capacity", kUnitHeatFlowRate, 2500, 0, 1000000, false,
                     false, false, false),
         limitedReal("CECatPowerInput", "Power Input", kUnitPower, 800, 0, 154000, false, false, false, false),
-        limitedReal("SPPresCompEff", "Compressor Efficiency", kUnitFraction, 0.8, 0, 1, false, false, false, false),
+        limitedReal("SPPresCompEff", "Compressor Efficiency", kUnitFraction, 0.8, 0, 1, true, false, false, false),
         limitedReal("SPPresVolEff", "Volumetric Efficiency", kUnitFraction, 0.9, 0.3, 1.5, false, false, false,
                     false),
         limitedReal("SPPresPressRat", "Pressure Ratio", kUnitDimensionlessFactor, 4, 0, kNoLimit, true, false,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,22 @@ TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
     CHeatExchanger fromFile("F");
     ASSERT_EQ(fromFile.LoadFromFile(path), 0);
     EXPECT_EQ(ArchivedExchanger(fromFile), bytes);
+}
+
+// A file may hold values the dialogs refuse at Ok (another program wrote
+// them, or an older one): they load as written, neither clamped nor refused.
+TEST(HeatExchangerArchiveTest, ValuesBeyondTheDialogsLimitsLoadAsWritten) {
+    CHeatExchanger source("Wide");
+    const std::pair<const char*, double> beyond[] = {
+        {"CoilOuterDiameter", 2.0}, {"PlatePD", 1.016}, {"SecFluidInletVelocity", 152.4}, {"CoilThickness", 0.0}};
+    for (const auto& [key, value] : beyond)
+        source.FindRealVariable(key)->SetValue(value);
+    source.FindIntegerVariable("CoilNumberCirc")->SetValue(500);
+    CHeatExchanger loaded("Other");
+    Load(loaded, ArchivedExchanger(source));
+    for (const auto& [key, value] : beyond)
+        EXPECT_EQ(loaded.FindRealVariable(key)->value, value) << key;
+    EXPECT_EQ(loaded.FindIntegerVariable("CoilNumberCirc")->value, 500);
 }
 
 // A component record with one real variable, then, when given, the seven

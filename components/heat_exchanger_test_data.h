@@ -46,7 +46,8 @@ inline const std::vector<Row<double>>& RealRows() {
         {"SecFluidHumidity", "Inlet Relative Humidity", 16, 0.5, 0, 1, "min", "P"},
         {"SecFluidWetBulbTemp", "Wet-bulb Temp", 1, 293.15, 0, kMax, "min", "P N"},
         {"SecFluidInletFlow", "Sec. Fluid Inlet Flow Rate", 14, 1.388889, 0, 277.7778, "min", "P"},
-        {"SecFluidInletVelocity", "Sec. Fluid Face Velocity", 9, 1, 0, kMax, "min", "P"},
+        // At most what the air-side correlation covers.
+        {"SecFluidInletVelocity", "Sec. Fluid Face Velocity", 9, 1, 0, 30, "min", "P"},
         {"SFFreezingTemperature", "Fixed Freezing Temperature", 1, 273.15, -kMax, kMax, "min", "P N"},
         {"SFConcentration", "Fixed Concentration", 16, 0, -kMax, kMax, "min", "P N"},
         {"CoilDravelFinnedLength", "Finned Length", 20, 0.86, 0.2032, 2.54, "", "P"},
@@ -83,7 +84,8 @@ inline const std::vector<Row<double>>& RealRows() {
         {"TAMassFlowXmax", "X max values", 33, 100, 0, 100, "", ""},
         {"PlateHPCD", "HPCD", 22, 0.11, 0, kMax, "min, max", "P"},
         {"PlateVPCD", "VPCD", 22, 0.44, 0, kMax, "min, max", "P"},
-        {"PlatePD", "Port Diameter(PD)", 20, 0.03, 0, kMax, "min, max", "P"},
+        // No wider than a pipe.
+        {"PlatePD", "Port Diameter(PD)", 20, 0.03, 0, 1, "min", "P"},
         {"PlatePP", "Plate Pitch(PP)", 20, 0.00235, 0, kMax, "min, max", "P"},
         {"PlatePressureLoss", "I/O Press. Losses EnhF", 36, 1, 0.3, 3, "", "P"},
         {"PlateHeatTransfRef", "Refrigerant HTC EnhF", 36, 1, 0.3, 3, "", "P"},
@@ -111,7 +113,8 @@ inline const std::vector<Row<double>>& RealRows() {
         {"CoilTubeMatSupRugosity", "Superficial Rugosity", 20, 0.000001, 0, 0.1, "", ""},
         {"CoilFinMatThermCond", "Thermal Conductivity", 10, 173, 0, 1000, "min", ""},
         {"CoilFinMatSupRugosity", "Superficial Rugosity", 20, 0.000001, 0, 0.1, "", ""},
-        {"CoilOuterDiameter", "Outer Diameter", 41, 0.0127, 0, kMax, "min", "P"},
+        // No wider than a pipe.
+        {"CoilOuterDiameter", "Outer Diameter", 41, 0.0127, 0, 1, "min", "P"},
         {"CoilThickness", "Thickness", 41, 0.0008, 0, kMax, "min", "P"},
         {"CoilFinThickness", "Fin Thickness", 23, 0.0001, 0, kMax, "min", "P"},
         {"CoilFinPitch", "Fin Pitch", 45, 0.0021, 0, kMax, "min", "P"},

@@ -90,7 +90,14 @@ const RealRow kRealRows[] = {
     {"SecFluidWetBulbTemp", "Wet-bulb Temp", kUnitTemperature, 293.15, Range<double>{0.0, kMax, kMinOnly}, kPN},
     {"SecFluidInletFlow", "Sec. Fluid Inlet Flow Rate", kUnitVolumeFlowRate, 1.388889,
      Range<double>{0.0, 277.7778, kMinOnly}, kP},
-    {"SecFluidInletVelocity", "Sec. Fluid Face Velocity", kUnitVelocity, 1.0, Range<double>{0.0, kMax, kMinOnly},
+    // At most what the air-side correlation the catalogue offers for finned
+    // coils covers (Wang, Chi & Chang 2000, plain fin-and-tube; its range as
+    // Shah & Sekulic, Fundamentals of Heat Exchanger Design, 2003, sec.
+    // 7.5.4.2, give it: collar-diameter Reynolds numbers 300 to 20000,
+    // collar diameters 6.9 to 13.6 mm). 20000 at 6.9 mm is about 44 m/s of
+    // air (1.5e-5 m2/s) between the tubes; with at most about 70 % of the
+    // face free between tubes and fins, about 30 m/s at the face.
+    {"SecFluidInletVelocity", "Sec. Fluid Face Velocity", kUnitVelocity, 1.0, Range<double>{0.0, 30.0, kMinOnly},
      kP},
     {"SFFreezingTemperature", "Fixed Freezing Temperature", kUnitTemperature, 273.15,
      Range<double>{-kMax, kMax, kMinOnly}, kPN},
@@ -136,7 +143,8 @@ const RealRow kRealRows[] = {
     {"TAMassFlowXmax", "X max values", kUnitMassFlowRate, 100.0, Range<double>{0.0, 100.0, kNeither}, kNoFlags},
     {"PlateHPCD", "HPCD", kUnitLongLength, 0.11, Range<double>{0.0, kMax, kBoth}, kP},
     {"PlateVPCD", "VPCD", kUnitLongLength, 0.44, Range<double>{0.0, kMax, kBoth}, kP},
-    {"PlatePD", "Port Diameter(PD)", kUnitLength, 0.03, Range<double>{0.0, kMax, kBoth}, kP},
+    // No port, as no pipe of the cycle, is wider than 1 m.
+    {"PlatePD", "Port Diameter(PD)", kUnitLength, 0.03, Range<double>{0.0, 1.0, kMinOnly}, kP},
     {"PlatePP", "Plate Pitch(PP)", kUnitLength, 0.00235, Range<double>{0.0, kMax, kBoth}, kP},
     {"PlatePressureLoss", "I/O Press. Losses EnhF", kUnitDimensionlessFactor, 1.0,
      Range<double>{0.3, 3.0, kNeither}, kP},
@@ -186,7 +194,8 @@ const RealRow kRealRows[] = {
      Range<double>{0.0, 1000.0, kMinOnly}, kNoFlags},
     {"CoilFinMatSupRugosity", "Superficial Rugosity", kUnitLength, 0.000001, Range<double>{0.0, 0.1, kNeither},
      kNoFlags},
-    {"CoilOuterDiameter", "Outer Diameter", kUnitTubeDimension, 0.0127, Range<double>{0.0, kMax, kMinOnly}, kP},
+    // No tube, as no pipe of the cycle, is wider than 1 m.
+    {"CoilOuterDiameter", "Outer Diameter", kUnitTubeDimension, 0.0127, Range<double>{0.0, 1.0, kMinOnly}, kP},
     {"CoilThickness", "Thickness", kUnitTubeDimension, 0.0008, Range<double>{0.0, kMax, kMinOnly}, kP},
     {"CoilFinThickness", "Fin Thickness", kUnitFinThickness, 0.0001, Range<double>{0.0, kMax, kMinOnly}, kP},
     {"CoilFinPitch", "Fin Pitch", kUnitSmallDiameter, 0.0021, Range<double>{0.0, kMax, kMinOnly}, kP},

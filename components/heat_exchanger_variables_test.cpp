@@ -160,6 +160,12 @@ TEST(HeatExchangerVariablesTest, RangeChecksAtTheBounds) {
         {"PlateRefInPortDiameter", 0.0, framework::kBelowHardMinimum},
         {"PlateRefOutPortDiameter", 0.0, framework::kBelowHardMinimum},
         {"SFFreezingTemperature", -1e300, framework::kInRange},
+        {"CoilOuterDiameter", 1.0, framework::kInRange},
+        {"CoilOuterDiameter", 1.000001, framework::kAboveHardMaximum},
+        {"PlatePD", 1.0, framework::kInRange},
+        {"PlatePD", 1.000001, framework::kAboveHardMaximum},
+        {"SecFluidInletVelocity", 30.0, framework::kInRange},
+        {"SecFluidInletVelocity", 30.0001, framework::kAboveHardMaximum},
     };
     const Case integerCases[] = {
         {"CoilDravelSpacing", 3, framework::kBelowHardMinimum},

@@ -144,7 +144,7 @@ bool hasVaried(const framework::CComponent* component) {
 
 }  // namespace
 
-CRealCycle::CRealCycle(const std::string& name) : CComponent(name) {
+CRealCycle::CRealCycle(const std::string& name) : CStudyCase(name) {
     DefineRealVariables();
     DefineIntegerVariables();
     DefineStringVariables();
@@ -158,7 +158,6 @@ CRealCycle::~CRealCycle() {
     m_dischargePipe.reset();
     m_exchangers.reset();
     m_compressors.reset();
-    m_results.reset();
     m_capillaryTube.reset();
     m_shortTube.reset();
     m_liquidSuction.reset();
@@ -209,7 +208,7 @@ void CRealCycle::DefineTables() {
     m_fourWayValve = std::make_unique<components::CFourWayValve>("4waysvalve");
     m_compressors = std::make_unique<CCompressorList>("Compressors List");
     m_exchangers = std::make_unique<CExchangerList>("Exchangers List");
-    m_results.reset();
+    SetResults(nullptr);
     m_capillaryTube = std::make_unique<components::CCapillaryTube>("Capillary");
     m_shortTube = std::make_unique<components::CShortTube>("Short");
     m_inactiveVaried.clear();
@@ -400,13 +399,7 @@ void CRealCycle::CopyAll(const CRealCycle& other) {
         m_fourWayValve->CopyFrom(*other.m_fourWayValve);
     m_exchangers->CopyFrom(*other.m_exchangers);
     m_compressors->CopyFrom(*other.m_compressors);
-    if (other.m_results == nullptr) {
-        m_results.reset();
-        return;
-    }
-    auto copy = std::make_unique<framework::CResultsSet>();
-    copy->Assign(*other.m_results);
-    m_results = std::move(copy);
+    CopyResultsFrom(other);
 }
 
 void CRealCycle::TakeOver(CRealCycle& other) noexcept {
@@ -430,7 +423,7 @@ void CRealCycle::TakeOverMembers(CRealCycle& other) noexcept {
     std::swap(m_fourWayValve, other.m_fourWayValve);
     std::swap(m_compressors, other.m_compressors);
     std::swap(m_exchangers, other.m_exchangers);
-    std::swap(m_results, other.m_results);
+    SwapResults(other);
     std::swap(m_capillaryTube, other.m_capillaryTube);
     std::swap(m_shortTube, other.m_shortTube);
 }

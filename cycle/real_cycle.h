@@ -22,12 +22,11 @@
 #include "components/short_tube.h"
 #include "cycle/real_cycle_lists.h"
 #include "framework/comparison_predicates.h"
-#include "framework/component.h"
-#include "framework/results_set.h"
+#include "framework/study_case.h"
 
 namespace cycle {
 
-class CRealCycle : public framework::CComponent {
+class CRealCycle : public framework::CStudyCase {
 public:
     static constexpr const char* kDefaultName = "Working Cycle";
 
@@ -42,13 +41,10 @@ public:
     // The cycle's variables that the current choices use, by label, then the
     // variables of the capillary or short tube when that is the device.
     void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
-    // The component record, the three pipes, both lists, the tubes, the
-    // accessories, then an int32 (1 when results follow, else 0) and the
-    // results.
-    void SaveToArchive(platform::ArchiveWriter& ar) const override;
-    // What SaveToArchive writes before the results, without the variables
-    // whose keys `leftOut` names: the inputs of a calculation, for a digest.
-    void SaveInputsToArchive(platform::ArchiveWriter& ar, std::initializer_list<std::string_view> leftOut) const;
+    // The cycle's own variables, the three pipes, both lists, the tubes and
+    // the accessories.
+    void SaveInputsToArchive(platform::ArchiveWriter& ar,
+                             std::initializer_list<std::string_view> leftOut) const override;
     // Reads a document of any later layout whole before anything changes.
     // Refused with CCalyxException code 1 ("This Cycle file is corrupted.
     // The data shown may be incorrect.") and the cycle unchanged: the
@@ -111,11 +107,6 @@ public:
     components::CCapillaryTube* GetCapillaryTube() const { return m_capillaryTube.get(); }
     components::CShortTube* GetShortTube() const { return m_shortTube.get(); }
 
-    framework::CResultsSet* GetResults() const { return m_results.get(); }
-    void SetResults(std::unique_ptr<framework::CResultsSet> results) { m_results = std::move(results); }
-    // Hands the stored results over: the study holds none after.
-    std::unique_ptr<framework::CResultsSet> TakeResults() { return std::move(m_results); }
-
     // Filled and read by the view.
     std::vector<framework::VariableEntry>& GetInactiveVaried() { return m_inactiveVaried; }
 
@@ -139,7 +130,6 @@ private:
     std::unique_ptr<components::CFourWayValve> m_fourWayValve;
     std::unique_ptr<CCompressorList> m_compressors;
     std::unique_ptr<CExchangerList> m_exchangers;
-    std::unique_ptr<framework::CResultsSet> m_results;
     std::unique_ptr<components::CCapillaryTube> m_capillaryTube;
     std::unique_ptr<components::CShortTube> m_shortTube;
     std::vector<framework::VariableEntry> m_inactiveVaried;

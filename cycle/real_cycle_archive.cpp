@@ -3,9 +3,11 @@
 // accessories (since "3.03") and an int32 flag with the stored results.
 
 #include <cstdint>
+#include <memory>
 
 #include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
+#include "framework/results_set.h"
 #include "platform/archive.h"
 
 namespace cycle {
@@ -20,13 +22,6 @@ constexpr const char* kCycleFileCorrupted = "This Cycle file is corrupted. The d
 bool notBelow(const std::string& version, const char* other) { return version >= std::string(other); }
 
 }  // namespace
-
-void CRealCycle::SaveToArchive(platform::ArchiveWriter& ar) const {
-    SaveInputsToArchive(ar, {});
-    ar.writeInt32(m_results != nullptr ? 1 : 0);
-    if (m_results != nullptr)
-        m_results->Store(ar);
-}
 
 void CRealCycle::SaveInputsToArchive(platform::ArchiveWriter& ar,
                                      std::initializer_list<std::string_view> leftOut) const {
@@ -75,7 +70,7 @@ void CRealCycle::LoadFromArchive(platform::ArchiveReader& ar) {
             results->SetName("RealCycle");
             try {
                 results->Load(ar);
-                loaded.m_results = std::move(results);
+                loaded.SetResults(std::move(results));
             } catch (const platform::ArchiveError&) {
                 resultsDiscarded = true;
             }

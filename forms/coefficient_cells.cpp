@@ -38,14 +38,24 @@ std::vector<double> CoefficientCells::ShownValues(const FormWindow& form, int gr
     return ValuesOf(form.GridRowTexts(grid, row, kFirstValueColumn));
 }
 
-std::vector<double> CoefficientCells::StoredEach(const FormWindow& form, int grid, int row,
-                                                 const std::function<double(std::size_t, double)>& toStored) const {
-    const std::vector<std::string> texts = form.GridRowTexts(grid, row, kFirstValueColumn);
+std::vector<double> CoefficientCells::StoredEachOf(
+    const std::vector<std::string>& texts, const std::function<double(std::size_t, double)>& toStored) const {
     const std::vector<double> shown = ValuesOf(texts);
     std::vector<double> values;
     for (std::size_t i = 0; i < texts.size(); ++i)
         values.push_back(StillShown(texts, i) && i < m_stored.size() ? m_stored[i] : toStored(i, shown[i]));
     return values;
+}
+
+std::vector<double> CoefficientCells::StoredEach(const FormWindow& form, int grid, int row,
+                                                 const std::function<double(std::size_t, double)>& toStored) const {
+    return StoredEachOf(form.GridRowTexts(grid, row, kFirstValueColumn), toStored);
+}
+
+std::vector<double> CoefficientCells::StoredEachKept(
+    const FormWindow& form, const framework::CVariable& list, std::size_t count,
+    const std::function<double(std::size_t, double)>& toStored) const {
+    return StoredEachOf(form.Typed().RowTexts(&list, count), toStored);
 }
 
 std::vector<double> CoefficientCells::StoredWhole(

@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+namespace framework {
+class CVariable;
+}
+
 namespace forms {
 
 class FormWindow;
@@ -46,6 +50,11 @@ public:
     // value shown): a cell still showing its text keeps its stored value.
     std::vector<double> StoredEach(const FormWindow& form, int grid, int row,
                                    const std::function<double(std::size_t, double)>& toStored) const;
+    // StoredEach of the row the form keeps for a list that no grid shows now
+    // (TypedValues::FindRow), as a grid of `count` cells shows it: its first
+    // `count` texts, empty cells where it has fewer.
+    std::vector<double> StoredEachKept(const FormWindow& form, const framework::CVariable& list, std::size_t count,
+                                       const std::function<double(std::size_t, double)>& toStored) const;
     // The row converted as a whole, each value depending on several shown
     // ones (a map for another temperature scale): the stored list while the
     // texts are the ones shown, as many and in order; else `toStored` of the
@@ -57,6 +66,8 @@ public:
 private:
     bool StillShown(const std::vector<std::string>& texts, std::size_t i) const;
     std::vector<double> ValuesOf(const std::vector<std::string>& texts) const;
+    std::vector<double> StoredEachOf(const std::vector<std::string>& texts,
+                                     const std::function<double(std::size_t, double)>& toStored) const;
 
     std::vector<double> m_stored;
     std::vector<double> m_shown;

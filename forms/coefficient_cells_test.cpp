@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "forms/form.h"
+#include "forms/testing/memory_form_window.h"
 #include "forms/testing/one_grid_row_window.h"
+#include "framework/list_variable.h"
+#include "framework/named_variable.h"
 
 namespace forms {
 namespace {
@@ -34,6 +38,16 @@ Values StoredWhole(const CoefficientCells& cells, const Texts& texts,
                    const std::function<Values(const Values&)>& toStored) {
     const GridRowForm form(texts);
     return cells.StoredWhole(form.Window(), GridRowForm::kGrid, GridRowForm::kRow, toStored);
+}
+
+// The same of the row the form keeps for a list while no grid shows it,
+// laid out at `count` cells.
+Values StoredEachKept(const CoefficientCells& cells, const Texts& texts, std::size_t count,
+                      const std::function<double(std::size_t, double)>& toStored) {
+    framework::CRealArrayVariable list(framework::RealListDefinition{.key = "C", .label = "Coefficients"});
+    testing::MemoryFormWindow form(Form{100, 100, {}});
+    form.Typed().KeepRow({.variable = &list, .grid = GridRowForm::kGrid, .texts = texts});
+    return cells.StoredEachKept(form, list, count, toStored);
 }
 
 TEST(CoefficientCellsTest, TwelveSignificantDigitsWithoutTrailingZeros) {
@@ -113,6 +127,9 @@ TEST(CoefficientCellsTest, CellsStillShownGiveTheValueTheyWereShownFrom) {
             const bool still = i < cells.Texts().size() && row.texts[i] == cells.Texts()[i];
             EXPECT_EQ(each[i], still ? stored[i] : row.shownValues[i] * 3.0) << i;
         }
+        // The row kept for a list no grid shows gives the same.
+        EXPECT_EQ(StoredEachKept(cells, row.texts, row.texts.size(), [](std::size_t, double v) { return v * 3.0; }),
+                  each);
     }
 }
 
@@ -122,6 +139,9 @@ TEST(CoefficientCellsTest, StoredEachPassesTheIndex) {
     const Values stored =
         StoredEach(cells, {"2", "2", "2"}, [](std::size_t i, double v) { return v * static_cast<double>(i); });
     EXPECT_EQ(stored, (Values{0.0, 2.0, 4.0}));
+    // A kept row laid out at fewer cells gives its first ones.
+    EXPECT_EQ(StoredEachKept(cells, {"2", "2", "2"}, 2, [](std::size_t i, double v) { return v * double(i + 1); }),
+              (Values{2.0, 4.0}));
 }
 
 }  // namespace

@@ -174,6 +174,11 @@ void ChooseOption(FormWindow& window, const Form& form, int option) {
     }
 }
 
+int EnablingOption(const Form& form, int id) {
+    const FormControl* control = FindControl(form, id);
+    return control == nullptr || control->enabledBy.empty() ? 0 : control->enabledBy.front();
+}
+
 std::vector<int> StoredOptions(const Form& form, const framework::CComponent& data) {
     std::vector<int> options;
     for (const std::vector<const FormControl*>& group : OptionGroups(form)) {

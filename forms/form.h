@@ -179,6 +179,10 @@ void StoreForm(FormWindow& window, const Form& form, framework::CComponent& data
 // enables each control whose enabledBy names an option of the group exactly
 // when it names this one. Nothing for an id that is not an option.
 void ChooseOption(FormWindow& window, const Form& form, int option);
+// The option whose choice enables the control (the first its enabledBy
+// names), for a refusal of what was typed in it to choose again; 0 when no
+// option rules it.
+int EnablingOption(const Form& form, int id);
 // The option of each group, in tab order, that shows the stored value of the
 // group's variable (the group's otherValues option for a value no option
 // has, else its first).

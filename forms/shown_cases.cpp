@@ -1,6 +1,7 @@
 #include "forms/shown_cases.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "forms/field_number.h"
 #include "forms/form_window.h"
@@ -13,6 +14,8 @@ namespace {
 
 using RealCases = framework::CScalarVariable<double>;
 using IntegerCases = framework::CScalarVariable<int>;
+// A list's cells follow the caption column of its grid.
+constexpr int kFirstCaseColumn = 1;
 
 }  // namespace
 
@@ -104,12 +107,30 @@ void ShownCases::Store(framework::CVariable& variable, const std::vector<std::st
 
 std::vector<double> ShownCases::ShownValues(const FormWindow& form, int grid, int row, int unitKind,
                                             const framework::CUnitSystems& units) const {
-    const std::vector<std::string> texts = form.GridRowTexts(grid, row, 1);
+    const std::vector<std::string> texts = form.GridRowTexts(grid, row, kFirstCaseColumn);
     std::vector<double> values;
     values.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
         values.push_back(StillShown(texts, i) ? units.ToDisplay(m_cells[i].real, unitKind)
                                               : ReadTypedText(texts[i]).OrZeroForPreview());
+    return values;
+}
+
+std::vector<double> ShownCases::StoredValues(const FormWindow& form, int grid, int row, int unitKind,
+                                             const framework::CUnitSystems& units) const {
+    const std::vector<std::string> texts = form.GridRowTexts(grid, row, 1);
+    std::vector<double> values;
+    values.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (StillShown(texts, i)) {
+            values.push_back(m_cells[i].real);
+            continue;
+        }
+        const std::optional<double> typed = ReadTypedText(texts[i]).Number();
+        if (!typed)
+            return {};
+        values.push_back(units.FromDisplay(*typed, unitKind));
+    }
     return values;
 }
 
@@ -135,6 +156,69 @@ void ShownCases::Check(const framework::CVariable& variable, const std::vector<s
             continue;
         messages[i] = std::move(message);
     }
+}
+
+void ShownCases::StoreListCells(const std::vector<std::string>& texts, framework::CRealArrayVariable& list,
+                                const framework::CUnitSystems& units) const {
+    if (texts.empty())
+        return;
+    std::vector<double> values;
+    values.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (StillShown(texts, i)) {
+            values.push_back(m_cells[i].real);
+            continue;
+        }
+        const std::optional<double> shown = ReadTypedText(texts[i]).Number();
+        if (!shown)
+            return;
+        values.push_back(units.FromDisplay(*shown, list.unitKind));
+    }
+    list.values = std::move(values);
+}
+
+std::optional<std::string> ShownCases::FirstListRefusal(const std::vector<std::string>& texts,
+                                                        const framework::CRealArrayVariable& list,
+                                                        const framework::CUnitSystems& units) const {
+    const auto* limited = dynamic_cast<const framework::CLimitedRealArrayVariable*>(&list);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        double shown = 0.0;
+        if (StillShown(texts, i)) {
+            shown = units.ToDisplay(m_cells[i].real, list.unitKind);
+        } else {
+            const FieldNumber read = ReadTypedText(texts[i]);
+            if (!read.Taken())
+                return read.Refusal();
+            shown = *read.Number();
+        }
+        std::string message;
+        if (limited != nullptr && limited->CheckValue(shown, units, &message) != framework::kInRange)
+            return message;
+    }
+    return std::nullopt;
+}
+
+void ShownCases::StoreRow(const FormWindow& form, int grid, int row, framework::CRealArrayVariable& list,
+                          const framework::CUnitSystems& units) const {
+    StoreListCells(form.GridRowTexts(grid, row, kFirstCaseColumn), list, units);
+}
+
+std::optional<std::string> ShownCases::FirstRefusal(const FormWindow& form, int grid, int row,
+                                                    const framework::CRealArrayVariable& list,
+                                                    const framework::CUnitSystems& units) const {
+    return FirstListRefusal(form.GridRowTexts(grid, row, kFirstCaseColumn), list, units);
+}
+
+void ShownCases::StoreKeptRow(const FormWindow& form, framework::CRealArrayVariable& list, std::size_t count,
+                              const framework::CUnitSystems& units) const {
+    StoreListCells(form.Typed().RowTexts(&list, count), list, units);
+}
+
+std::optional<std::string> ShownCases::FirstKeptRefusal(const FormWindow& form,
+                                                        const framework::CRealArrayVariable& list,
+                                                        std::size_t count,
+                                                        const framework::CUnitSystems& units) const {
+    return FirstListRefusal(form.Typed().RowTexts(&list, count), list, units);
 }
 
 }  // namespace forms

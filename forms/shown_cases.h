@@ -13,10 +13,12 @@
 // of the cases after it along.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace framework {
+class CRealArrayVariable;
 class CUnitSystems;
 class CVariable;
 }  // namespace framework
@@ -59,10 +61,42 @@ public:
     // (FieldNumber::OrZeroForPreview).
     std::vector<double> ShownValues(const FormWindow& form, int grid, int row, int unitKind,
                                     const framework::CUnitSystems& units) const;
+    // The same cells as the values a list stores (SI): a cell whose text is
+    // still the one shown gives the exact value it was shown from, any other
+    // its text read whole in display units of `unitKind`. None (an empty
+    // list) when a text reads as no number, which the caller's check refuses
+    // first, or the row has no cells: nothing to store.
+    std::vector<double> StoredValues(const FormWindow& form, int grid, int row, int unitKind,
+                                     const framework::CUnitSystems& units) const;
     // CheckCaseValues of the same numbers that Store stores.
     void Check(const framework::CVariable& variable, const std::vector<std::string>& texts,
                const framework::CUnitSystems& units, std::vector<int>& codes,
                std::vector<std::string>& messages) const;
+
+    // A list's entries from its cells as the form holds them: row `row` of
+    // the form's grid `grid`, from its first column that is not fixed on.
+    // Each cell gives the value it was shown from while its text is still
+    // the one shown, else its text read whole by the form's rule
+    // (ReadTypedText) in display units. A row without cells, or with one
+    // whose text reads as no number (which Check refuses first), changes
+    // nothing.
+    void StoreRow(const FormWindow& form, int grid, int row, framework::CRealArrayVariable& list,
+                  const framework::CUnitSystems& units) const;
+    // The first cell of the row whose number (the one Store stores) the list
+    // does not take: the message of the list's limit it is beyond
+    // (CLimitedRealArrayVariable::CheckValue, a soft limit as a hard one),
+    // or the form's refusal of a text that reads as no number; none when
+    // the list takes every cell.
+    std::optional<std::string> FirstRefusal(const FormWindow& form, int grid, int row,
+                                            const framework::CRealArrayVariable& list,
+                                            const framework::CUnitSystems& units) const;
+    // Store and FirstRefusal of the row the form keeps for a list that no
+    // grid shows now (TypedValues::FindRow), as a grid of `count` cells
+    // shows it: its first `count` texts, empty cells where it has fewer.
+    void StoreKeptRow(const FormWindow& form, framework::CRealArrayVariable& list, std::size_t count,
+                      const framework::CUnitSystems& units) const;
+    std::optional<std::string> FirstKeptRefusal(const FormWindow& form, const framework::CRealArrayVariable& list,
+                                                std::size_t count, const framework::CUnitSystems& units) const;
 
 private:
     struct Cell {
@@ -72,6 +106,11 @@ private:
         int integer = 0;
     };
     bool StillShown(const std::vector<std::string>& texts, std::size_t index) const;
+    void StoreListCells(const std::vector<std::string>& texts, framework::CRealArrayVariable& list,
+                        const framework::CUnitSystems& units) const;
+    std::optional<std::string> FirstListRefusal(const std::vector<std::string>& texts,
+                                                const framework::CRealArrayVariable& list,
+                                                const framework::CUnitSystems& units) const;
 
     std::vector<Cell> m_cells;
 };

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "forms/form.h"
+#include "forms/testing/memory_form_window.h"
+#include "forms/testing/one_grid_row_window.h"
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems_fixture.h"
@@ -86,6 +90,77 @@ TEST(ShownCasesTest, TextsStillShownGiveBackTheirExactValues) {
     cases.Store(temperature, {"32.2", "32.2"}, imperial);
     EXPECT_EQ(temperature.caseValues[0], 273.15 + 0.12345);
     EXPECT_DOUBLE_EQ(temperature.caseValues[1], (32.2 + 459.67) / 1.8);
+}
+
+// A list's row read through the form as Ok reads it, from a grid's row and
+// from the row the form keeps for the list while no grid shows it, laid out
+// at as many cells as it has texts: a cell still showing its text stands
+// for the exact value it was shown from, in the store and in the judgement
+// (0.1000004 m shows "100.0" mm and lies beyond the limit of 100 mm);
+// another text is read whole, "," as the decimal point; a text that reads
+// as no number is refused quoting it and stores nothing.
+TEST(ShownCasesTest, AListsRowIsJudgedAndStoredFromTheFormAsShownOrAsTyped) {
+    const framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+    const std::vector<double> lengths = {0.02, 0.05, 0.1000004};
+    struct Row {
+        const char* name;
+        Texts texts;
+        const char* refusal;
+        std::vector<double> stored;
+    };
+    const Row rows[] = {
+        {"untouched", {"20.0", "50.0", "100.0"}, "Length must be lower than 100.0 mm.", lengths},
+        {"the last typed", {"20.0", "50.0", "99,5"}, nullptr, {0.02, 0.05, 0.0995}},
+        {"the first typed", {"25", "50.0", "99.5"}, nullptr, {0.025, 0.05, 0.0995}},
+        {"one cell fewer", {"20.0", "50.0"}, nullptr, {0.02, 0.05}},
+        {"a cell emptied", {"20.0", "", "99.5"}, "\"\" is not a number this box takes.", lengths},
+        {"no number", {"20.0", "1-2", "99.5"}, "\"1-2\" is not a number this box takes.", lengths},
+        {"beyond the limit", {"20.0", "150", "99.5"}, "Length must be lower than 100.0 mm.", {0.02, 0.15, 0.0995}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool kept : {false, true}) {
+            SCOPED_TRACE(kept ? "kept" : "in a grid");
+            framework::CLimitedRealArrayVariable list(framework::RealListDefinition{
+                .key = "L",
+                .label = "Length",
+                .unit = kLength,
+                .init = lengths,
+                .limits = {.hardMin = 0.0, .hardMax = 0.1, .softMin = 0.0, .softMax = 0.1},
+                .flags = {.decimals = true}});
+            const ShownCases cells = ShownCases::OfCases(list, units);
+            testing::GridRowForm grid(kept ? Texts{} : row.texts);
+            testing::MemoryFormWindow form(Form{100, 100, {}});
+            form.Typed().KeepRow({.variable = &list, .grid = testing::GridRowForm::kGrid, .texts = row.texts});
+            const std::optional<std::string> refusal =
+                kept ? cells.FirstKeptRefusal(form, list, row.texts.size(), units)
+                     : cells.FirstRefusal(grid.Window(), testing::GridRowForm::kGrid, testing::GridRowForm::kRow,
+                                          list, units);
+            EXPECT_EQ(refusal.value_or(""), row.refusal == nullptr ? "" : row.refusal);
+            if (kept)
+                cells.StoreKeptRow(form, list, row.texts.size(), units);
+            else
+                cells.StoreRow(grid.Window(), testing::GridRowForm::kGrid, testing::GridRowForm::kRow, list, units);
+            ASSERT_EQ(list.values.size(), row.stored.size());
+            for (std::size_t i = 0; i < row.stored.size(); ++i)
+                EXPECT_DOUBLE_EQ(list.values[i], row.stored[i]) << i;
+            if (row.stored == lengths) {
+                EXPECT_EQ(list.values, lengths) << "exactly";
+            }
+        }
+    }
+
+    // A kept row laid out at more cells than it holds has an empty cell, at
+    // fewer the first of its texts.
+    framework::CRealArrayVariable plain(
+        framework::RealListDefinition{.key = "P", .label = "P", .unit = kLength, .flags = {.decimals = true}});
+    testing::MemoryFormWindow form(Form{100, 100, {}});
+    form.Typed().KeepRow({.variable = &plain, .grid = 1, .texts = {"1", "2"}});
+    const ShownCases none;
+    EXPECT_EQ(none.FirstKeptRefusal(form, plain, 3, units).value_or(""), "\"\" is not a number this box takes.");
+    EXPECT_FALSE(none.FirstKeptRefusal(form, plain, 1, units));
+    none.StoreKeptRow(form, plain, 1, units);
+    EXPECT_EQ(plain.values, std::vector<double>{0.001});
 }
 
 // A case far beyond 10^15 shows with the edits' exponent, never its 300

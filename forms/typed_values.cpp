@@ -42,6 +42,14 @@ const TypedRow* TypedValues::FindRow(const framework::CVariable* variable) const
     return nullptr;
 }
 
+std::vector<std::string> TypedValues::RowTexts(const framework::CVariable* variable, std::size_t count) const {
+    std::vector<std::string> texts;
+    if (const TypedRow* kept = FindRow(variable))
+        texts = kept->texts;
+    texts.resize(count);
+    return texts;
+}
+
 void TypedValues::Forget(int control) {
     std::erase_if(m_values, [&](const TypedValue& kept) { return kept.edit == control; });
     std::erase_if(m_rows, [&](const TypedRow& kept) { return kept.grid == control; });

@@ -14,6 +14,7 @@
 // owned: whoever binds an edit to data that goes (a load, another
 // document) forgets what was kept for it (FormWindow::Bind does).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ public:
     // (FindRow) whenever it lays the row out.
     void KeepRow(TypedRow row);
     const TypedRow* FindRow(const framework::CVariable* variable) const;
+    // The texts kept for the variable's row as a grid of `count` cells shows
+    // them: the first `count`, empty where fewer are kept (all of them when
+    // none is).
+    std::vector<std::string> RowTexts(const framework::CVariable* variable, std::size_t count) const;
     const std::vector<TypedRow>& Rows() const { return m_rows; }
 
     // Forgets what was kept from an edit or a grid.

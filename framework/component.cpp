@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cassert>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "framework/calyx_exception.h"
 #include "platform/archive.h"
@@ -115,19 +118,45 @@ CScalarVariable<T>* asScalar(VariableEntry& entry) {
     return static_cast<CScalarVariable<T>*>(entry.variable);
 }
 
+// The series of a varied variable onto the same variable of another
+// component: varied where it may be, with the other's case values where it
+// has any.
 template <typename T>
-void transferEntry(const VariableEntry& previousEntry, VariableEntry& entry, const CComponent& component) {
+void carrySeries(const VariableEntry& previousEntry, VariableEntry& entry) {
     const CScalarVariable<T>* previous = asScalar<T>(previousEntry);
     CScalarVariable<T>* variable = asScalar<T>(entry);
-    if (previous->varied) {
-        if (variable->parametric)
-            variable->varied = true;
-        if (!previous->caseValues.empty())
-            variable->caseValues = previous->caseValues;
-    } else {
-        if (variable->parametric)
-            variable->varied = false;
-        variable->SetCaseCount(component.GetCaseCount());
+    if (variable->parametric)
+        variable->varied = true;
+    if (!previous->caseValues.empty())
+        variable->caseValues = previous->caseValues;
+}
+
+template <typename T>
+void transferEntry(const VariableEntry& previousEntry, VariableEntry& entry, const CComponent& component) {
+    if (asScalar<T>(previousEntry)->varied) {
+        carrySeries<T>(previousEntry, entry);
+        return;
+    }
+    CScalarVariable<T>* variable = asScalar<T>(entry);
+    if (variable->parametric)
+        variable->varied = false;
+    variable->SetCaseCount(component.GetCaseCount());
+}
+
+// Calls `apply` with the std::type_identity of the value type of an entry
+// of `kind`.
+template <typename Apply>
+void withValueType(int kind, Apply&& apply) {
+    switch (kind) {
+        case kRealKind:
+            apply(std::type_identity<double>{});
+            break;
+        case kIntegerKind:
+            apply(std::type_identity<int>{});
+            break;
+        default:
+            apply(std::type_identity<std::string>{});
+            break;
     }
 }
 
@@ -283,18 +312,16 @@ void CComponent::TransferParametricValues(const CComponent& previous) {
         VariableEntry& entry = index[i];
         if (previousEntry.kind != entry.kind)
             continue;  // not the same class after all
-        switch (entry.kind) {
-            case kRealKind:
-                transferEntry<double>(previousEntry, entry, *this);
-                break;
-            case kIntegerKind:
-                transferEntry<int>(previousEntry, entry, *this);
-                break;
-            default:
-                transferEntry<std::string>(previousEntry, entry, *this);
-                break;
-        }
+        withValueType(entry.kind,
+                      [&]<typename T>(std::type_identity<T>) { transferEntry<T>(previousEntry, entry, *this); });
     }
+}
+
+void CComponent::TransferSeries(const std::vector<VariableEntry>& series) {
+    for (VariableEntry& entry : index)
+        for (const VariableEntry& from : series)
+            if (from.kind == entry.kind && from.variable->key == entry.variable->key)
+                withValueType(entry.kind, [&]<typename T>(std::type_identity<T>) { carrySeries<T>(from, entry); });
 }
 
 void CComponent::AppendVariablesToGroup(std::vector<ParameterGroup>& groups) const {

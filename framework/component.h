@@ -129,6 +129,11 @@ public:
     void GetInactiveParametricVariables(std::vector<VariableEntry>& out) const;
     // Carries the parametric settings of the component this one replaces.
     void TransferParametricValues(const CComponent& previous);
+    // Carries `series`, varied variables of another component, onto this
+    // component's variables of the same key and kind, as
+    // TransferParametricValues carries a varied variable: varied where it
+    // may be, with the other's case values where it has any.
+    void TransferSeries(const std::vector<VariableEntry>& series);
     void DeleteRealVariables();
     void DeleteIntegerVariables();
     void DeleteStringVariables();

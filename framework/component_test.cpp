@@ -211,6 +211,46 @@ TEST(ComponentTest, TransferParametricValues) {
     EXPECT_EQ(next.Integer("Passes")->caseValues, (std::vector<int>{2, 2})) << "refilled with the case count";
 }
 
+// The series given reach the variables of their key and kind, whatever the
+// components' names, and nothing else changes.
+TEST(ComponentTest, TransferSeriesCarriesOnlyTheSeriesGiven) {
+    TestComponent previous("Old");
+    const auto vary = [](CVariable* variable) {
+        variable->varied = true;
+        return variable;
+    };
+    vary(previous.Real("EvapTemp"));
+    previous.Real("EvapTemp")->caseValues = {260, 270};
+    vary(previous.Integer("Same"));
+    previous.Integer("Same")->caseValues = {3, 4};
+    vary(previous.Real("Fixed"));  // varied although not parametric
+    previous.Real("Fixed")->caseValues = {5, 6};
+    vary(previous.Integer("Passes"));  // without case values
+    vary(previous.Real("Area"));       // not among the series given
+    previous.Real("Area")->caseValues = {1, 2};
+
+    TestComponent next("Old");
+    next.Integer("Passes")->caseValues = {7, 7};
+    next.Text("Same")->caseValues = {"a", "b"};
+    next.TransferSeries({{previous.Real("EvapTemp"), kRealKind},
+                         {previous.Integer("Same"), kIntegerKind},
+                         {previous.Real("Fixed"), kRealKind},
+                         {previous.Integer("Passes"), kIntegerKind}});
+    EXPECT_TRUE(next.Real("EvapTemp")->varied);
+    EXPECT_EQ(next.Real("EvapTemp")->caseValues, (std::vector<double>{260, 270}));
+    EXPECT_TRUE(next.Integer("Same")->varied);
+    EXPECT_EQ(next.Integer("Same")->caseValues, (std::vector<int>{3, 4}));
+    EXPECT_FALSE(next.Text("Same")->varied) << "the same key of another kind";
+    EXPECT_EQ(next.Text("Same")->caseValues, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(next.Real("Fixed")->varied) << "only a parametric variable becomes varied";
+    EXPECT_EQ(next.Real("Fixed")->caseValues, (std::vector<double>{5, 6}));
+    EXPECT_TRUE(next.Integer("Passes")->varied);
+    EXPECT_EQ(next.Integer("Passes")->caseValues, (std::vector<int>{7, 7}))
+        << "a series without values keeps its own";
+    EXPECT_FALSE(next.Real("Area")->varied);
+    EXPECT_TRUE(next.Real("Area")->caseValues.empty());
+}
+
 TEST(ComponentTest, RecordByteForByte) {
     TestComponent c("Coil \xE9");
     c.Real("EvapTemp")->varied = true;

@@ -52,9 +52,12 @@ std::string ReplacedName(const std::string& path, platform::FileOwner owner) {
 }
 
 // Whether the file remembered at `known` is the file at `path` and changed
-// since `stamp`.
-bool RememberedChangedAt(const std::string& known, const platform::FileStamp& stamp, const std::string& path) {
-    return !known.empty() && platform::sameFile(known, path) && platform::changedSince(stamp, known);
+// since `stamp`; `now`, a stamp of `path` taken a moment before, stands for
+// its bytes where `known` is that same path.
+bool RememberedChangedAt(const std::string& known, const platform::FileStamp& stamp, const std::string& path,
+                         const platform::FileStamp& now = {}) {
+    return !known.empty() && platform::sameFile(known, path) &&
+           platform::changedSince(stamp, known, known == path ? now : platform::FileStamp{});
 }
 
 // Once the bytes of the file at `path` are known here (a stamp of what was
@@ -81,12 +84,20 @@ void CKnownFile::Forget() {
     m_stamp = {};
 }
 
-bool CKnownFile::ChangedAt(const std::string& path) const { return RememberedChangedAt(m_path, m_stamp, path); }
+bool CKnownFile::ChangedAt(const std::string& path, const platform::FileStamp& now) const {
+    return RememberedChangedAt(m_path, m_stamp, path, now);
+}
 
-std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
-                                                  const std::function<bool()>& changedSinceKnown,
-                                                  const std::string& since, const SaveRefusal& refusal,
-                                                  platform::FileOwner owner) {
+namespace {
+
+// SaveUnlessKept with a memory that says whether the file at `path` changed
+// since (`changedSinceKnown`, given the stamp of `path` as the save begins)
+// and holds `remembered` of `path` itself (a default stamp: nothing).
+std::optional<platform::FileStamp> SaveUnlessChanged(
+    const std::string& path, std::string_view bytes,
+    const std::function<bool(const platform::FileStamp& now)>& changedSinceKnown,
+    const platform::FileStamp& remembered, const std::string& since, const SaveRefusal& refusal,
+    platform::FileOwner owner) {
     const auto refuseIfSo = [&] {
         if (!refusal)
             return;
@@ -95,9 +106,9 @@ std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::
     };
     // Taken first: a change after it, the question's time included, is
     // found before the rename.
-    platform::FileStamp accepted = platform::stampFile(path);
+    platform::FileStamp accepted = platform::stampFile(path, remembered);
     refuseIfSo();
-    if (changedSinceKnown() && !MayReplace(ReplacedName(path, owner), since))
+    if (changedSinceKnown(accepted) && !MayReplace(ReplacedName(path, owner), since))
         return std::nullopt;
     // The file the save replaces is settled as it begins: a link put at
     // `path` later is replaced, not followed.
@@ -121,6 +132,16 @@ std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::
         owner);
 }
 
+}  // namespace
+
+std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
+                                                  const CKnownFile& known, const std::string& since,
+                                                  const SaveRefusal& refusal, platform::FileOwner owner) {
+    return SaveUnlessChanged(
+        path, bytes, [&](const platform::FileStamp& now) { return known.ChangedAt(path, now); },
+        known.Path() == path ? known.Stamp() : platform::FileStamp{}, since, refusal, owner);
+}
+
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp) {
     EndUnreadMemory(path, stamp);
     ProgramFiles()[KeyOf(path)] = {path, stamp};
@@ -141,15 +162,18 @@ bool SaveProgramFile(const std::string& path, std::string_view bytes, platform::
         return false;
     // An unread file was asked about above: what it holds is not another's
     // change since a read.
-    const auto changed = [&] {
+    const auto changed = [&](const platform::FileStamp& now) {
         for (const auto& [key, known] : ProgramFiles()) {
-            if (!known.stamp.unread && RememberedChangedAt(known.path, known.stamp, path))
+            if (!known.stamp.unread && RememberedChangedAt(known.path, known.stamp, path, now))
                 return true;
         }
         return false;
     };
+    const auto here = ProgramFiles().find(KeyOf(path));
+    const platform::FileStamp remembered =
+        here != ProgramFiles().end() && here->second.path == path ? here->second.stamp : platform::FileStamp{};
     const std::optional<platform::FileStamp> written =
-        SaveUnlessKept(path, bytes, changed, "the program read or wrote it", {}, owner);
+        SaveUnlessChanged(path, bytes, changed, remembered, "the program read or wrote it", {}, owner);
     if (!written)
         return false;
     std::erase_if(ProgramFiles(), [&](const auto& entry) { return platform::sameFile(entry.second.path, path); });

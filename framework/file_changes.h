@@ -46,8 +46,11 @@ public:
 
     // Whether `path` names the file remembered (by its own path or another
     // name of the same file) and that file changed since
-    // (platform::changedSince at the remembered path).
-    bool ChangedAt(const std::string& path) const;
+    // (platform::changedSince at the remembered path). `now`, when given, is
+    // a stamp of `path` taken a moment before: where `path` is the
+    // remembered path, the bytes it hashed stand for the file's while the
+    // path shows the status it took.
+    bool ChangedAt(const std::string& path, const platform::FileStamp& now = {}) const;
 
 private:
     std::string m_path;
@@ -68,10 +71,15 @@ using SaveRefusal = std::function<std::optional<std::string>()>;
 // Writes `bytes` to the file behind the links at `path`
 // (platform::writeFileBehindLinks) unless the engineer keeps another's
 // version there. `refusal`, when given, is asked first; a reason throws
-// CSaveRefused before any question. `changedSinceKnown` tells whether the
-// file changed since the program read or wrote it; when it did, asks
+// CSaveRefused before any question. `known` is the file as the window last
+// read or wrote it; when the file at `path` changed since
+// (CKnownFile::ChangedAt), asks
 // "<path> has changed since <since>.\nDo you want to replace it?" (Yes/No,
-// No the default, a text in UTF-8), and No writes nothing. A question names
+// No the default, a text in UTF-8), and No writes nothing. The file there is
+// stamped as the save begins, and that stamp's bytes are the ones the check
+// of `known` compares: nothing is read for it where the status of `path`
+// vouches for what `known` holds of that path (platform::stampFile), and
+// nothing again for the check (platform::changedSince). A question names
 // the file the save would replace: behind links that the save follows,
 // "<path> (a link to <file>)"; a link that another member put at a data
 // folder's file is not followed, and the question names `path`, which the
@@ -93,8 +101,8 @@ using SaveRefusal = std::function<std::optional<std::string>()>;
 // folder). The stamp of what was written; nullopt after a No. Throws
 // platform::FileError when the file cannot be written.
 std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
-                                                  const std::function<bool()>& changedSinceKnown,
-                                                  const std::string& since, const SaveRefusal& refusal = {},
+                                                  const CKnownFile& known, const std::string& since,
+                                                  const SaveRefusal& refusal = {},
                                                   platform::FileOwner owner = platform::FileOwner::user);
 
 // The program's memory of component files and catalogues, one per path

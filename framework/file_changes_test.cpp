@@ -158,6 +158,56 @@ public:
     }
 };
 
+// Before it writes, a save reads the file it replaces once, for the stamp
+// it begins with, whose bytes the check of the window's or the program's
+// memory takes too; and not at all where the status of the file vouches for
+// the stamp remembered of it.
+TEST(FileChangesTest, ASaveReadsTheFileItReplacesAtMostOnceBeforeItWrites) {
+    const struct {
+        const char* name;
+        bool program;  // the program's memory, else a window's
+        bool vouches;  // remembered by a read long after the file's last write
+        int reads;
+    } rows[] = {
+        {"a window's file, saved just now", false, false, 1},
+        {"a window's file, read long after its last write", false, true, 0},
+        {"the program's file, saved just now", true, false, 1},
+        {"the program's file, read long after its last write", true, true, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-changes");
+        const std::string file = folder.file("ListaMateriales.bin");
+        ForgetProgramFiles();
+        std::optional<platform::FileStamp> stamp = platform::writeFileAtomically(file, "saved before");
+        ASSERT_TRUE(stamp.has_value());
+        if (row.vouches) {
+            stamp = platform::stampFile(file);
+            stamp->timesVouch = true;
+        }
+        CKnownFile known;
+        if (row.program)
+            RememberProgramFile(file, *stamp);
+        else
+            known.Remember(file, *stamp);
+        testing::RecordingPresenter presenter;
+        bool writing = false;
+        int reads = 0;
+        const platform::testing::ScopedStepObserver observer([&](FileStep step, const fs::path& at) {
+            writing = writing || step == FileStep::temporaryWritten;
+            reads += !writing && step == FileStep::pieceRead && at == fs::path(file);
+        });
+        if (row.program)
+            EXPECT_TRUE(SaveProgramFile(file, "saved again"));
+        else
+            EXPECT_TRUE(SaveUnlessKept(file, "saved again", known, "this window opened or saved it").has_value());
+        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_EQ(reads, row.reads);
+        EXPECT_EQ(*platform::testing::fileBytes(file), "saved again");
+    }
+    ForgetProgramFiles();
+}
+
 // The window's own memory: a Yes to the first question lets the save
 // replace what was there when it was asked; a change while the question is
 // up, or after the answer, asks again.
@@ -182,8 +232,8 @@ TEST(FileChangesTest, AChangeWhileAskedOrAfterTheAnswerAsksAgain) {
                 again();
             }
         });
-        const std::optional<platform::FileStamp> written = SaveUnlessKept(
-            file, "mine", [&] { return known.ChangedAt(file); }, "this window opened or saved it");
+        const std::optional<platform::FileStamp> written =
+            SaveUnlessKept(file, "mine", known, "this window opened or saved it");
         ASSERT_EQ(presenter.boxes.size(), 2u);
         EXPECT_EQ(presenter.boxes[0].text,
                   file + " has changed since this window opened or saved it.\nDo you want to replace it?");
@@ -327,13 +377,12 @@ TEST(FileChangesTest, ARefusalAtAnyStepOfTheSaveWritesNothing) {
         });
         std::string refused;
         try {
-            SaveUnlessKept(
-                file, "mine", [&] { return known.ChangedAt(file); }, "this window opened or saved it",
-                [&]() -> std::optional<std::string> {
-                    if (refusing)
-                        return reason;
-                    return std::nullopt;
-                });
+            SaveUnlessKept(file, "mine", known, "this window opened or saved it",
+                           [&]() -> std::optional<std::string> {
+                               if (refusing)
+                                   return reason;
+                               return std::nullopt;
+                           });
         } catch (const CSaveRefused& failure) {
             refused = failure.what();
         }

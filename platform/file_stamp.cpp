@@ -79,6 +79,10 @@ bool holdsBytesOf(const FileStamp& earlier, int fd, const std::filesystem::path&
 }  // namespace
 
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
+    return changedSince(earlier, path, FileStamp{});
+}
+
+bool changedSince(const FileStamp& earlier, const std::filesystem::path& path, const FileStamp& taken) {
     const FileStamp now = statOf(path);
     if (!now.present)
         return false;
@@ -96,6 +100,9 @@ bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
         return !sameTimes(earlier, now);
     if (earlier.timesVouch && sameTimes(earlier, now))
         return false;
+    // Nothing has moved at the path since `taken` read it.
+    if (taken.hashed && !taken.unread && sameStatus(taken, now) && sameTimes(taken, now))
+        return taken.contentHash != earlier.contentHash;
     const Descriptor file = openToRead(path);
     if (!holdsBytesOf(earlier, file.get(), path))
         return true;

@@ -57,6 +57,10 @@ struct FileStamp {
 // against what was there when it began. Defined beside readUserFile, whose
 // one read it shares.
 FileStamp stampFile(const std::filesystem::path& path);
+// The same where `remembered`, a stamp of that same path, may still stand:
+// `remembered` itself, nothing read, when the status of the path vouches
+// for it (statusVouchesFor), which is the stamp a read would give.
+FileStamp stampFile(const std::filesystem::path& path, const FileStamp& remembered);
 
 // Identity, size, times and kind from a file's status (for a stamp taken
 // as a file is read).
@@ -79,6 +83,10 @@ void takeStatus(FileStamp& stamp, const struct stat& status);
 // reason. An unread stamp is changed by anything there now, a folder or a
 // pipe too: what was there is unknown.
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path);
+// The same where `taken` is a stamp of that same path taken a moment before
+// (stampFile): while the path shows the very status it took, the bytes it
+// hashed are the bytes there, and they are not read again.
+bool changedSince(const FileStamp& earlier, const std::filesystem::path& path, const FileStamp& taken);
 
 // Whether the file at `path`, which a save has just moved there from the
 // path stamped in `earlier` (an exchange of names, which changes a file's

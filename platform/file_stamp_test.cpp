@@ -102,7 +102,61 @@ TEST(FileStamp, TellsAChangedFileFromOneMerelyTouchedOrWrittenAgainAlike) {
         EXPECT_EQ(stamp.present, row.presentAtFirst);
         row.meanwhile(file);
         EXPECT_EQ(changedSince(stamp, file), row.changed);
+        // The same with the bytes of a stamp taken a moment before.
+        EXPECT_EQ(changedSince(stamp, file, stampFile(file)), row.changed);
     }
+}
+
+// A stamp of the path taken a moment before stands for the bytes there
+// while the path shows the very status it took: they are not read again.
+// Once anything the status shows has moved, the file is read.
+TEST(FileStamp, AStampJustTakenStandsForTheBytesWhileThePathShowsItsStatus) {
+    const auto nothing = [](const fs::path&) {};
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path&)> before;  // before the stamp is taken
+        std::function<void(const fs::path&)> after;   // after it
+        bool changed;
+        bool read;
+    };
+    const Row rows[] = {
+        {"written again with the same bytes", [](const fs::path& f) { put(f, "study v1"); }, nothing, false, false},
+        {"written in place with other bytes", [](const fs::path& f) { put(f, "study v2"); }, nothing, true, false},
+        {"touched after the stamp was taken", nothing, [](const fs::path& f) { setTimes(f, 1000000000); }, false,
+         true},
+        {"written in place after the stamp was taken", nothing,
+         [](const fs::path& f) {
+             put(f, "study v2");
+             setTimes(f, 1000000000);
+         },
+         true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-stamp");
+        const fs::path file = folder.path() / "a.tcf";
+        put(file, "study v1");
+        const FileStamp earlier = stampFile(file);
+        ASSERT_FALSE(earlier.timesVouch) << "written just now: the comparison must read or take the bytes";
+        row.before(file);
+        const FileStamp taken = stampFile(file);
+        row.after(file);
+        int pieces = 0;
+        const testing::ScopedStepObserver count(
+            [&](FileStep step, const fs::path&) { pieces += step == FileStep::pieceRead; });
+        EXPECT_EQ(changedSince(earlier, file, taken), row.changed);
+        EXPECT_EQ(pieces > 0, row.read);
+    }
+    // Nothing taken: the file is read.
+    calyx::testing::TempFolder folder("file-stamp");
+    const fs::path file = folder.path() / "a.tcf";
+    put(file, "study v1");
+    const FileStamp earlier = stampFile(file);
+    int pieces = 0;
+    const testing::ScopedStepObserver count(
+        [&](FileStep step, const fs::path&) { pieces += step == FileStep::pieceRead; });
+    EXPECT_FALSE(changedSince(earlier, file, FileStamp{}));
+    EXPECT_GT(pieces, 0);
 }
 
 // A file opened through a link stays unchanged while the link leads to the
@@ -427,6 +481,46 @@ TEST(FileStamp, TheStatusAloneVouchesOnlyForTheVeryFileStampedWhoseTimesVouch) {
         EXPECT_EQ(statusVouchesFor(stamp, file), row.vouches);
         EXPECT_LE(statuses, 1);
         EXPECT_EQ(pieces, 0);
+    }
+}
+
+// A stamp taken where a remembered one may still stand is that one, nothing
+// read, while the status vouches for it; else the file is read and stamped
+// as it is.
+TEST(FileStamp, AStampTakesTheRememberedOneOnlyWhereTheStatusVouchesForIt) {
+    struct Row {
+        const char* name;
+        bool timesVouch;
+        const char* meanwhile;  // written in place, if anything
+        bool remembered;
+    };
+    const Row rows[] = {
+        {"unchanged", true, nullptr, true},
+        {"unchanged, remembered within a clock step of its write", false, nullptr, false},
+        {"written again in place, the same size", true, "study v2", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-stamp");
+        const fs::path file = folder.path() / "a.tcf";
+        put(file, "study v1");
+        setTimes(file, 1000000000);
+        FileStamp remembered = readUserFile(file, kLargestUserDataFile).stamp;
+        remembered.timesVouch = row.timesVouch;
+        if (row.meanwhile != nullptr)
+            put(file, row.meanwhile);
+        int pieces = 0;
+        FileStamp stamp;
+        {
+            const testing::ScopedStepObserver count(
+                [&](FileStep step, const fs::path&) { pieces += step == FileStep::pieceRead; });
+            stamp = stampFile(file, remembered);
+        }
+        EXPECT_EQ(pieces == 0, row.remembered);
+        const FileStamp read = stampFile(file);
+        EXPECT_EQ(stamp.contentHash, read.contentHash);
+        EXPECT_EQ(stamp.changed_ns, read.changed_ns);
+        EXPECT_EQ(stamp.timesVouch, row.remembered || read.timesVouch);
     }
 }
 

@@ -153,6 +153,10 @@ FileStamp stampFile(const std::filesystem::path& path) {
     return readFile(path, kLargestUserDataFile, Keep::hash).stamp;
 }
 
+FileStamp stampFile(const std::filesystem::path& path, const FileStamp& remembered) {
+    return statusVouchesFor(remembered, path) ? remembered : stampFile(path);
+}
+
 UserFile readUserFileHead(const std::filesystem::path& path, std::size_t head) {
     return readFile(path, head, Keep::head);
 }

@@ -12,7 +12,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/byte_hash.h"
 #include "platform/descriptor.h"
 #include "platform/working_file.h"
 
@@ -31,12 +30,20 @@ constexpr std::chrono::milliseconds kFolderFlockWait{100};
 
 std::string systemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
-// The byte of the folder that a lock file's name locks (the name's ByteHash):
-// the names of the program's sets give bytes of their own; two names that
-// gave one byte would only make their sets wait for each other. Shifted to
-// a positive offset that a one-byte lock can take.
+// The byte of the folder that a lock file's name locks: the name's FNV-1a
+// hash (64 bits; each byte, as unsigned, xored in, then times the prime),
+// shifted to a positive offset that a one-byte lock can take. Every copy of
+// the program on the folder must pick the same byte (working_files_lock.h).
+// The names of the program's sets give bytes of their own; two names that
+// gave one byte would only make their sets wait for each other.
 off_t folderByte(const std::filesystem::path& lockFile) {
-    return static_cast<off_t>(byteHashOf(lockFile.filename().native()) >> 2);
+    const std::filesystem::path name = lockFile.filename();
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char byte : name.native()) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001b3ull;
+    }
+    return static_cast<off_t>(hash >> 2);
 }
 
 struct flock oneByte(off_t byte, short type) {

@@ -10,7 +10,9 @@
 // A lock is held on two things at once, each through a descriptor of its own:
 // - The folder of the lock file (bin/): a lock on one byte of the folder, the
 //   byte that the lock file's name picks, so that the sets of one folder stay
-//   apart. A folder opens only to read, and the system then makes only a
+//   apart. Other copies of the program, other builds of it too, lock the same
+//   folder: the byte is the name's FNV-1a hash (64 bits) shifted right by
+//   two, and stays so whatever other hash the program uses. A folder opens only to read, and the system then makes only a
 //   shared lock on it (an open-file-description lock, F_OFD_SETLK with
 //   F_RDLCK); it is taken only while the taker holds an flock on the folder,
 //   which every taker holds for that moment alone, and only when nobody else

@@ -40,6 +40,44 @@ TEST(WorkingFilesLockTest, OneHolderAtATimeWithinTheProcess) {
     EXPECT_EQ(WorkingFilesLock(file, true).state(), State::Held);
 }
 
+// Copies of the program, whatever their build, keep out each other: the byte
+// of the folder a lock holds is the FNV-1a 64 hash of the lock file's name,
+// shifted right by two. "foobar" by the published FNV-1a 64 vector
+// (0x85944171f73967e8); the program's names by the definition (each byte, as
+// unsigned, xored in, then times the prime 0x100000001b3).
+TEST(WorkingFilesLockTest, TheFolderByteIsTheNamesFnv1a64ShiftedByTwo) {
+    const struct {
+        const char* name;
+        off_t byte;
+    } rows[] = {
+        {"foobar", static_cast<off_t>(0x85944171f73967e8ull >> 2)},
+        {kSolverFilesLock, 0x13c1328de323a977},
+        {kPropertyTablesLock, 0x0a4d318aa5d3f044},
+        {kFluidListLock, 0x25e3567a22b94525},
+    };
+    calyx::testing::TempFolder folder("lock");
+    const int other = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    const auto heldByOther = [&](off_t byte) {
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = byte;
+        probe.l_len = 1;
+        EXPECT_EQ(::fcntl(other, F_OFD_GETLK, &probe), 0);
+        return probe.l_type != F_UNLCK;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const WorkingFilesLock lock(folder.path() / row.name, false);
+        ASSERT_TRUE(lock.held());
+        EXPECT_TRUE(heldByOther(row.byte));
+        EXPECT_FALSE(heldByOther(row.byte - 1));
+        EXPECT_FALSE(heldByOther(row.byte + 1));
+    }
+    ::close(other);
+}
+
 // Another process holds the lock until it is killed: the system lets go of
 // it then, and a waiting lock gets it.
 TEST(WorkingFilesLockTest, AHolderThatDiesLetsGo) {

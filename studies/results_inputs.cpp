@@ -6,20 +6,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "auxiliary/shared/cycle_inputs_section.h"
-#include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
+#include "framework/study_case.h"
 #include "platform/archive.h"
 #include "platform/byte_hash.h"
-#include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -277,8 +277,7 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
     return false;
 }
 
-template <typename Study>
-std::uint64_t InputsDigestOf(const Study& study) {
+std::uint64_t InputsDigestOf(const framework::CStudyCase& study) {
     // The results are renamed by the windows that show them and lose the
     // values of failed cases; the name and folder change with every Save
     // As. Neither is an input.
@@ -288,51 +287,17 @@ std::uint64_t InputsDigestOf(const Study& study) {
     return digest.value();
 }
 
-template <typename Study>
-bool OtherInputsThan(const Study& study, std::uint64_t digest, const CResultsSet& results,
-                     const ResultsInputs& known, const RecordedInputsCheck<Study>& check) {
-    if (digest == known.digest)
-        return known.otherThen;
-    if (check)
-        if (const std::optional<bool> recorded = check(study, results))
-            return *recorded;
-    return true;
-}
-
-template <typename Study>
-bool OtherInputsInFile(std::string_view bytes, const std::string& path, const CResultsSet& results,
-                       const ResultsInputs& known, const RecordedInputsCheck<Study>& check) {
-    Study file(Study::kDefaultName);
+bool LoadsAsOpenTakes(framework::CStudyCase& study, std::string_view bytes, const std::string& path) {
     try {
-        file.LoadFromFileBytes(bytes, path);
+        study.LoadFromFileBytes(bytes, path);
     } catch (const framework::CCalyxException& failure) {
         // Case data taken without results they cannot be read with are the
         // file's inputs all the same.
-        if (failure.GetCode() != framework::kCodeWarning)
-            return true;
+        return failure.GetCode() == framework::kCodeWarning;
     } catch (const platform::ArchiveError&) {
-        return true;
+        return false;
     }
-    return OtherInputsThan(file, InputsDigestOf(file), results, known, check);
+    return true;
 }
-
-template std::uint64_t InputsDigestOf(const CTheoreticalCycle&);
-template bool OtherInputsThan(const CTheoreticalCycle&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
-                              const RecordedInputsCheck<CTheoreticalCycle>&);
-template bool OtherInputsInFile<CTheoreticalCycle>(std::string_view, const std::string&, const CResultsSet&,
-                                                   const ResultsInputs&,
-                                                   const RecordedInputsCheck<CTheoreticalCycle>&);
-template std::uint64_t InputsDigestOf(const cycle::CRealCycle&);
-template bool OtherInputsThan(const cycle::CRealCycle&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
-                              const RecordedInputsCheck<cycle::CRealCycle>&);
-template bool OtherInputsInFile<cycle::CRealCycle>(std::string_view, const std::string&, const CResultsSet&,
-                                                   const ResultsInputs&,
-                                                   const RecordedInputsCheck<cycle::CRealCycle>&);
-template std::uint64_t InputsDigestOf(const CStandAloneCorvex&);
-template bool OtherInputsThan(const CStandAloneCorvex&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
-                              const RecordedInputsCheck<CStandAloneCorvex>&);
-template bool OtherInputsInFile<CStandAloneCorvex>(std::string_view, const std::string&, const CResultsSet&,
-                                                   const ResultsInputs&,
-                                                   const RecordedInputsCheck<CStandAloneCorvex>&);
 
 }  // namespace studies

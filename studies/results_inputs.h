@@ -15,10 +15,8 @@
 #include <string_view>
 
 #include "framework/result_table.h"
-
-namespace framework {
-class CResultsSet;
-}
+#include "framework/results_set.h"
+#include "framework/study_case.h"
 
 namespace studies {
 
@@ -68,8 +66,7 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
 // into the file, without a copy of the study and without changing it.
 // Different digests, different inputs; equal digests, almost surely equal
 // inputs.
-template <typename Study>
-std::uint64_t InputsDigestOf(const Study& study);
+std::uint64_t InputsDigestOf(const framework::CStudyCase& study);
 
 // What a study's results know of the inputs they were calculated from.
 struct ResultsInputs {
@@ -92,13 +89,29 @@ using RecordedInputsCheck =
 // inputs they record say (`check`), and where they record none, yes.
 template <typename Study>
 bool OtherInputsThan(const Study& study, std::uint64_t digest, const framework::CResultsSet& results,
-                     const ResultsInputs& known, const RecordedInputsCheck<Study>& check);
+                     const ResultsInputs& known, const RecordedInputsCheck<Study>& check) {
+    if (digest == known.digest)
+        return known.otherThen;
+    if (check)
+        if (const std::optional<bool> recorded = check(study, results))
+            return *recorded;
+    return true;
+}
 
-// The same for the bytes of a study file (`path` names it), read as Open
-// reads them (results it cannot read dropped): a file that does not load as
-// a study of the kind holds other inputs.
+// Whether the bytes of a study file (`path` names it) load into `study`, a
+// fresh study of its kind, as Open takes them: its case data read, results
+// it cannot read dropped.
+bool LoadsAsOpenTakes(framework::CStudyCase& study, std::string_view bytes, const std::string& path);
+
+// OtherInputsThan for the bytes of a study file, read as Open reads them
+// (LoadsAsOpenTakes): a file that does not load as a study of the kind holds
+// other inputs.
 template <typename Study>
 bool OtherInputsInFile(std::string_view bytes, const std::string& path, const framework::CResultsSet& results,
-                       const ResultsInputs& known, const RecordedInputsCheck<Study>& check);
+                       const ResultsInputs& known, const RecordedInputsCheck<Study>& check) {
+    Study file(Study::kDefaultName);
+    return !LoadsAsOpenTakes(file, bytes, path) ||
+           OtherInputsThan(file, InputsDigestOf(file), results, known, check);
+}
 
 }  // namespace studies

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "auxiliary/shared/unit_kinds.h"
 #include "framework/calyx_exception.h"
 #include "framework/named_variable.h"
+#include "framework/results_set.h"
 #include "framework/variable_label_less.h"
 #include "platform/archive.h"
 
@@ -130,7 +132,7 @@ constexpr double kStandAloneInletFlow = 0.2777778;
 
 }  // namespace
 
-CStandAloneCorvex::CStandAloneCorvex(const std::string& name) : CComponent(name) {
+CStandAloneCorvex::CStandAloneCorvex(const std::string& name) : CStudyCase(name) {
     DefineRealVariables();
     DefineIntegerVariables();
     DefineStringVariables();
@@ -138,10 +140,7 @@ CStandAloneCorvex::CStandAloneCorvex(const std::string& name) : CComponent(name)
     RebuildIndex();
 }
 
-CStandAloneCorvex::~CStandAloneCorvex() {
-    m_exchanger.reset();
-    m_results.reset();
-}
+CStandAloneCorvex::~CStandAloneCorvex() = default;
 
 void CStandAloneCorvex::DefineRealVariables() {
     CComponent::DefineRealVariables();
@@ -225,13 +224,7 @@ void CStandAloneCorvex::CopyAll(const CStandAloneCorvex& other) {
         return;
     CopyFrom(other);
     m_exchanger->CopyFrom(*other.m_exchanger);
-    if (other.m_results == nullptr) {
-        m_results.reset();
-        return;
-    }
-    auto copy = std::make_unique<framework::CResultsSet>();
-    copy->Assign(*other.m_results);
-    m_results = std::move(copy);
+    CopyResultsFrom(other);
 }
 
 void CStandAloneCorvex::GetInactiveVariedVariables(std::vector<VariableEntry>& out) const {
@@ -250,13 +243,6 @@ int CStandAloneCorvex::GetCaseCount() const {
     if (Choice("Parametrics") == 0 || CountVariedVariables() == 0)
         return 1;
     return CComponent::GetCaseCount();
-}
-
-void CStandAloneCorvex::SaveToArchive(platform::ArchiveWriter& ar) const {
-    SaveInputsToArchive(ar, {});
-    ar.writeInt32(m_results != nullptr ? 1 : 0);
-    if (m_results != nullptr)
-        m_results->Store(ar);
 }
 
 void CStandAloneCorvex::SaveInputsToArchive(platform::ArchiveWriter& ar,
@@ -293,7 +279,7 @@ void CStandAloneCorvex::LoadFromArchive(platform::ArchiveReader& ar) {
     }
     ApplyArchiveRecord(record);
     m_exchanger->CopyFrom(exchanger);
-    m_results = std::move(results);
+    SetResults(std::move(results));
     if (resultsDiscarded)
         throw framework::CCalyxException(kStandAloneResultsDiscarded, framework::kCodeWarning);
 }

@@ -17,12 +17,11 @@
 #include <vector>
 
 #include "components/heat_exchanger.h"
-#include "framework/component.h"
-#include "framework/results_set.h"
+#include "framework/study_case.h"
 
 namespace studies {
 
-class CStandAloneCorvex : public framework::CComponent {
+class CStandAloneCorvex : public framework::CStudyCase {
 public:
     static constexpr const char* kDefaultName = "StandAlone";
     // "MX²" in the program's code page.
@@ -38,10 +37,9 @@ public:
     // The study's variables that the working mode and choices use, sorted
     // by label (the exchanger's are not included).
     void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
-    void SaveToArchive(platform::ArchiveWriter& ar) const override;
-    // What SaveToArchive writes before the results, without the variables
-    // whose keys `leftOut` names: the inputs of a calculation, for a digest.
-    void SaveInputsToArchive(platform::ArchiveWriter& ar, std::initializer_list<std::string_view> leftOut) const;
+    // The study's own variables, then the exchanger's record.
+    void SaveInputsToArchive(platform::ArchiveWriter& ar,
+                             std::initializer_list<std::string_view> leftOut) const override;
     // Reads a document into a freshly built study; the exchanger is always
     // a Corvex exchanger with air and OutletFlow 1. Results that cannot be
     // read are dropped: CCalyxException code 0. Bytes after a flag without
@@ -71,10 +69,6 @@ public:
     bool IsCondenser() const;
 
     components::CHeatExchanger* GetExchanger() const { return m_exchanger.get(); }
-    framework::CResultsSet* GetResults() const { return m_results.get(); }
-    void SetResults(std::unique_ptr<framework::CResultsSet> results) { m_results = std::move(results); }
-    // Hands the stored results over: the study holds none after.
-    std::unique_ptr<framework::CResultsSet> TakeResults() { return std::move(m_results); }
     // Filled and read by the view.
     std::vector<framework::VariableEntry>& GetInactiveVaried() { return m_inactiveVaried; }
 
@@ -84,7 +78,6 @@ private:
     void MakeCorvex(components::CHeatExchanger& exchanger) const;
 
     std::unique_ptr<components::CHeatExchanger> m_exchanger;
-    std::unique_ptr<framework::CResultsSet> m_results;
     std::vector<framework::VariableEntry> m_inactiveVaried;
 };
 

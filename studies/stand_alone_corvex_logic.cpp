@@ -99,32 +99,6 @@ constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureO
                                   kSubcoolingOption,          kSubcoolingEdit,         kSubcoolingUnit};
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
 
-// The series of a varied variable onto the same variable of another
-// component, varied there too.
-template <typename T>
-void CarrySeriesOf(const framework::CVariable& from, framework::CVariable& to) {
-    const auto* source = dynamic_cast<const framework::CScalarVariable<T>*>(&from);
-    auto* target = dynamic_cast<framework::CScalarVariable<T>*>(&to);
-    if (source == nullptr || target == nullptr)
-        return;
-    target->varied = true;
-    target->caseValues = source->caseValues;
-}
-
-void CarrySeries(const framework::VariableEntry& from, const framework::VariableEntry& to) {
-    switch (from.kind) {
-        case framework::kRealKind:
-            CarrySeriesOf<double>(*from.variable, *to.variable);
-            break;
-        case framework::kIntegerKind:
-            CarrySeriesOf<int>(*from.variable, *to.variable);
-            break;
-        default:
-            CarrySeriesOf<std::string>(*from.variable, *to.variable);
-            break;
-    }
-}
-
 }  // namespace
 
 CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(forms::FormWindow& form, StandAloneCorvexHost& host,
@@ -770,12 +744,11 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     // variable, used by the new exchanger's configuration); the others go,
     // and so do the file's own series (another study's cases) that the
     // study does not vary. Those that go are asked about first, each
-    // parameter named once.
-    components::CHeatExchanger probe("");
-    probe.CopyFrom(loaded);
-    probe.FindIntegerVariable("OutletFlow")->value = 1;
+    // parameter named once. The study's exchanger always works with the
+    // air's flow given (OutletFlow 1), and the file's is judged so.
+    loaded.FindIntegerVariable("OutletFlow")->value = 1;
     std::vector<framework::VariableEntry> used;
-    probe.GetActiveVariables(used);
+    loaded.GetActiveVariables(used);
     const auto among = [](const std::vector<framework::VariableEntry>& entries,
                           const framework::VariableEntry& entry) {
         return std::any_of(entries.begin(), entries.end(), [&](const framework::VariableEntry& other) {
@@ -793,12 +766,8 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     if (!ConfirmDropInactiveVariables(dropped))
         return;
     const int cases = Study().GetCaseCount();
-    for (const framework::VariableEntry& entry : loaded.GetIndex())
-        for (const framework::VariableEntry& series : kept)
-            if (series.kind == entry.kind && series.variable->key == entry.variable->key)
-                CarrySeries(series, entry);
+    loaded.TransferSeries(kept);
     exchanger.CopyFrom(loaded);
-    exchanger.FindIntegerVariable("OutletFlow")->value = 1;
     // Every value that is not varied holds one case per case of the study
     // while the study varies any. A study that varies nothing keeps the
     // file's values as they are, so that loading the exchanger it holds

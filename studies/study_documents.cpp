@@ -350,8 +350,7 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
         return false;
     std::optional<platform::FileStamp> written;
     try {
-        written = framework::SaveUnlessKept(
-            path, m_study->FileBytes(), [&] { return m_known.ChangedAt(path); }, kSinceThisWindow, shownElsewhere);
+        written = framework::SaveUnlessKept(path, m_study->FileBytes(), m_known, kSinceThisWindow, shownElsewhere);
     } catch (const framework::CSaveRefused& refused) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, refused.what());
         return false;

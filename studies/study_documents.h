@@ -49,7 +49,7 @@ struct StudyFileType {
     const char* studyName = "";
 };
 
-// Study: a framework::CComponent with a constructor from its name, a
+// Study: a framework::CStudyCase with a constructor from its name, a
 // kDefaultName, CopyAll (variables, members and results) and the text
 // variables "LoadFileName" and "LoadFilePath".
 template <typename Study>

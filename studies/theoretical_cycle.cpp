@@ -1,11 +1,14 @@
 #include "studies/theoretical_cycle.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <string_view>
 
 #include "auxiliary/shared/unit_kinds.h"
 #include "framework/calyx_exception.h"
 #include "framework/result_variable.h"
+#include "framework/results_set.h"
 #include "framework/variable_label_less.h"
 #include "platform/archive.h"
 
@@ -204,7 +207,7 @@ bool isAnyOf(std::string_view key, std::initializer_list<std::string_view> keys)
 
 }  // namespace
 
-CTheoreticalCycle::CTheoreticalCycle(const std::string& name) : CComponent(name) {
+CTheoreticalCycle::CTheoreticalCycle(const std::string& name) : CStudyCase(name) {
     DefineRealVariables();
     DefineIntegerVariables();
     DefineStringVariables();
@@ -240,13 +243,7 @@ void CTheoreticalCycle::DefineTables() {
 
 void CTheoreticalCycle::CopyAll(const CTheoreticalCycle& other) {
     CopyFrom(other);
-    if (other.m_results == nullptr) {
-        m_results.reset();
-        return;
-    }
-    auto copy = std::make_unique<framework::CResultsSet>();
-    copy->Assign(*other.m_results);
-    m_results = std::move(copy);
+    CopyResultsFrom(other);
 }
 
 void CTheoreticalCycle::GetActiveVariables(std::vector<VariableEntry>& out) const {
@@ -356,18 +353,6 @@ void CTheoreticalCycle::AppendVariablesToGroup(std::vector<framework::ParameterG
     groups.front().caption = kDefaultName;
 }
 
-void CTheoreticalCycle::SaveToArchive(platform::ArchiveWriter& ar) const {
-    SaveInputsToArchive(ar, {});
-    ar.writeInt32(m_results != nullptr ? 1 : 0);
-    if (m_results != nullptr)
-        m_results->Store(ar);
-}
-
-void CTheoreticalCycle::SaveInputsToArchive(platform::ArchiveWriter& ar,
-                                            std::initializer_list<std::string_view> leftOut) const {
-    SaveVariablesToArchive(ar, leftOut);
-}
-
 void CTheoreticalCycle::LoadFromArchive(platform::ArchiveReader& ar) {
     // The record is read into a scratch study first, so that a record that
     // ends early or is refused changes nothing here.
@@ -411,7 +396,7 @@ void CTheoreticalCycle::LoadFromArchive(platform::ArchiveReader& ar) {
     takeCases(loaded.realVariables, realVariables);
     takeCases(loaded.integerVariables, integerVariables);
     takeCases(loaded.stringVariables, stringVariables);
-    m_results = std::move(results);
+    SetResults(std::move(results));
     if (resultsDiscarded)
         throw framework::CCalyxException(kResultsDiscarded, framework::kCodeWarning);
 }

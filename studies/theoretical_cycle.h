@@ -8,21 +8,18 @@
 // rating conditions offered for catalogue data and the results of the last
 // calculation, and writes the solver's input file.
 
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "auxiliary/shared/cycle_inputs_section.h"
 #include "components/rating_conditions.h"
-#include "framework/component.h"
 #include "framework/result_table.h"
-#include "framework/results_set.h"
+#include "framework/study_case.h"
 
 namespace studies {
 
-class CTheoreticalCycle : public framework::CComponent {
+class CTheoreticalCycle : public framework::CStudyCase {
 public:
     // The name every study the view creates carries.
     static constexpr const char* kDefaultName = "Theoretical Cycle";
@@ -39,12 +36,6 @@ public:
 
     // The variables the current options use, in label order.
     void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
-    // The component record, an int32 (1 when results follow, else 0) and the
-    // stored results' record, which ends the archive.
-    void SaveToArchive(platform::ArchiveWriter& ar) const override;
-    // What SaveToArchive writes before the results, without the variables
-    // whose keys `leftOut` names: the inputs of a calculation, for a digest.
-    void SaveInputsToArchive(platform::ArchiveWriter& ar, std::initializer_list<std::string_view> leftOut) const;
     // Reads the whole record before anything changes. A record without
     // results followed by more bytes: CCalyxException code 1 ("This file is
     // corrupted..."). A results record that cannot be read: the case data
@@ -106,12 +97,6 @@ public:
     };
     KestrelInputItems GetKestrelInputItems() const;
 
-    framework::CResultsSet* GetResults() const { return m_results.get(); }
-    // Replaces the stored results (none for null).
-    void SetResults(std::unique_ptr<framework::CResultsSet> results) { m_results = std::move(results); }
-    // Hands the stored results over: the study holds none after.
-    std::unique_ptr<framework::CResultsSet> TakeResults() { return std::move(m_results); }
-
     // The six standard compressor rating conditions, built with the study.
     components::CRatingConditionsList* GetRatingConditions() const { return m_ratingConditions.get(); }
 
@@ -122,7 +107,6 @@ public:
 private:
     std::unique_ptr<components::CRatingConditionsList> m_ratingConditions;
     std::vector<framework::VariableEntry> m_droppedParameters;
-    std::unique_ptr<framework::CResultsSet> m_results;
 };
 
 }  // namespace studies

@@ -13,10 +13,6 @@ void FillRow(GridLayout& grid, int row, const std::vector<std::string>& texts) {
         grid.cells.push_back({row, static_cast<int>(i) + 1, texts[i]});
 }
 
-bool IsValueCell(const GridLayout& layout, const GridLayout::Cell& cell) {
-    return cell.row >= layout.fixedRows && cell.column >= layout.fixedColumns;
-}
-
 }  // namespace
 
 GridLayout PointsGridLayout(int count, const std::string& xLabel, const std::string& yLabel,
@@ -62,12 +58,8 @@ void ApplyGridLayout(forms::FormWindow& form, int grid, const GridLayout& layout
     if (refill == GridRefill::emptied)
         form.SetGridShape(grid, {layout.rows, 0, layout.fixedRows, layout.fixedColumns});
     form.SetGridShape(grid, shape);
-    for (const GridLayout::Cell& cell : layout.cells) {
-        const bool kept = refill == GridRefill::typedKept && IsValueCell(layout, cell) &&
-                          !form.GridText(grid, cell.row, cell.column).empty();
-        if (!kept)
-            form.SetGridText(grid, cell.row, cell.column, cell.text);
-    }
+    for (const GridLayout::Cell& cell : layout.cells)
+        form.SetGridText(grid, cell.row, cell.column, cell.text);
     for (const auto& [column, twips] : layout.widths)
         form.SetGridColWidth(grid, column, twips);
     for (const int column : layout.centred)

@@ -60,10 +60,9 @@ GridLayout SetAsideGridLayout(int fixedRows, int captionTwips);
 
 // What laying a grid out again does to the cells it holds.
 enum class GridRefill {
-    emptied,    // every cell emptied first: only the layout's texts show
-    written,    // the layout's texts written over the cells, the others kept
-    typedKept,  // as written, but a value cell that holds a text keeps it
-    resized,    // only the column count and the header rows change
+    emptied,  // every cell emptied first: only the layout's texts show
+    written,  // the layout's texts written over the cells, the others kept
+    resized,  // only the column count and the header rows change
 };
 
 void ApplyGridLayout(forms::FormWindow& form, int grid, const GridLayout& layout, GridRefill refill);

@@ -24,7 +24,6 @@ TEST(CorrelationGridsTest, EachRefillKeepsWhatItSays) {
     const Row rows[] = {
         {dialogs::GridRefill::emptied, "U", "0.5", "", 1500, forms::GridAlign::Center},
         {dialogs::GridRefill::written, "U", "0.5", "8", 1500, forms::GridAlign::Center},
-        {dialogs::GridRefill::typedKept, "U", "7", "8", 1500, forms::GridAlign::Center},
         {dialogs::GridRefill::resized, "old", "7", "8", -1, forms::GridAlign::General},
     };
     const dialogs::CorrelationGridStyle style{

@@ -66,7 +66,62 @@ bool IsVaried(const framework::CComponent& component, const char* key) {
     return component.FindRealVariable(key)->varied;
 }
 
+// What the dialog and its pipes dialog can change in a working cycle: its own
+// variables, the three pipes, the exchanger and the valve.
+void CopyAccessories(const cycle::CRealCycle& from, cycle::CRealCycle& to) {
+    to.CopyFrom(from);
+    to.GetSuctionPipe()->CopyFrom(*from.GetSuctionPipe());
+    to.GetDischargePipe()->CopyFrom(*from.GetDischargePipe());
+    to.GetLiquidPipe()->CopyFrom(*from.GetLiquidPipe());
+    to.GetLiquidSuction()->CopyFrom(*from.GetLiquidSuction());
+    to.GetFourWayValve()->CopyFrom(*from.GetFourWayValve());
+}
+
 }  // namespace
+
+// An edit and what shows it: its section (the simplified pipes, or a lower
+// section's box ticked), the radio of its choice and that radio's handler
+// (none: any choice), and a box of its own ticked (0: none).
+struct AccesoriesDefLogic::EditChoice {
+    int edit;
+    int section;
+    int option;
+    void (AccesoriesDefLogic::*choose)();
+    int box;
+};
+
+const std::vector<AccesoriesDefLogic::EditChoice>& AccesoriesDefLogic::EditChoices() {
+    using Logic = AccesoriesDefLogic;
+    // The rating edits follow the conditions list, whatever the calculation.
+    static const std::vector<EditChoice> choices = {
+        {kFixedTemperatureEdit, kPipesSimplifiedOption, kFixedTemperatureOption, &Logic::OnFixedTemperature, 0},
+        {kAdditionalSubcoolingEdit, kPipesSimplifiedOption, kAdditionalSubcoolingOption,
+         &Logic::OnAdditionalSubcooling, 0},
+        {kSuctionTemperatureEdit, kPipesSimplifiedOption, kSuctionTemperatureOption, &Logic::OnSuctionTemperature,
+         0},
+        {kAdditionalSuperheatEdit, kPipesSimplifiedOption, kAdditionalSuperheatOption,
+         &Logic::OnAdditionalSuperheat, 0},
+        {kConstantExtraScEdit, kLiquidSuctionCheck, kLsSimplifiedOption, &Logic::OnLiquidSuctionSimplified, 0},
+        {kUaEdit, kLiquidSuctionCheck, kGivenUaOption, &Logic::OnGivenUA, 0},
+        {kLsCapacityEdit, kLiquidSuctionCheck, kLsDetailedOption, &Logic::OnLiquidSuctionDetailed, 0},
+        {kLiquidVolumeEdit, kLiquidSuctionCheck, kLsDetailedOption, &Logic::OnLiquidSuctionDetailed,
+         kLiquidVolumeCheck},
+        {kLsEvaporationEdit, kLiquidSuctionCheck, 0, nullptr, 0},
+        {kLsSubcoolingEdit, kLiquidSuctionCheck, 0, nullptr, 0},
+        {kLsSuperheatEdit, kLiquidSuctionCheck, 0, nullptr, 0},
+        {kLsCondensationEdit, kLiquidSuctionCheck, 0, nullptr, 0},
+        {kConstantShEdit, kValveCheck, kValveSimplifiedOption, &Logic::OnValveSimplified, 0},
+        {kApNominalEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, 0},
+        {kValveCapacityEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, 0},
+        {kLeakageEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, kLeakageCheck},
+        {kNominalShEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, kNominalShCheck},
+        {kValveEvaporationEdit, kValveCheck, 0, nullptr, 0},
+        {kValveSubcoolingEdit, kValveCheck, 0, nullptr, 0},
+        {kValveSuperheatEdit, kValveCheck, 0, nullptr, 0},
+        {kValveCondensationEdit, kValveCheck, 0, nullptr, 0},
+    };
+    return choices;
+}
 
 AccesoriesDefLogic::AccesoriesDefLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                                        AccessoriesDialogs& dialogs)
@@ -77,6 +132,8 @@ AccesoriesDefLogic::~AccesoriesDefLogic() = default;
 void AccesoriesDefLogic::OnInitDialog(cycle::CRealCycle& cycle, int parametric) {
     m_cycle = &cycle;
     m_parametric = parametric;
+    m_snapshot = std::make_unique<cycle::CRealCycle>();
+    CopyAccessories(cycle, *m_snapshot);
     InitRadioButtons();
     BindEdits();
     FillLists();
@@ -356,6 +413,35 @@ std::vector<int> AccesoriesDefLogic::CheckedEdits() const {
     return ids;
 }
 
+std::vector<int> AccesoriesDefLogic::JudgedEdits() const {
+    std::vector<int> ids = kInletEdits;
+    if (ShowsRecuperator())
+        ids.insert(ids.end(), kAccessoryEdits.begin(), kAccessoryEdits.end());
+    return ids;
+}
+
+int AccesoriesDefLogic::ShowTypedValue(const forms::TypedValue& value) {
+    for (const EditChoice& choice : EditChoices()) {
+        if (choice.edit != value.edit)
+            continue;
+        // As the clicks would: a radio that a lock disabled stays as it is;
+        // a box gets its new state, then the enabling rules.
+        if (choice.section == kPipesSimplifiedOption) {
+            if (!m_form.IsChecked(kPipesSimplifiedOption) && m_form.IsEnabled(kPipesSimplifiedOption))
+                OnPipesSimplified();
+        } else {
+            m_form.SetChecked(choice.section, true);
+            if (choice.box != 0)
+                m_form.SetChecked(choice.box, true);
+            OnAccessoryOption();
+        }
+        if (choice.choose != nullptr && m_form.IsEnabled(choice.option))
+            (this->*choice.choose)();
+        return value.edit;
+    }
+    return 0;
+}
+
 forms::FieldNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
     return ShownStandardSize(m_form, kSuctionInletDiameterList, m_cycle->GetTubeSizes(),
                              *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
@@ -372,6 +458,7 @@ void AccesoriesDefLogic::StoreAccessories() {
     for (const int id : kAccessoryEdits)
         if (m_form.IsEnabled(id))
             m_form.Store(id);
+    m_form.StoreTypedOutOfView(kAccessoryEdits);
     components::CLiquidSuctionExchanger& exchanger = *m_cycle->GetLiquidSuction();
     components::CFourWayValve& valve = *m_cycle->GetFourWayValve();
     m_cycle->FindIntegerVariable("AccUseLiquidSuct")->SetValue(m_form.IsChecked(kLiquidSuctionCheck) ? 1 : 0);
@@ -406,8 +493,12 @@ void AccesoriesDefLogic::StorePipeOptions() {
 bool AccesoriesDefLogic::OnOk() {
     std::vector<forms::LimitWarning> warnings;
     if (!m_form.CheckHardLimits(CheckedEdits(), false, warnings) || !CheckSuctionInletDiameter() ||
-        !m_form.ConfirmWarnings(warnings))
+        !m_form.ConfirmWarnings(warnings) ||
+        !m_form.CheckTypedOutOfView(JudgedEdits(), false,
+                                    [this](const forms::TypedValue& value) { return ShowTypedValue(value); }))
         return false;
+    // Every inlet edit, enabled or not: one typed out of view was judged
+    // above, an untouched one stores the value it shows.
     for (const int id :
          {kAdditionalSuperheatEdit, kAdditionalSubcoolingEdit, kFixedTemperatureEdit, kSuctionTemperatureEdit})
         m_form.Store(id);
@@ -415,6 +506,11 @@ bool AccesoriesDefLogic::OnOk() {
         StoreAccessories();
     StorePipeOptions();
     return true;
+}
+
+void AccesoriesDefLogic::OnCancel() {
+    if (m_snapshot)
+        CopyAccessories(*m_snapshot, *m_cycle);
 }
 
 }  // namespace compressor

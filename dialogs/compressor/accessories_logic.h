@@ -5,10 +5,13 @@
 // inlet and at the compressor inlet) or in detail (the pipes dialog), the
 // liquid-to-suction exchanger and the four-way valve. Nothing reaches the
 // cycle before Ok except what the pipes dialog stores on its own Ok; Cancel
-// restores nothing. With the configuration's SHOWRECUPERATOR other than 1
-// the exchanger and valve are neither checked nor stored (and with 0 the
-// dialog shows only the pipes section). The controls are those of
-// accessories_form.h.
+// puts the cycle's variables, pipes, exchanger and valve back as the dialog
+// found them, the pipes dialog's Oks undone too. A radio or a box that
+// disables an edit keeps what was typed in it: Ok judges it by its
+// variable's limits (a refusal chooses what shows it again) and stores it.
+// With the configuration's SHOWRECUPERATOR other than 1 the exchanger and
+// valve are neither checked nor stored (and with 0 the dialog shows only the
+// pipes section). The controls are those of accessories_form.h.
 
 #include <memory>
 #include <string>
@@ -32,7 +35,8 @@ class CRealCycle;
 
 namespace forms {
 class FormWindow;
-}
+struct TypedValue;
+}  // namespace forms
 
 namespace compressor {
 
@@ -85,11 +89,18 @@ public:
     // The enabling rules of the exchanger and valve sections.
     void UpdateAccessoryControls();
 
-    // Checks (enabled edits only, then the suction-inlet diameter), the
-    // questions, then the stores. True when the dialog ends with Ok.
+    // Checks (enabled edits, then the suction-inlet diameter), the
+    // questions, then the edits disabled by a choice that hold a typed text,
+    // each shown again when refused; then the stores: the four inlet edits
+    // whatever their state, the lower sections' enabled edits and those
+    // typed out of view. True when the dialog ends with Ok.
     bool OnOk();
+    // Cancel, Escape, the close box: the cycle as the dialog found it.
+    void OnCancel();
 
 private:
+    struct EditChoice;
+    static const std::vector<EditChoice>& EditChoices();
     void InitRadioButtons();
     void BindEdits();
     void FillLists();
@@ -100,6 +111,11 @@ private:
     void ShowConditionPresets(int list, const std::vector<int>& edits);
     bool ShowsRecuperator() const;
     std::vector<int> CheckedEdits() const;
+    // The edits Ok judges when a choice disabled them.
+    std::vector<int> JudgedEdits() const;
+    // Chooses, through the handlers, what shows the edit the value was typed
+    // in; the edit.
+    int ShowTypedValue(const forms::TypedValue& value);
     forms::FieldNumber ShownSuctionInletDiameter() const;
     bool CheckSuctionInletDiameter();
     void StoreAccessories();
@@ -112,6 +128,8 @@ private:
     int m_parametric = 0;
     bool m_cutDown = false;
     std::unique_ptr<components::CRatingConditionsList> m_conditions;
+    // The cycle's accessories as the dialog found them.
+    std::unique_ptr<cycle::CRealCycle> m_snapshot;
 };
 
 }  // namespace compressor

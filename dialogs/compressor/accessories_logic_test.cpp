@@ -428,7 +428,9 @@ TEST(AccessoriesLogicTest, UserDefinedRatingEditsCountWhateverTheCalculation) {
     EXPECT_EQ(valve.FindStringVariable("Refrigerant")->value, "R22");
 }
 
-TEST(AccessoriesLogicTest, AnUntickedSectionStillStoresItsFlagsAndOption) {
+// What was typed in a section ticked off stays typed: Ok stores it with the
+// flags.
+TEST(AccessoriesLogicTest, AnUntickedSectionStillStoresItsFlagsOptionAndWhatWasTyped) {
     Accessories accessories;
     framework::CComponent& exchanger = accessories.Exchanger();
     accessories.Int("AccUseLiquidSuct") = 1;
@@ -438,15 +440,90 @@ TEST(AccessoriesLogicTest, AnUntickedSectionStillStoresItsFlagsAndOption) {
     accessories.form.SetChecked(kGivenUaOption, true);
     accessories.logic.OnGivenUA();
     accessories.Click(kLiquidVolumeCheck);
-    accessories.form.TypeForgettingShown(kUaEdit, "123");
+    accessories.form.TypeKeepingShown(kUaEdit, "123");
     accessories.Click(kLiquidSuctionCheck);
     EXPECT_EQ(accessories.form.EnabledOf(kLowerInputs), std::vector<int>{});
-    const double ua = exchanger.FindRealVariable("UA")->value;
+    const double volume = exchanger.FindRealVariable("LiquidVolume")->value;
     ASSERT_TRUE(accessories.logic.OnOk());
     EXPECT_EQ(accessories.Int("AccUseLiquidSuct"), 0);
     EXPECT_EQ(exchanger.FindIntegerVariable("SelectedOption")->value, 1);
     EXPECT_EQ(exchanger.FindIntegerVariable("LiquidVolume")->value, 1);
-    EXPECT_EQ(exchanger.FindRealVariable("UA")->value, ua);
+    EXPECT_DOUBLE_EQ(exchanger.FindRealVariable("UA")->value, 123.0);
+    EXPECT_EQ(exchanger.FindRealVariable("LiquidVolume")->value, volume) << "untouched";
+}
+
+// An inlet value typed and then disabled by its pair's radio, and by the
+// detailed pipes, is judged at Ok by its own limits: refused with its
+// message, its choices made again, the focus on it, nothing stored.
+TEST(AccessoriesLogicTest, AnInletValueTypedThenSwitchedAwayIsJudgedAtOk) {
+    Accessories accessories;
+    accessories.Int("AccExpValv") = 1;
+    accessories.Int("AccCompInlet") = 1;
+    accessories.Open();
+    const auto choose = [&](int option, void (AccesoriesDefLogic::*handler)()) {
+        accessories.form.SetChecked(option, true);
+        (accessories.logic.*handler)();
+    };
+    choose(kFixedTemperatureOption, &AccesoriesDefLogic::OnFixedTemperature);
+    accessories.form.TypeKeepingShown(kFixedTemperatureEdit, "-500");
+    choose(kAdditionalSubcoolingOption, &AccesoriesDefLogic::OnAdditionalSubcooling);
+    choose(kSuctionTemperatureOption, &AccesoriesDefLogic::OnSuctionTemperature);
+    accessories.form.TypeKeepingShown(kSuctionTemperatureEdit, "900");
+    choose(kAdditionalSuperheatOption, &AccesoriesDefLogic::OnAdditionalSuperheat);
+    choose(kPipesDetailedOption, &AccesoriesDefLogic::OnPipesDetailed);
+    const std::string before = Record(*accessories.cycle);
+
+    const struct {
+        int edit;
+        int option;
+        const char* message;
+        const char* valid;
+    } refusals[] = {
+        {kFixedTemperatureEdit, kFixedTemperatureOption,
+         "Fixed Temperature must be greater than -96.35 \xB0"
+         "C.",
+         "30"},
+        {kSuctionTemperatureEdit, kSuctionTemperatureOption,
+         "Suction Temperature must be lower than 104.35 \xB0"
+         "C.",
+         "10"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.message);
+        ASSERT_FALSE(accessories.logic.OnOk());
+        ASSERT_FALSE(accessories.presenter.boxes.empty());
+        EXPECT_EQ(accessories.presenter.boxes.back().text, refusal.message);
+        EXPECT_EQ(accessories.form.focused, refusal.edit);
+        EXPECT_TRUE(accessories.form.IsChecked(kPipesSimplifiedOption));
+        EXPECT_TRUE(accessories.form.IsChecked(refusal.option));
+        EXPECT_TRUE(accessories.form.IsEnabled(refusal.edit));
+        EXPECT_EQ(Record(*accessories.cycle), before) << "nothing stored";
+        accessories.form.TypeKeepingShown(refusal.edit, refusal.valid);
+    }
+    ASSERT_TRUE(accessories.logic.OnOk());
+    EXPECT_DOUBLE_EQ(accessories.cycle->FindRealVariable("AccExpValvInletFixedTemp")->value, 303.15);
+    EXPECT_DOUBLE_EQ(accessories.cycle->FindRealVariable("AccCompressorInletSuctionTemperature")->value, 283.15);
+    EXPECT_EQ(accessories.Int("AccUsePipes"), 0);
+    EXPECT_EQ(accessories.Int("AccExpValv"), 0);
+    EXPECT_EQ(accessories.Int("AccCompInlet"), 0);
+}
+
+// Cancel after switches, typed values and the pipes dialog's Ok: the cycle,
+// its pipes, exchanger and valve as the dialog found them.
+TEST(AccessoriesLogicTest, CancelLeavesTheCycleAsTheDialogFoundIt) {
+    Accessories accessories;
+    accessories.Int("AccUsePipes") = 1;
+    accessories.Int("AccUseLiquidSuct") = 1;
+    const std::string before = Record(*accessories.cycle);
+    accessories.Open();
+    accessories.logic.OnDefinePipes();
+    ASSERT_EQ(accessories.cycle->GetSuctionPipe()->FindRealVariable("Length")->value, 7.0);
+    accessories.form.SetChecked(kGivenUaOption, true);
+    accessories.logic.OnGivenUA();
+    accessories.form.TypeKeepingShown(kUaEdit, "50");
+    accessories.Click(kValveCheck);
+    accessories.logic.OnCancel();
+    EXPECT_EQ(Record(*accessories.cycle), before);
 }
 
 // 4.75 mm (3/16"); 5 mm is no size: 5.00000 mm, 0.19685 in.
@@ -565,9 +642,15 @@ TEST(AccessoriesLogicTest, OkStoresThePipeOptionsAndTheInletEditsWhateverTheirSt
         accessories.Int("AccUsePipes") = row.usePipes;
         accessories.Int("AccExpValv") = 1;
         accessories.Int("AccCompInlet") = 0;
+        // Beyond its limits, as a peer's file may hold it: untouched and
+        // disabled (the last row leaves every inlet edit enabled), it is
+        // neither judged nor changed.
+        const double superheat = row.usePipes < 2 ? 12.5 : 5.0;
+        accessories.cycle->FindRealVariable("AccCompressorInletAdditionalSuperheat")->value = superheat;
         accessories.Open();
         accessories.form.TypeForgettingShown(kFixedTemperatureEdit, "12");
         ASSERT_TRUE(accessories.logic.OnOk());
+        EXPECT_EQ(accessories.cycle->FindRealVariable("AccCompressorInletAdditionalSuperheat")->value, superheat);
         EXPECT_EQ(accessories.Int("AccUsePipes"), row.stored);
         EXPECT_EQ(accessories.Int("AccExpValv"), 1);
         EXPECT_EQ(accessories.Int("AccCompInlet"), row.compressorInlet);

@@ -16,6 +16,15 @@
 namespace compressor {
 using namespace compressor::comp_def_cons_eff_form;
 
+namespace {
+
+// The edits in the order of the stores; Ok judges those a mode disabled.
+const std::vector<int> kConsEdits = {kConsCompEffEdit,      kConsVolEffEdit,     kConsEvaporationEdit,
+                                     kConsCondensationEdit, kConsSubcoolingEdit, kConsSuperheatEdit,
+                                     kConsCapacityEdit,     kConsPowerEdit};
+
+}  // namespace
+
 CompDefConsEffLogic::CompDefConsEffLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants)
     : m_form(form), m_refrigerants(refrigerants) {}
 
@@ -61,13 +70,18 @@ bool CompDefConsEffLogic::CheckInputs() {
     const bool passed = m_form.IsChecked(kConsCatalogueOption)
                             ? CheckCatalogue(m_form, kConsCatalogue, m_parametric, warnings)
                             : m_form.CheckHardLimits({kConsCompEffEdit, kConsVolEffEdit}, m_parametric, warnings);
-    return passed && m_form.ConfirmWarnings(warnings);
+    return passed && m_form.ConfirmWarnings(warnings) &&
+           m_form.CheckTypedOutOfView(kConsEdits, m_parametric, [this](const forms::TypedValue& value) {
+               if (const int option = forms::EnablingOption(kConsEffForm, value.edit))
+                   ShowMode(option);
+               return value.edit;
+           });
 }
 
 void CompDefConsEffLogic::StoreValues() {
     components::CCompressor& compressor = *m_compressor;
-    for (const int edit : {kConsCompEffEdit, kConsVolEffEdit, kConsEvaporationEdit, kConsCondensationEdit,
-                           kConsSubcoolingEdit, kConsSuperheatEdit, kConsCapacityEdit, kConsPowerEdit})
+    // Every edit, whatever the mode: one typed out of view was judged.
+    for (const int edit : kConsEdits)
         m_form.Store(edit);
     StoreCatalogueLists(m_form, kConsCatalogue, *compressor.FindStringVariable("CERefrigerant"),
                         *compressor.FindStringVariable("CECondition"));

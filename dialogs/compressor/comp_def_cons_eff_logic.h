@@ -6,8 +6,10 @@
 // rating condition shown in the four rating edits, the checks of Ok and the
 // stores. The compressor changes only on Ok (or "Save Compressor", which
 // stores as Ok does); the mode and condition choices change only controls.
-// The controls are those of comp_def_cons_eff_form.h, reached through
-// forms::FormWindow.
+// An edit the other mode disables keeps what was typed in it: Ok judges it
+// by its variable's limits, choosing its mode again when it is refused, and
+// stores it with the rest. The controls are those of comp_def_cons_eff_form.h,
+// reached through forms::FormWindow.
 
 namespace components {
 class CCompressor;
@@ -45,8 +47,8 @@ public:
     void OnSelChangeCondition();
 
     // The mode's checks: the two efficiencies; or the catalogue's limits and
-    // consistency (CheckCatalogue); then the soft questions. True when Ok may
-    // store.
+    // consistency (CheckCatalogue); then the soft questions; then the limits
+    // of what was typed in the other mode's edits. True when Ok may store.
     bool CheckInputs();
     // All eight edits whatever the mode, the two list texts, the mode (0 or
     // 1).

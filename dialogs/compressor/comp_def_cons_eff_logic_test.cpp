@@ -85,9 +85,13 @@ TEST(CompDefConsEffLogicTest, OkChecksOnlyTheModesEditsAndStoresAllEight) {
         bool passes;
         int focused;
     };
-    // Hard limits: efficiency 0..1, subcooling 0..40 K, capacity 0..1e6 W.
+    // Hard limits: compressor efficiency 0 (excluded) to 1, volumetric 0 to
+    // 1.5, subcooling 0..40 K, capacity 0..1e6 W. A value a file holds is
+    // judged when its edit is in use.
     const Row rows[] = {
         {0, "CECompEff", 1.2, false, kConsCompEffEdit},
+        {0, "CECompEff", 0.0, false, kConsCompEffEdit},
+        {1, "CECompEff", 0.0, true, 0},
         {0, "CEVolumetEff", -0.1, false, kConsVolEffEdit},
         {0, "CECatCompRefCapacity", -5.0, true, 0},
         {1, "CECompEff", 1.2, true, 0},

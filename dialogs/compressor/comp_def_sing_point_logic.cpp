@@ -19,6 +19,15 @@
 namespace compressor {
 using namespace compressor::comp_def_sing_point_form;
 
+namespace {
+
+// The edits in the order of the stores; Ok judges those a mode disabled.
+const std::vector<int> kSpEdits = {kSpCompEffEdit,     kSpVolEffEdit,       kSpPressureRatioEdit,
+                                   kSpEvaporationEdit, kSpCondensationEdit, kSpSubcoolingEdit,
+                                   kSpSuperheatEdit,   kSpCapacityEdit,     kSpPowerEdit};
+
+}  // namespace
+
 CompDefSingPointLogic::CompDefSingPointLogic(forms::FormWindow& form,
                                              const fluids::CRefrigerantDatabase& refrigerants)
     : m_form(form), m_refrigerants(refrigerants) {}
@@ -56,14 +65,19 @@ bool CompDefSingPointLogic::CheckInputs() {
         m_form.IsChecked(kSpCatalogueOption)
             ? CheckCatalogue(m_form, kSpCatalogue, m_parametric, warnings)
             : m_form.CheckHardLimits({kSpCompEffEdit, kSpVolEffEdit, kSpPressureRatioEdit}, m_parametric, warnings);
-    return passed && m_form.ConfirmWarnings(warnings);
+    return passed && m_form.ConfirmWarnings(warnings) &&
+           m_form.CheckTypedOutOfView(kSpEdits, m_parametric, [this](const forms::TypedValue& value) {
+               if (const int option = forms::EnablingOption(kSingPointForm, value.edit))
+                   ShowForm(option);
+               return value.edit;
+           });
 }
 
 void CompDefSingPointLogic::StoreValues() {
     components::CCompressor& compressor = *m_compressor;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    for (const int edit : {kSpCompEffEdit, kSpVolEffEdit, kSpPressureRatioEdit, kSpEvaporationEdit, kSpCondensationEdit,
-                           kSpSubcoolingEdit, kSpSuperheatEdit, kSpCapacityEdit, kSpPowerEdit})
+    // Every edit, whatever the mode: one typed out of view was judged.
+    for (const int edit : kSpEdits)
         m_form.Store(edit);
     StoreCatalogueLists(m_form, kSpCatalogue, *compressor.FindStringVariable("SPRefrigerant"),
                         *compressor.FindStringVariable("SPCondition"));

@@ -6,8 +6,11 @@
 // controls each enables, the selected rating condition shown in the four
 // rating edits, the checks of Ok and the stores. No edit is locked for a
 // varied variable; the limit checks skip those. The compressor changes only
-// on Ok (or "Save Compressor", which stores as Ok does). The controls are
-// those of comp_def_sing_point_form.h, reached through forms::FormWindow.
+// on Ok (or "Save Compressor", which stores as Ok does). An edit the other
+// form disables keeps what was typed in it: Ok judges it by its variable's
+// limits, choosing its form again when it is refused, and stores it with the
+// rest. The controls are those of comp_def_sing_point_form.h, reached
+// through forms::FormWindow.
 
 namespace components {
 class CCompressor;
@@ -46,8 +49,9 @@ public:
     void OnSelChangeCondition();
 
     // The form's checks: the three pressure-ratio edits; or the catalogue's
-    // limits and consistency (CheckCatalogue); then the soft questions. True
-    // when Ok may store.
+    // limits and consistency (CheckCatalogue); then the soft questions; then
+    // the limits of what was typed in the other form's edits. True when Ok
+    // may store.
     bool CheckInputs();
     // All nine edits whatever their state, the refrigerant and condition
     // texts, the key of the type shown (`SPType` kept without one), the form

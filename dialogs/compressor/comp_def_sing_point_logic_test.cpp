@@ -81,12 +81,25 @@ TEST(CompDefSingPointLogicTest, ThePressureRatioFormChecksItsThreeEditsAndStores
     EXPECT_DOUBLE_EQ(dialog.Real("SPCatPowerInput"), 9000.0);
     EXPECT_EQ(dialog.Real("SPPresPressRat"), 3.14159) << "shown with three decimals, kept whole";
 
-    // A volumetric efficiency below its hard minimum (0.3) is refused.
-    TestDialog refused(0);
-    refused.Real("SPPresVolEff") = 0.2;
-    refused.Open();
-    EXPECT_FALSE(refused.logic.OnOk());
-    EXPECT_EQ(refused.form.focused, kSpVolEffEdit);
+    // A volumetric efficiency below its hard minimum (0.3) is refused, and a
+    // compressor efficiency of 0 (its minimum, excluded).
+    const struct {
+        const char* key;
+        double value;
+        int edit;
+        const char* message;
+    } refusals[] = {{"SPPresVolEff", 0.2, kSpVolEffEdit, "Volumetric Efficiency must be greater than 30.0 %."},
+                    {"SPPresCompEff", 0.0, kSpCompEffEdit, "Compressor Efficiency must be greater than 0.0 %."}};
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.key);
+        TestDialog refused(0);
+        refused.Real(refusal.key) = refusal.value;
+        refused.Open();
+        EXPECT_FALSE(refused.logic.OnOk());
+        EXPECT_EQ(refused.form.focused, refusal.edit);
+        ASSERT_EQ(refused.presenter.boxes.size(), 1U);
+        EXPECT_EQ(refused.presenter.boxes[0].text, refusal.message);
+    }
 }
 
 TEST(CompDefSingPointLogicTest, TheTypeIsSelectedByKeyInAnyCaseAndOkStoresTheKeyOfTheLabelShown) {

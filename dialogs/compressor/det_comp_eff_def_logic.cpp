@@ -26,7 +26,7 @@ void DetCompEffDefLogic1::OnInitDialog(components::CCompressor& compressor, doub
 }
 
 bool DetCompEffDefLogic1::OnNext() {
-    if (!m_page.CheckInputs(m_modify == 1))
+    if (!m_page.CheckInputs(m_modify == 1) || !m_page.CheckTypedOutOfView())
         return false;
     components::CCompressor& compressor = m_page.Compressor();
     compressor.FindIntegerVariable("DECoeff2")->SetValue(m_page.CorrelationChosen() ? 0 : 1);
@@ -58,7 +58,7 @@ void DetCompEffDefLogic2::OnInitDialog(components::CCompressor& compressor, cons
 }
 
 bool DetCompEffDefLogic2::OnOk() {
-    if (!m_page.CheckInputs(false))
+    if (!m_page.CheckInputs(false) || !m_page.CheckTypedOutOfView())
         return false;
     m_page.StoreInputs();
     return true;

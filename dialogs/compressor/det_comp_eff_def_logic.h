@@ -7,6 +7,8 @@
 // representation), writes the page and runs the volumetric page, whose Ok
 // ends both. The volumetric page (CDetCompEffDefDlg2) works on the
 // compressor directly: Ok checks and writes it, Cancel writes nothing more.
+// Neither page writes before its "->>" or Ok, which judge and write what was
+// typed under an option no longer chosen too.
 
 #include <memory>
 #include <string>

@@ -200,7 +200,7 @@ TEST(DetCompEffDefLogicTest, CountsResizeTheirGridsOnlyInsideTheLimitsAndStepWit
         page.form.TypeForgettingShown(kDetPointsEdit, typed.text);
         page.Engine().OnPointsChanged();
         EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid).cols, typed.columns) << typed.text;
-        EXPECT_EQ(page.Integer("DENumbPoint2"), std::atoi(typed.text)) << "stored as typed";
+        EXPECT_EQ(page.Integer("DENumbPoint2"), 3) << "nothing stored before Ok";
     }
     struct Step {
         const char* from;

@@ -1,6 +1,8 @@
 #include "dialogs/compressor/detailed_efficiency_page.h"
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "auxiliary/shared/unit_kinds.h"
 #include "components/compressor.h"
@@ -63,6 +65,23 @@ void SetColumns(forms::FormWindow& form, int grid, int columns) {
     form.SetGridShape(grid, shape);
 }
 
+// The texts a row of cells showed when the page opened.
+std::vector<std::string> OpeningTexts(const forms::ShownCases& cells) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < cells.Size(); ++i)
+        texts.push_back(cells.Text(i));
+    return texts;
+}
+
+// Texts the same as others but for empty ones after them (cells a larger
+// count laid out and nobody filled).
+bool SameTexts(std::vector<std::string> texts, std::vector<std::string> others) {
+    for (std::vector<std::string>* side : {&texts, &others})
+        while (!side->empty() && side->back().empty())
+            side->pop_back();
+    return texts == others;
+}
+
 // The polynomial's x is the pressure ratio of the points.
 dialogs::PolynomialUnits PolynomialKinds(const framework::CRealArrayVariable& polynomial,
                                          const framework::CRealArrayVariable& ratios) {
@@ -96,17 +115,13 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_form.BindGridRows(kDetPointsGrid, {lists.ratios, lists.efficiencies});
     m_form.BindGridRows(kDetPolynomialGrid, {lists.polynomial});
     m_form.BindGridRows(kDetMapGrid, {lists.map});
-    lists.ratios->GetCaseValuesText(m_ratios, units);
-    lists.efficiencies->GetCaseValuesText(m_efficiencies, units);
     m_ratioCells = forms::ShownCases::OfCases(*lists.ratios, units);
     m_efficiencyCells = forms::ShownCases::OfCases(*lists.efficiencies, units);
     m_polynomialCells = forms::CoefficientCells(
         lists.polynomial->values,
         dialogs::PolynomialToDisplay(lists.polynomial->values, PolynomialKinds(*lists.polynomial, *lists.ratios),
                                      units));
-    m_polynomial = m_polynomialCells.Texts();
     m_mapCells = ShownMapCells(lists.map->values, MapChange(numcore::MapScaleDirection::storedToShown));
-    m_map = m_mapCells.Texts();
 
     const forms::Form& form = isentropic ? kIsentropicPageForm : kVolumetricPageForm;
     forms::BindValue(m_form, form, kDetPointsEdit, compressor);
@@ -127,10 +142,12 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
                                           flowUnit + ").");
     }
 
-    // Every grid starts empty, so that no layout saves the widget's own
-    // first cells into a buffer.
+    // Every grid starts empty, so that no layout keeps the widget's own
+    // first cells as typed.
     for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid})
         SetColumns(m_form, grid, 0);
+    m_pointCount = compressor.FindIntegerVariable(lists.pointCount)->value;
+    m_degree = compressor.FindIntegerVariable(lists.degree)->value;
     const bool correlation = compressor.FindIntegerVariable(lists.representation)->value == 0;
     const bool points = compressor.FindIntegerVariable(lists.pointsOrPolynomial)->value == 0;
     m_form.SetChecked(kDetCorrelationOption, correlation);
@@ -202,47 +219,100 @@ void DetailedEfficiencyPage::SaveGrid(int grid) {
                   : grid == kDetPolynomialGrid ? m_polynomialShown
                                                : m_mapShown;
     // Only a grid laid out for editing holds the page's texts; an empty one
-    // would wipe its buffer.
+    // would replace what is kept for its lists.
     if (shown)
         KeepGridTexts(grid);
     shown = false;
     SetColumns(m_form, grid, 0);
 }
 
+std::vector<DetailedEfficiencyPage::GridRow> DetailedEfficiencyPage::RowsOf(int grid) const {
+    const Lists& lists = *m_lists;
+    if (grid == kDetPointsGrid)
+        return {{lists.ratios, 0}, {lists.efficiencies, 1}};
+    return {{grid == kDetPolynomialGrid ? lists.polynomial : lists.map, 1}};
+}
+
+std::vector<std::string> DetailedEfficiencyPage::OpeningRowTexts(const framework::CVariable& list) const {
+    const Lists& lists = *m_lists;
+    if (&list == lists.ratios)
+        return OpeningTexts(m_ratioCells);
+    if (&list == lists.efficiencies)
+        return OpeningTexts(m_efficiencyCells);
+    return &list == lists.polynomial ? m_polynomialCells.Texts() : m_mapCells.Texts();
+}
+
+std::vector<std::string> DetailedEfficiencyPage::RowTexts(const framework::CVariable& list) const {
+    if (const forms::TypedRow* kept = m_form.Typed().FindRow(&list))
+        return kept->texts;
+    return OpeningRowTexts(list);
+}
+
 void DetailedEfficiencyPage::KeepGridTexts(int grid) {
-    if (grid == kDetPointsGrid) {
-        dialogs::KeepShownTexts(m_ratios, m_form.GridRowTexts(grid, 0, 1));
-        dialogs::KeepShownTexts(m_efficiencies, m_form.GridRowTexts(grid, 1, 1));
-    } else {
-        dialogs::KeepShownTexts(grid == kDetPolynomialGrid ? m_polynomial : m_map, m_form.GridRowTexts(grid, 1, 1));
+    for (const GridRow& row : RowsOf(grid)) {
+        std::vector<std::string> texts = RowTexts(*row.list);
+        dialogs::KeepShownTexts(texts, m_form.GridRowTexts(grid, row.row, 1));
+        m_form.Typed().KeepRow({.variable = row.list, .grid = grid, .texts = std::move(texts)});
     }
+}
+
+bool DetailedEfficiencyPage::HoldsTypedRows(int grid) const {
+    for (const GridRow& row : RowsOf(grid)) {
+        const forms::TypedRow* kept = m_form.Typed().FindRow(row.list);
+        if (kept != nullptr && !SameTexts(kept->texts, OpeningRowTexts(*row.list)))
+            return true;
+    }
+    return false;
+}
+
+std::vector<int> DetailedEfficiencyPage::TypedOutOfView() const {
+    std::vector<int> grids;
+    for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid})
+        if (!Shown(grid) && HoldsTypedRows(grid))
+            grids.push_back(grid);
+    return grids;
+}
+
+bool DetailedEfficiencyPage::Shown(int grid) const {
+    return grid == kDetPointsGrid ? m_pointsShown : grid == kDetPolynomialGrid ? m_polynomialShown : m_mapShown;
+}
+
+void DetailedEfficiencyPage::ShowOptions(bool correlation, bool points) {
+    OnOption(correlation ? kDetCorrelationOption : kDetMapOption);
+    OnOption(points ? kDetPointsOption : kDetPolynomialOption);
+}
+
+void DetailedEfficiencyPage::ShowGrid(int grid) {
+    if (grid == kDetMapGrid)
+        OnOption(kDetMapOption);
+    else
+        ShowOptions(true, grid == kDetPointsGrid);
 }
 
 void DetailedEfficiencyPage::LayoutGrids() {
     const Lists& lists = *m_lists;
     if (PointsChosen()) {
-        m_form.Store(kDetPointsEdit);
         // Emptied first: no cell keeps a text of an earlier layout.
         dialogs::ApplyGridLayout(m_form, kDetPointsGrid,
-                                 PointsGridLayout(Count(kDetPointsEdit).value, lists.ratios->GetLabel(),
-                                                  lists.efficiencies->GetLabel(), m_ratios, m_efficiencies),
+                                 PointsGridLayout(CountToLayOut(kDetPointsEdit), lists.ratios->GetLabel(),
+                                                  lists.efficiencies->GetLabel(), RowTexts(*lists.ratios),
+                                                  RowTexts(*lists.efficiencies)),
                                  dialogs::GridRefill::emptied);
         m_pointsShown = true;
     } else {
         SaveGrid(kDetPointsGrid);
     }
     if (PolynomialChosen()) {
-        m_form.Store(kDetDegreeEdit);
-        dialogs::ApplyGridLayout(
-            m_form, kDetPolynomialGrid,
-            PolynomialGridLayout(Count(kDetDegreeEdit).value, lists.polynomial->GetLabel(), m_polynomial),
-            dialogs::GridRefill::emptied);
+        dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid,
+                                 PolynomialGridLayout(CountToLayOut(kDetDegreeEdit), lists.polynomial->GetLabel(),
+                                                      RowTexts(*lists.polynomial)),
+                                 dialogs::GridRefill::emptied);
         m_polynomialShown = true;
     } else {
         SaveGrid(kDetPolynomialGrid);
     }
     if (!CorrelationChosen()) {
-        dialogs::ApplyGridLayout(m_form, kDetMapGrid, MapGridLayout(lists.map->GetLabel(), m_map),
+        dialogs::ApplyGridLayout(m_form, kDetMapGrid, MapGridLayout(lists.map->GetLabel(), RowTexts(*lists.map)),
                                  dialogs::GridRefill::emptied);
         m_mapShown = true;
     } else {
@@ -254,15 +324,22 @@ framework::CLimitedIntegerVariable& DetailedEfficiencyPage::Count(int edit) cons
     return dynamic_cast<framework::CLimitedIntegerVariable&>(*m_form.BoundVariable(edit));
 }
 
+int DetailedEfficiencyPage::CountToLayOut(int edit) {
+    int& count = edit == kDetPointsEdit ? m_pointCount : m_degree;
+    if (const std::optional<int> shown = m_form.ReadNumber(edit).Count())
+        count = *shown;
+    return count;
+}
+
 void DetailedEfficiencyPage::OnPointsChanged() {
     if (!m_open || !m_form.IsChecked(kDetPointsOption))
         return;
-    m_form.Store(kDetPointsEdit);
-    const framework::CLimitedIntegerVariable& count = Count(kDetPointsEdit);
-    if (count.value < count.hardMin || count.value > count.hardMax)
+    const framework::CLimitedIntegerVariable& limits = Count(kDetPointsEdit);
+    const int count = CountToLayOut(kDetPointsEdit);
+    if (count < limits.hardMin || count > limits.hardMax)
         return;
     if (!m_pointsShown) {
-        dialogs::ApplyGridLayout(m_form, kDetPointsGrid, PointsGridLayout(count.value, {}, {}, {}, {}),
+        dialogs::ApplyGridLayout(m_form, kDetPointsGrid, PointsGridLayout(count, {}, {}, {}, {}),
                                  dialogs::GridRefill::resized);
         return;
     }
@@ -271,30 +348,31 @@ void DetailedEfficiencyPage::OnPointsChanged() {
     KeepGridTexts(kDetPointsGrid);
     const Lists& lists = *m_lists;
     dialogs::ApplyGridLayout(m_form, kDetPointsGrid,
-                             PointsGridLayout(count.value, lists.ratios->GetLabel(), lists.efficiencies->GetLabel(),
-                                              m_ratios, m_efficiencies),
+                             PointsGridLayout(count, lists.ratios->GetLabel(), lists.efficiencies->GetLabel(),
+                                              RowTexts(*lists.ratios), RowTexts(*lists.efficiencies)),
                              dialogs::GridRefill::written);
 }
 
 void DetailedEfficiencyPage::OnDegreeChanged() {
     if (!m_open)
         return;
-    m_form.Store(kDetDegreeEdit);
-    const framework::CLimitedIntegerVariable& degree = Count(kDetDegreeEdit);
-    if (degree.value < degree.hardMin || degree.value > degree.hardMax)
+    const framework::CLimitedIntegerVariable& limits = Count(kDetDegreeEdit);
+    const int degree = CountToLayOut(kDetDegreeEdit);
+    if (degree < limits.hardMin || degree > limits.hardMax)
         return;
     if (!m_polynomialShown) {
         // The new columns get their headers.
-        dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid, PolynomialGridLayout(degree.value, {}, {}),
+        dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid, PolynomialGridLayout(degree, {}, {}),
                                  dialogs::GridRefill::resized);
         return;
     }
     // Every coefficient typed so far stays: those a smaller degree hides
     // come back with a larger one.
     KeepGridTexts(kDetPolynomialGrid);
-    dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid,
-                             PolynomialGridLayout(degree.value, m_lists->polynomial->GetLabel(), m_polynomial),
-                             dialogs::GridRefill::written);
+    dialogs::ApplyGridLayout(
+        m_form, kDetPolynomialGrid,
+        PolynomialGridLayout(degree, m_lists->polynomial->GetLabel(), RowTexts(*m_lists->polynomial)),
+        dialogs::GridRefill::written);
 }
 
 bool DetailedEfficiencyPage::StepCount(int edit, int delta) {
@@ -336,20 +414,16 @@ void DetailedEfficiencyPage::OnPaste() {
                          grid == kDetPointsGrid ? forms::PasteAs::Numbers : forms::PasteAs::Coefficients);
 }
 
-bool DetailedEfficiencyPage::CheckList(const framework::CRealArrayVariable& list,
-                                       const std::vector<std::string>& texts, int grid) {
+bool DetailedEfficiencyPage::CheckPoints(const forms::ShownCases& cells,
+                                         const framework::CLimitedRealArrayVariable& list, int row) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     std::vector<int> codes;
     std::vector<std::string> messages;
-    list.CheckCaseValues(forms::CellNumberTexts(texts), framework::CurrentUnitSystems(), codes, messages);
-    return ShowFirstRefusal(codes, messages, grid);
-}
-
-bool DetailedEfficiencyPage::CheckPoints(const forms::ShownCases& cells, const framework::CRealArrayVariable& list,
-                                         int row) {
-    std::vector<int> codes;
-    std::vector<std::string> messages;
-    cells.Check(list, m_form.GridRowTexts(kDetPointsGrid, row, 1), framework::CurrentUnitSystems(), codes,
-                messages);
+    for (const double shown : cells.ShownValues(m_form, kDetPointsGrid, row, list.unitKind, units)) {
+        std::string message;
+        codes.push_back(list.CheckValue(shown, units, &message));
+        messages.push_back(message);
+    }
     return ShowFirstRefusal(codes, messages, kDetPointsGrid);
 }
 
@@ -395,9 +469,9 @@ bool DetailedEfficiencyPage::RefuseCellWithoutNumber(int grid, const std::vector
     return false;
 }
 
-bool DetailedEfficiencyPage::CheckInputs(bool questions) {
+bool DetailedEfficiencyPage::CheckGrid(int grid) {
     const Lists& lists = *m_lists;
-    if (PointsChosen()) {
+    if (grid == kDetPointsGrid) {
         // An emptied cell is no point: never a 0 that a limit refuses, or
         // one that no limit refuses.
         if (RefuseCellWithoutNumber(kDetPointsGrid, {0, 1}, kEmptyPointCell))
@@ -414,18 +488,23 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
         }
         // The numbers that Ok stores: a point still showing its text is its
         // exact value.
-        if (!CheckPoints(m_ratioCells, *lists.ratios, 0) || !CheckPoints(m_efficiencyCells, *lists.efficiencies, 1))
-            return false;
+        return CheckPoints(m_ratioCells, *lists.ratios, 0) &&
+               CheckPoints(m_efficiencyCells, *lists.efficiencies, 1);
     }
-    if (PolynomialChosen() && RefuseCellWithoutNumber(kDetPolynomialGrid, {1}, kEmptyCoefficient))
-        return false;
-    if (PolynomialChosen() &&
-        !CheckList(*lists.polynomial, m_form.GridRowTexts(kDetPolynomialGrid, 1, 1), kDetPolynomialGrid))
-        return false;
+    // The polynomial's list has no limits: each coefficient is a number.
+    if (grid == kDetPolynomialGrid)
+        return !RefuseCellWithoutNumber(kDetPolynomialGrid, {1}, kEmptyCoefficient);
     // A hidden map grid has no cells.
-    if (RefuseCellWithoutNumber(kDetMapGrid, {1}, kEmptyCoefficient))
+    return !RefuseCellWithoutNumber(kDetMapGrid, {1}, kEmptyCoefficient) && (CorrelationChosen() || CheckMap());
+}
+
+bool DetailedEfficiencyPage::CheckInputs(bool questions) {
+    const Lists& lists = *m_lists;
+    if (PointsChosen() && !CheckGrid(kDetPointsGrid))
         return false;
-    if (!CorrelationChosen() && !CheckMap())
+    if (PolynomialChosen() && !CheckGrid(kDetPolynomialGrid))
+        return false;
+    if (!CheckGrid(kDetMapGrid))
         return false;
     if (questions) {
         const int stored = m_compressor->FindIntegerVariable(lists.representation)->value;
@@ -444,26 +523,72 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
     return true;
 }
 
-void DetailedEfficiencyPage::StoreInputs() {
+bool DetailedEfficiencyPage::CheckTypedOutOfView() {
+    const bool correlation = CorrelationChosen();
+    const bool points = m_form.IsChecked(kDetPointsOption);
+    for (const int grid : TypedOutOfView()) {
+        // Judged in its grid: a refusal leaves it in view.
+        ShowGrid(grid);
+        if (!CheckGrid(grid))
+            return false;
+    }
+    ShowOptions(correlation, points);
+    return m_form.CheckTypedOutOfView(
+        {kDetPointsEdit, kDetDegreeEdit}, false, [this](const forms::TypedValue& value) {
+            ShowGrid(value.edit == kDetPointsEdit ? kDetPointsGrid : kDetPolynomialGrid);
+            return value.edit;
+        });
+}
+
+void DetailedEfficiencyPage::StoreGrid(int grid) {
     const Lists& lists = *m_lists;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    m_compressor->FindIntegerVariable(lists.representation)->SetValue(CorrelationChosen() ? 0 : 1);
-    m_compressor->FindIntegerVariable(lists.pointsOrPolynomial)
-        ->SetValue(m_form.IsChecked(kDetPointsOption) ? 0 : 1);
-    // A point still showing its text keeps its value exactly.
-    m_ratioCells.Store(*lists.ratios, m_form.GridRowTexts(kDetPointsGrid, 0, 1), units);
-    m_efficiencyCells.Store(*lists.efficiencies, m_form.GridRowTexts(kDetPointsGrid, 1, 1), units);
-    // A hidden polynomial grid has no texts and keeps the stored list.
-    if (m_form.GridShapeOf(kDetPolynomialGrid).cols > 1) {
+    if (grid == kDetPointsGrid) {
+        // A point still showing its text keeps its value exactly; a hidden
+        // grid has no cells and keeps the stored lists.
+        for (const auto& [cells, list, row] :
+             {std::tuple{&m_ratioCells, lists.ratios, 0}, std::tuple{&m_efficiencyCells, lists.efficiencies, 1}}) {
+            const std::vector<double> values =
+                cells->StoredValues(m_form, kDetPointsGrid, row, list->unitKind, units);
+            if (!values.empty())
+                list->SetValues(values);
+        }
+    } else if (grid == kDetPolynomialGrid) {
+        // A hidden polynomial grid has no texts and keeps the stored list.
+        if (m_form.GridShapeOf(kDetPolynomialGrid).cols <= 1)
+            return;
         const dialogs::PolynomialUnits kinds = PolynomialKinds(*lists.polynomial, *lists.ratios);
         lists.polynomial->SetValues(
             m_polynomialCells.StoredEach(m_form, kDetPolynomialGrid, 1, [&](std::size_t degree, double shown) {
                 return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
             }));
+    } else {
+        // A hidden map grid empties the map.
+        lists.map->SetValuesFromDisplay(
+            StoredMapValues(m_mapCells, m_form, kDetMapGrid, MapChange(numcore::MapScaleDirection::shownToStored)),
+            units);
     }
-    lists.map->SetValuesFromDisplay(
-        StoredMapValues(m_mapCells, m_form, kDetMapGrid, MapChange(numcore::MapScaleDirection::shownToStored)),
-        units);
+}
+
+void DetailedEfficiencyPage::StoreInputs() {
+    const Lists& lists = *m_lists;
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const bool correlation = CorrelationChosen();
+    const bool points = m_form.IsChecked(kDetPointsOption);
+    m_compressor->FindIntegerVariable(lists.representation)->SetValue(correlation ? 0 : 1);
+    m_compressor->FindIntegerVariable(lists.pointsOrPolynomial)->SetValue(points ? 0 : 1);
+    // Each grid as it shows, and one that holds what was typed under
+    // another option laid out to be read.
+    std::vector<int> read = TypedOutOfView();
+    for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid})
+        if (Shown(grid))
+            read.push_back(grid);
+    for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid}) {
+        if (!Shown(grid) && std::find(read.begin(), read.end(), grid) != read.end())
+            ShowGrid(grid);
+        StoreGrid(grid);
+    }
+    ShowOptions(correlation, points);
     m_form.Store(kDetDegreeEdit);
     m_form.Store(kDetPointsEdit);
     if (m_form.ListIndex(kDetRefrigerantList) >= 0)

@@ -5,12 +5,15 @@
 // the volumetric page (the volumetric efficiency and the mass-flow map) over
 // the controls of detailed_efficiency_form.h. Three representations: a
 // correlation in the pressure ratio by points or by polynomial coefficients,
-// or an EN12900 map. Each grid is laid out from a buffer of texts while its
-// representation is chosen and saved back into it when another is, or when
-// its count changes, so that what was typed in a hidden grid, or in cells a
-// smaller count hides, comes back until the page ends. The
-// options are paired by hand (they do not exclude each other by
-// themselves). Texts are in display units, as shown.
+// or an EN12900 map. Each grid is laid out while its representation is
+// chosen, from the rows the form keeps for its lists (FormWindow::Typed) or
+// else the texts the page opened with; its rows are kept there when another
+// is chosen, or when its count changes, so that what was typed in a hidden
+// grid, or in cells a smaller count hides, comes back until the page ends.
+// Nothing is stored before the page's Ok (or "->>"), which judges and stores
+// what was typed under an option no longer chosen too. The options are
+// paired by hand (they do not exclude each other by themselves). Texts are
+// in display units, as shown.
 
 #include <memory>
 #include <string>
@@ -30,6 +33,7 @@ class CRefrigerantDatabase;
 }
 
 namespace framework {
+class CVariable;
 class CLimitedIntegerVariable;
 class CLimitedRealArrayVariable;
 class CRealArrayVariable;
@@ -88,15 +92,15 @@ public:
     // the clicked option stays checked in any case.
     void OnOption(int option);
     // The number of points typed (only while "by points" is checked) or the
-    // degree: stored; a value inside the hard limits resizes its grid (the
-    // degree's with the "a%d" headers), another changes nothing. A shown
-    // grid keeps the texts of the cells that a smaller count hides, and
-    // shows them again when the count grows.
+    // degree: a value inside the hard limits resizes its grid (the degree's
+    // with the "a%d" headers), another changes nothing; nothing is stored.
+    // A shown grid keeps the texts of the cells that a smaller count hides,
+    // and shows them again when the count grows.
     void OnPointsChanged();
     void OnDegreeChanged();
-    // The arrows beside a count (-1 up, +1 down): stored, stepped inside the
-    // limits and written back as "%d" (which runs the change above). A
-    // count left empty is refused with its message and takes the focus.
+    // The arrows beside a count (-1 up, +1 down): stepped inside the limits
+    // and written back as "%d" (which runs the change above). A count left
+    // empty is refused with its message and takes the focus.
     void OnPointsStep(int delta);
     void OnDegreeStep(int delta);
     // The active grid's selection to the clipboard; the clipboard into it
@@ -108,18 +112,28 @@ public:
     // with the focus on its control: an empty point cell (5048, the cell
     // made current), repeated pressure-ratio texts (5104), the point lists'
     // limits over the numbers Ok stores (a plain box), an empty polynomial
-    // coefficient (5105, the cell made current), the polynomial's limits,
-    // 5105 for an empty map cell, the map's limits over the numbers Ok
+    // coefficient (5105, the cell made current; the polynomial has no
+    // limits), 5105 for an empty map cell, the map's limits over the numbers Ok
     // stores, then (isentropic page, `questions`) 5100 or 5101
     // when the stored representation changes, then the hard limits of the
     // count in use. Only the representation in use is checked.
     bool CheckInputs(bool questions);
+    // Ok's judge of what was typed under an option no longer chosen, after
+    // CheckInputs: each grid whose kept rows differ from what the page
+    // opened with, laid out again by choosing its options and checked as
+    // CheckInputs checks it (a refusal leaves it in view); then a count
+    // typed and disabled by a choice, by its limits. The options chosen are
+    // chosen again when all pass.
+    bool CheckTypedOutOfView();
     // The page into the compressor: the representation, the shown grids'
-    // lists (a hidden points or polynomial grid keeps its list; a hidden map
-    // grid empties the map; a coefficient cell still showing its text stores
-    // the value it was shown from, an unchanged map its stored list), the
-    // two counts, the refrigerant shown and the correlation's key (kept when
-    // the shown label is none of the list's).
+    // lists and those of a hidden grid holding what was typed (laid out
+    // again to be read, then the options chosen again); a hidden points or
+    // polynomial grid that holds nothing typed keeps its list, a hidden map
+    // grid that holds nothing typed empties the map; a coefficient cell
+    // still showing its text stores the value it was shown from, an
+    // unchanged map its stored list; the two counts, the refrigerant shown
+    // and the correlation's key (kept when the shown label is none of the
+    // list's).
     void StoreInputs();
     // Plot: the chart's texts, the checks, then the curve of the
     // representation in use through the host, from the numbers Ok stores
@@ -137,13 +151,39 @@ public:
 
 private:
     struct Lists;
+    // A row of a grid and the list it shows.
+    struct GridRow {
+        framework::CRealArrayVariable* list;
+        int row;
+    };
     void UpdateControls();
     void LayoutGrids();
     void SaveGrid(int grid);
-    // The grid's shown texts into its buffers, over their first texts: the
+    std::vector<GridRow> RowsOf(int grid) const;
+    // The texts of a list's row as the page opened it.
+    std::vector<std::string> OpeningRowTexts(const framework::CVariable& list) const;
+    // The texts a layout shows in a list's row: those the form keeps for
+    // it, else those the page opened with.
+    std::vector<std::string> RowTexts(const framework::CVariable& list) const;
+    // The grid's shown texts kept for its lists, over their first texts: the
     // texts of cells that a smaller count hides stay.
     void KeepGridTexts(int grid);
+    // A row of the grid kept with other texts than the page opened with.
+    bool HoldsTypedRows(int grid) const;
+    // The grids out of view that hold typed rows.
+    std::vector<int> TypedOutOfView() const;
+    bool Shown(int grid) const;
+    // The options, through their handler.
+    void ShowOptions(bool correlation, bool points);
+    // Chooses the options that lay the grid out.
+    void ShowGrid(int grid);
+    // The checks of one grid's representation, as CheckInputs runs them.
+    bool CheckGrid(int grid);
+    void StoreGrid(int grid);
     framework::CLimitedIntegerVariable& Count(int edit) const;
+    // The count its edit stands for (the number Ok stores), kept for the
+    // layouts while the edit holds no number; else the one kept.
+    int CountToLayOut(int edit);
     // False when the count is emptied: the form refuses it (CountToStep).
     bool StepCount(int edit, int delta);
     // A cell of the grid's rows that holds no number, column by column: an
@@ -151,9 +191,8 @@ private:
     // one number ("1-2") with the message that quotes it; the cell made
     // current and the grid focused. True when one was refused.
     bool RefuseCellWithoutNumber(int grid, const std::vector<int>& rows, int emptyMessage);
-    bool CheckList(const framework::CRealArrayVariable& list, const std::vector<std::string>& texts, int grid);
     // The limits of a points row, over the numbers that Ok stores.
-    bool CheckPoints(const forms::ShownCases& cells, const framework::CRealArrayVariable& list, int row);
+    bool CheckPoints(const forms::ShownCases& cells, const framework::CLimitedRealArrayVariable& list, int row);
     // The map's limits over the numbers that Ok stores (a cell still showing
     // its text is the value it was shown from).
     bool CheckMap();
@@ -168,9 +207,6 @@ private:
     DetailedEfficiencyHost& m_host;
     components::CCompressor* m_compressor = nullptr;
     std::unique_ptr<Lists> m_lists;
-    // The texts of the grids while hidden: pressure ratios, efficiencies,
-    // polynomial coefficients, map coefficients.
-    std::vector<std::string> m_ratios, m_efficiencies, m_polynomial, m_map;
     // The points as shown (forms/shown_cases.h).
     forms::ShownCases m_ratioCells, m_efficiencyCells;
     // The coefficient cells as the page opened them: what a cell still
@@ -178,6 +214,8 @@ private:
     forms::CoefficientCells m_polynomialCells, m_mapCells;
     // The grids laid out for editing, whose texts a later layout saves.
     bool m_pointsShown = false, m_polynomialShown = false, m_mapShown = false;
+    // The last number of points and degree their edits stood for.
+    int m_pointCount = 0, m_degree = 0;
     // Change handlers wait until the page is open (binding shows texts).
     bool m_open = false;
 };

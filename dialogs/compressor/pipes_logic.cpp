@@ -1,6 +1,7 @@
 #include "dialogs/compressor/pipes_logic.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "auxiliary/shared/unit_kinds.h"
@@ -149,6 +150,8 @@ bool AcceptDiameter(forms::FormWindow& form, int list, const forms::FieldNumber&
 
 PipesLogic::PipesLogic(forms::FormWindow& form, PipesDialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
 
+PipesLogic::~PipesLogic() = default;
+
 void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
                               bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
     m_pipes[kSuctionLine] = &suction;
@@ -194,6 +197,11 @@ void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& dis
                         IndexOrFirst(insulations, Pipe(line).FindStringVariable("Insulation")->value));
         OnInsulationChanged(line);
         OnHeatTransferModeChanged(line);
+    }
+    // After the Extra labels: they stay whichever way the dialog ends.
+    for (int line = 0; line < kPipeLines; ++line) {
+        m_snapshots[line] = std::make_unique<components::CPipe>(Pipe(line).GetName());
+        m_snapshots[line]->CopyFrom(Pipe(line));
     }
 
     if (!parametric)
@@ -380,6 +388,11 @@ bool PipesLogic::OnOk() {
     return true;
 }
 
-void PipesLogic::OnCancel() { SaveCatalogues(); }
+void PipesLogic::OnCancel() {
+    for (int line = 0; line < kPipeLines; ++line)
+        if (m_snapshots[line])
+            Pipe(line).CopyFrom(*m_snapshots[line]);
+    SaveCatalogues();
+}
 
 }  // namespace compressor

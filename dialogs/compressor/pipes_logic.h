@@ -5,12 +5,14 @@
 // sizes, materials and insulations from the program's catalogues, the
 // heat-transfer modes and the factors' arrows. The pipes are the cycle's
 // own: nothing reaches them before Ok, which checks every line, then the
-// wall thicknesses, and stores all three lines at once; only the Extra
-// labels set on opening, what the fittings dialog stores on its own Ok and
-// the catalogues stay whichever way the dialog ends. Both catalogue files
-// are written on Ok and on Cancel; a file that cannot be written is reported
-// (5025). The controls are those of pipes_form.h.
+// wall thicknesses, and stores all three lines at once, except what the
+// fittings dialog stores on its own Ok; Cancel puts the three pipes back as
+// the dialog found them, those stores undone too. The Extra labels set on
+// opening and the catalogues stay whichever way the dialog ends. Both
+// catalogue files are written on Ok and on Cancel; a file that cannot be
+// written is reported (5025). The controls are those of pipes_form.h.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,11 +86,12 @@ class PipesLogic {
 public:
     // The form and the dialogs must outlive the logic.
     PipesLogic(forms::FormWindow& form, PipesDialogs& dialogs);
+    ~PipesLogic();
 
     // Keeps the pipes (owned by the working cycle) and the sizes, which must
     // outlive the logic, and opens: the edits bound, the Extra labels and
     // the captions, the lists, and with `parametric` the locks of varied
-    // variables.
+    // variables. Then keeps a copy of each pipe for Cancel.
     void OnInitDialog(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
                       bool parametric, const std::vector<framework::DiameterEntry>& sizes);
 
@@ -117,7 +120,7 @@ public:
     // Limits, soft questions, each line's diameter and thickness; then the
     // three lines stored and the catalogues saved. True when the dialog ends with Ok.
     bool OnOk();
-    // The catalogues saved.
+    // The pipes as the dialog found them, and the catalogues saved.
     void OnCancel();
 
 private:
@@ -132,6 +135,7 @@ private:
     forms::FormWindow& m_form;
     PipesDialogs& m_dialogs;
     components::CPipe* m_pipes[pipes_form::kPipeLines] = {};
+    std::unique_ptr<components::CPipe> m_snapshots[pipes_form::kPipeLines];
     bool m_parametric = false;
     const std::vector<framework::DiameterEntry>* m_sizes = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -44,9 +45,13 @@ constexpr int kPipesUp = -1;
 constexpr int kPipesDown = 1;
 
 struct FakeDialogs : PipesDialogs {
+    // Cancelled, unless `fittingsOk` stores into the pipe as its Ok would.
     int Fittings(components::CPipe& pipe) override {
         fittings.push_back(pipe.GetName());
-        return forms::kIdCancel;
+        if (!fittingsOk)
+            return forms::kIdCancel;
+        fittingsOk(pipe);
+        return forms::kIdOk;
     }
     int Materials(int mode, const std::vector<std::string>& inUse) override {
         calls.push_back({mode, inUse});
@@ -62,6 +67,7 @@ struct FakeDialogs : PipesDialogs {
         std::vector<std::string> inUse;
         bool operator==(const Call&) const = default;
     };
+    std::function<void(components::CPipe&)> fittingsOk;
     std::vector<std::string> fittings;
     std::vector<Call> calls;
 };
@@ -474,14 +480,27 @@ TEST(PipesLogicTest, ACatalogueButtonPassesTheNamesInUseAndRefillsTheListsKeepin
     EXPECT_EQ(pipes.form.Text(pipes.Id(kLiquidLine, kMaterialRow)), "Copper");
 }
 
-TEST(PipesLogicTest, CancelWritesBothCataloguesAndNoPipe) {
+// Cancel leaves every pipe as the dialog found it, also what a fittings
+// dialog's Ok stored into one (its count, flag and loss).
+TEST(PipesLogicTest, CancelPutsThePipesBackAndWritesBothCatalogues) {
     Pipes pipes;
+    std::vector<std::string> before;
+    for (int line = 0; line < kPipeLines; ++line)
+        before.push_back(Record(pipes.Pipe(line)));
+    pipes.dialogs.fittingsOk = [](components::CPipe& pipe) {
+        pipe.FindIntegerVariable("Angle")->SetValue(4);
+        pipe.FindIntegerVariable("UseAngle")->SetValue(1);
+        pipe.ComputeFittingsLoss();
+    };
     pipes.Open();
     pipes.logic.OnCatalogue(kAddMaterialButton);
     pipes.Select(pipes.Id(kSuctionLine, kMaterialRow), "Brass");
-    const std::string before = Record(pipes.Pipe(kSuctionLine));
+    pipes.form.TypeKeepingShown(pipes.Id(kLiquidLine, kLengthRow), "12");
+    pipes.logic.OnFittings(kLiquidLine);
+    ASSERT_NE(Record(pipes.Pipe(kLiquidLine)), before[kLiquidLine]);
     pipes.logic.OnCancel();
-    EXPECT_EQ(Record(pipes.Pipe(kSuctionLine)), before);
+    for (int line = 0; line < kPipeLines; ++line)
+        EXPECT_EQ(Record(pipes.Pipe(line)), before[std::size_t(line)]) << line;
     components::CMaterialList materials("Materials List");
     ASSERT_EQ(materials.LoadFromFile(components::kMaterialsFileName), 0);
     EXPECT_NE(materials.Find("Brass"), nullptr);

@@ -116,6 +116,7 @@ void CoilDravelLogic::FillPatternList() {
         descriptions.push_back(pattern->GetDescription());
     }
     m_form.FillList(kPatternList, descriptions, Selectable(selected, descriptions.size()));
+    m_shownPattern = SelectedPattern().GetName();
     FillTubeWallList();
     FillSurfaceList();
     FillFinThicknessList();
@@ -320,9 +321,17 @@ void CoilDravelLogic::DisableParametricEdits() {
 }
 
 void CoilDravelLogic::OnPatternChanged() {
+    m_choices[m_shownPattern] = {m_form.ListIndex(kTubeWallList), m_form.ListIndex(kSurfaceList),
+                                 m_form.ListIndex(kDravelFinThicknessList)};
+    m_shownPattern = SelectedPattern().GetName();
     FillTubeWallList();
     FillSurfaceList();
     FillFinThicknessList();
+    if (const auto chosen = m_choices.find(m_shownPattern); chosen != m_choices.end()) {
+        m_form.SetListIndex(kTubeWallList, chosen->second.wall);
+        m_form.SetListIndex(kSurfaceList, chosen->second.surface);
+        m_form.SetListIndex(kDravelFinThicknessList, chosen->second.finThickness);
+    }
     ShowOuterDiameter();
     ShowPatternSpacings();
     UpdateInactiveTubes();

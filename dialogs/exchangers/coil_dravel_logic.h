@@ -13,6 +13,9 @@
 // the pattern list's text (any case); one the catalogue lacks counts as its
 // first.
 
+#include <map>
+#include <string>
+
 namespace components {
 class CCoilPattern;
 class CHeatExchanger;
@@ -44,9 +47,10 @@ public:
     void OnEvaporator();
     void OnCoCurrent();
     void OnCounterCurrent();
-    // Another pattern: its three lists chosen again from the exchanger's
-    // stored values (not from what was chosen before), its diameter and
-    // spacings, and the values that follow.
+    // Another pattern: its three lists, its diameter and spacings, and the
+    // values that follow. The lists show what the engineer chose under that
+    // pattern before, else the exchanger's stored choices; what was chosen
+    // under the pattern left stays with it. The typed edits stay as typed.
     void OnPatternChanged();
     void OnRowsOrTubesKillFocus();
     void OnCircuitsKillFocus();
@@ -89,8 +93,20 @@ private:
     void StoreModeAndFlow();
     void StoreCatalogueChoices();
 
+    // The entries of the tube wall, surface and fin-thickness lists shown
+    // under a pattern.
+    struct PatternChoices {
+        int wall = -1;
+        int surface = -1;
+        int finThickness = -1;
+    };
+
     forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;
+    // The pattern whose lists are shown, by name, and the choices left
+    // under each other pattern shown since the opening.
+    std::string m_shownPattern;
+    std::map<std::string, PatternChoices> m_choices;
     // The entries of the wall and fin-thickness lists chosen for the stored
     // values when the lists were filled: still chosen at Ok, they stand for
     // those values exactly.

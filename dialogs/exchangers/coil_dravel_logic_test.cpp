@@ -266,7 +266,11 @@ TEST(CoilDravelLogicTest, TheListsAndValuesOfAPatternInEitherSystem) {
     }
 }
 
-TEST(CoilDravelLogicTest, AnotherPatternRefreshesEverythingAtOnceFromTheStoredChoices) {
+// Another pattern refreshes everything at once: its lists show the stored
+// choices the first time, and what was chosen under a pattern whenever it
+// is chosen again; the typed counts stay as typed. Ok stores the choices of
+// the pattern shown.
+TEST(CoilDravelLogicTest, AnotherPatternShowsItsStoredOrItsOwnChoices) {
     Coil coil;
     // A wall, surface and fin pattern A lacks but F offers.
     coil.exchanger.FindRealVariable("CoilDravelThicknessTube")->value = 0.0004318;
@@ -291,11 +295,25 @@ TEST(CoilDravelLogicTest, AnotherPatternRefreshesEverythingAtOnceFromTheStoredCh
     EXPECT_EQ(coil.form.Text(kInactiveTubesEdit), "4");  // 40 tubes in 6 circuits
     EXPECT_EQ(coil.form.Text(kCoreHeightEdit), "317.500");
     EXPECT_EQ(coil.form.Text(kCoreDepthEdit), "109.931");  // 4 x 27.4828, the pattern's spacing
+    coil.form.Select(kTubeWallList, 2);
+    coil.form.Select(kDravelFinThicknessList, 3);
 
     coil.ChoosePattern('A');
-    EXPECT_EQ(coil.form.ListIndex(kTubeWallList), 4);
-    EXPECT_EQ(coil.form.Text(kSurfaceList), "Corrugated");
+    EXPECT_EQ(coil.form.Text(kTubeWallList), "0.406(smooth)");
+    EXPECT_EQ(coil.form.Text(kSurfaceList), "Flat");
+    EXPECT_EQ(coil.form.Text(kDravelRowsEdit), "4");
     EXPECT_EQ(coil.form.Text(kCoreHeightEdit), "254.000");
+    coil.ChoosePattern('F');
+    EXPECT_EQ(coil.form.Text(kTubeWallList), "0.559(rifled)");
+    EXPECT_EQ(coil.form.Text(kSurfaceList), "QUORLAN");
+    EXPECT_EQ(coil.form.Text(kDravelFinThicknessList), "0.254");
+    coil.ChoosePattern('A');
+    ASSERT_TRUE(coil.logic.OnOkCommand());
+    EXPECT_EQ(coil.Text("CoilDravelPatternSelected"), "A");
+    EXPECT_NEAR(coil.Real("CoilDravelThicknessTube"), 0.0004064, 1e-10);
+    EXPECT_EQ(coil.Int("CoilDravelThicknessType"), 0);
+    EXPECT_EQ(coil.Text("CoilDravelSurface"), "Flat");
+    EXPECT_EQ(coil.Int("CoilDravelNumberRows"), 4);
 }
 
 TEST(CoilDravelLogicTest, InactiveTubesAndCoreSizeFollowTheTypedTexts) {

@@ -1,5 +1,7 @@
 #include "dialogs/exchangers/coil_logic.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 #include "auxiliary/shared/unit_kinds.h"
@@ -12,7 +14,6 @@
 #include "dialogs/exchangers/correlations_logic.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/fin_density_unit.h"
-#include "dialogs/exchangers/rebound_edits.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "forms/form.h"
@@ -195,22 +196,19 @@ void CoilLogic::BindFinSpacing() {
     framework::CVariable* variable =
         pitch ? static_cast<framework::CVariable*>(exchanger.FindRealVariable("CoilFinPitch"))
               : exchanger.FindIntegerVariable("CoilFinDensity");
-    m_form.Bind(kFinSpacingEdit, variable, pitch ? forms::Binding::Real : forms::Binding::Integer);
+    m_form.BindOption(kFinSpacingEdit, variable, pitch ? forms::Binding::Real : forms::Binding::Integer);
     m_form.SetText(kFinSpacingUnit, pitch ? variable->GetUnitName(framework::CurrentUnitSystems()) : kFinsPerInch);
 }
 
-void CoilLogic::OnFinSpacingSelected() {
-    const components::CHeatExchanger& exchanger = Exchanger();
-    const framework::CVariable* pitch = exchanger.FindRealVariable("CoilFinPitch");
-    const bool pitchChosen = m_form.ListIndex(kFinSpacingList) == 0;
-    const bool pitchBound = m_form.BoundVariable(kFinSpacingEdit) == pitch;
-    if (pitchChosen == pitchBound)
-        return;
-    if (!CommitBeforeRebind(m_form, {kFinSpacingEdit}, m_entry.Parametric())) {
-        m_form.SetListIndex(kFinSpacingList, pitchBound ? 0 : 1);
-        return;
-    }
+void CoilLogic::OnFinSpacingSelected() { BindFinSpacing(); }
+
+int CoilLogic::ShowTypedSpacing(const forms::TypedValue& value) {
+    const bool pitch = value.variable == Exchanger().FindRealVariable("CoilFinPitch");
+    if (!pitch && value.variable != Exchanger().FindIntegerVariable("CoilFinDensity"))
+        return 0;
+    m_form.SetListIndex(kFinSpacingList, pitch ? 0 : 1);
     BindFinSpacing();
+    return kFinSpacingEdit;
 }
 
 void CoilLogic::FillMaterials(int list, const std::string& text) {
@@ -262,17 +260,20 @@ forms::FieldNumber CoilLogic::TypedDiameter() {
 
 bool CoilLogic::CheckInputs() {
     const bool parametric = m_entry.Parametric();
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     std::vector<forms::LimitWarning> warnings;
+    const auto refuse = [this](const std::string& message, int id) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+        m_form.FocusAndSelect(id);
+        return false;
+    };
     // Hard limits stop at once; soft ones are asked after every check.
     const auto test = [&](const std::vector<int>& ids) {
         for (const int id : ids) {
             std::string message;
             const int code = m_form.TestLimits(id, parametric, message);
-            if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
-                framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
-                m_form.FocusAndSelect(id);
-                return false;
-            }
+            if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum)
+                return refuse(message, id);
             if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
                 warnings.push_back({id, message});
         }
@@ -280,13 +281,21 @@ bool CoilLogic::CheckInputs() {
     };
     if (!test(kGeometryEdits))
         return false;
+    std::string message;
+    if (!CircuitsFitTheTubes(message))
+        return refuse(message, kCircuitsEdit);
     const forms::FieldNumber typed = TypedDiameter();
-    if (!typed.Taken()) {
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, typed.Refusal());
-        m_form.FocusAndSelect(kOuterDiameterList);
-        return false;
-    }
+    if (!typed.Taken())
+        return refuse(typed.Refusal(), kOuterDiameterList);
     const double diameter = *typed.Si();
+    const framework::CRealVariable& outer = *Exchanger().FindRealVariable("CoilOuterDiameter");
+    if (!(parametric && outer.varied)) {
+        const int code = outer.CheckValue(diameter, units, message);
+        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum)
+            return refuse(message, kOuterDiameterList);
+    }
+    if (!test({kTubeThicknessEdit}))
+        return false;
     // The thickness as it will be stored; its limits refused any other text.
     const std::optional<double> thickness = m_form.ReadNumber(kTubeThicknessEdit).Si();
     if (thickness && *thickness >= diameter / 2) {
@@ -294,9 +303,39 @@ bool CoilLogic::CheckInputs() {
         m_form.Focus(kTubeThicknessEdit);
         return false;
     }
-    if (!test(kFinAndFactorEdits))
+    if (!test(kFinAndFactorEdits) || !m_form.ConfirmWarnings(warnings))
         return false;
-    return m_form.ConfirmWarnings(warnings);
+    return m_form.CheckTypedOutOfView({kFinSpacingEdit}, parametric,
+                                      [this](const forms::TypedValue& value) { return ShowTypedSpacing(value); });
+}
+
+bool CoilLogic::CircuitsFitTheTubes(std::string& message) const {
+    const components::CHeatExchanger& exchanger = Exchanger();
+    const auto& circuits =
+        dynamic_cast<const framework::CLimitedIntegerVariable&>(*exchanger.FindIntegerVariable("CoilNumberCirc"));
+    // A varied count has a value per case, which the study's own checks judge.
+    if (m_entry.Parametric() && (circuits.varied || exchanger.FindIntegerVariable("CoilNumberRows")->varied ||
+                                 exchanger.FindIntegerVariable("CoilNumberTubes")->varied))
+        return true;
+    // Their limits passed: they are counts.
+    const std::optional<int> rows = m_form.ReadNumber(kRowsEdit).Count();
+    const std::optional<int> perRow = m_form.ReadNumber(kTubesPerRowEdit).Count();
+    const std::optional<int> count = m_form.ReadNumber(kCircuitsEdit).Count();
+    if (!rows || !perRow || !count)
+        return true;
+    const long long tubes = static_cast<long long>(*rows) * *perRow;
+    if (*count <= tubes)
+        return true;
+    // The count's own range, its maximum the tubes there are.
+    const framework::CLimitedIntegerVariable bounded(
+        framework::IntegerDefinition{.key = circuits.key,
+                                     .label = circuits.label,
+                                     .unit = circuits.unitKind,
+                                     .limits = {.hardMin = circuits.hardMin,
+                                                .hardMax = static_cast<int>(std::min<long long>(tubes, INT_MAX)),
+                                                .minExclusive = circuits.minExclusive}});
+    bounded.CheckValue(*count, framework::CurrentUnitSystems(), message);
+    return false;
 }
 
 void CoilLogic::StoreMaterial(int list, const char* nameKey, const char* conductivityKey,
@@ -332,6 +371,8 @@ void CoilLogic::StoreValues() {
     StoreMaterial(kFinMaterialList, "CoilFinMaterial", "CoilFinMatThermCond", "CoilFinMatSupRugosity");
     for (const int edit : kFactorEdits)
         m_form.Store(edit);
+    // The spacing typed under the choice not in view.
+    m_form.StoreTypedOutOfView({kFinSpacingEdit});
 }
 
 void CoilLogic::SaveMaterials() {
@@ -347,7 +388,10 @@ bool CoilLogic::OnOk() {
     return AcceptCorrelationsForWorkingMode(Exchanger());
 }
 
-void CoilLogic::OnCancel() { SaveMaterials(); }
+void CoilLogic::OnCancel() {
+    SaveMaterials();
+    Exchanger().CopyFrom(m_entry.Snapshot());
+}
 
 void CoilLogic::OnSaveHeatExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(

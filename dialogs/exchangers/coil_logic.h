@@ -5,11 +5,13 @@
 // fins with their materials, flow arrangement, working mode, enhancement
 // factors), its distributor through the pressure-loss dialog and its
 // correlations through the correlations dialog. The options and boxes write
-// nothing until Ok (but for the fin spacing typed under pitch or density,
-// which a change of that choice stores), which checks, stores, writes the
-// materials catalogue and asks about correlations the new working mode does
-// not allow; Cancel only writes the materials catalogue: the undo is the
-// definition dialog's. The controls are those of coil_form.h.
+// nothing until Ok: a fin spacing typed under pitch or density stays with
+// the one it was typed for (FormWindow::BindOption). Ok checks every value
+// it stores (a spacing kept for the choice not in view too), stores, writes
+// the materials catalogue and asks about correlations the new working mode
+// does not allow; Cancel writes the materials catalogue and copies the
+// snapshot back, undoing what the sub-dialogs stored. The controls are those
+// of coil_form.h.
 
 #include <string>
 #include <vector>
@@ -32,7 +34,8 @@ class DocumentFiles;
 
 namespace forms {
 class FormWindow;
-}
+struct TypedValue;
+}  // namespace forms
 
 namespace exchangers {
 
@@ -82,9 +85,8 @@ public:
     void OnStep(int arrows, int delta);
     // A size chosen: its wall thickness into the tube thickness.
     void OnDiameterSelected();
-    // Pitch or density: the edit bound anew, without conversion, once the
-    // spacing typed under the other one is stored (CommitBeforeRebind); a
-    // refused one keeps the choice it was.
+    // Pitch or density: the edit shows the one chosen, without conversion;
+    // what was typed for the other stays with it.
     void OnFinSpacingSelected();
     // "Add", "Add Fin Material", "Modify", "Modify Fin Material": the
     // materials dialog, then both material boxes refilled.
@@ -93,13 +95,17 @@ public:
     // `Type`, `CoilInnerSurface` and `CoilFinType` written, then the
     // correlations dialog.
     void OnDefineCorrelations();
-    // The checks of Ok in order; true when the values may be stored.
+    // The checks of Ok in order: the geometry's limits, no more circuits than
+    // tubes (rows times tubes per row), the outer diameter's range, the
+    // thickness's limits and a bore left, the fins' and factors' limits, the
+    // soft limits asked, then a spacing typed under the choice not in view.
+    // True when the values may be stored.
     bool CheckInputs();
     void StoreValues();
     // Checks, stores, the materials file, the correlations question; true
     // when the dialog ends with Ok.
     bool OnOk();
-    // The materials file.
+    // The materials file; the exchanger as the dialog found it.
     void OnCancel();
     // "Save Heat Exchanger": Ok's checks and stores, then the file.
     void OnSaveHeatExchanger(appcore::DocumentFiles& files);
@@ -109,6 +115,11 @@ private:
     void ShowRole(int option);
     void ShowFlow(int option);
     void BindFinSpacing();
+    // Chooses pitch or density for a spacing typed under it; its edit.
+    int ShowTypedSpacing(const forms::TypedValue& value);
+    // False, with the circuits' limit message, when they are more than the
+    // tubes.
+    bool CircuitsFitTheTubes(std::string& message) const;
     void FillMaterials(int list, const std::string& text);
     void StoreMaterial(int list, const char* nameKey, const char* conductivityKey, const char* roughnessKey);
     void SaveMaterials();

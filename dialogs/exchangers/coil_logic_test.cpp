@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "components/catalogues_startup.h"
@@ -32,6 +33,7 @@
 #include "framework/recording_presenter.h"
 #include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
+#include "platform/archive.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 
@@ -47,6 +49,12 @@ const std::vector<framework::DiameterEntry> kSizes = {
 const std::vector<int> kRoleControls = {kCoilCondenserOption, kCoilEvaporatorOption};
 const std::vector<int> kCapillaryControls = {kInletCapillaryText, kOutletCapillaryText, kPressureLossFactorEdit,
                                              kPressureLossFactorArrows};
+
+std::string CoilRecord(const components::CHeatExchanger& exchanger) {
+    platform::ArchiveWriter writer;
+    exchanger.SaveToArchive(writer);
+    return std::string(writer.bytes());
+}
 
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -241,32 +249,53 @@ TEST(CoilLogicTest, AStoredDiameterIsAListedSizeOrANumber) {
     EXPECT_DOUBLE_EQ(typed.Real("CoilOuterDiameter"), 0.011);
 }
 
-TEST(CoilLogicTest, AThicknessOfHalfTheDiameterIsRefused) {
+// Values no coil can have are refused with the limit message of their own
+// field, which takes the focus: more circuits than the rows' tubes, an
+// outer diameter outside (0, 1] m, a tube wall of 0 or one that leaves no
+// bore (the coil holds 3 rows of 38 tubes and a 1/2" tube; mm).
+TEST(CoilLogicTest, ValuesNoCoilCanHaveAreRefused) {
     struct Row {
-        const char* diameter;  // a size's text or a typed number (mm)
-        const char* thickness;
-        std::string message;
+        std::vector<std::pair<int, const char*>> typed;  // a size's text is chosen
+        std::string message;                             // empty: taken
+        int focus;
     };
     const Row rows[] = {
-        {"1/2\"", "6.35", "Coil Thickness must be lower than 6.35 mm."},
-        {"1/2\"", "6.34", ""},
-        {"10", "5.00", "Coil Thickness must be lower than 5.00 mm."},
-        {"10", "4.99", ""},
+        {{{kCircuitsEdit, "500"}}, "Number of circuits must be lower than 114.", kCircuitsEdit},
+        {{{kCircuitsEdit, "114"}}, "", 0},
+        {{{kRowsEdit, "2"}, {kCircuitsEdit, "77"}}, "Number of circuits must be lower than 76.", kCircuitsEdit},
+        {{{kOuterDiameterList, "0"}}, "Outer Diameter must be greater than 0.00 mm.", kOuterDiameterList},
+        {{{kOuterDiameterList, "2000"}}, "Outer Diameter must be lower than 1000.00 mm.", kOuterDiameterList},
+        {{{kOuterDiameterList, "1000"}}, "", 0},
+        {{{kTubeThicknessEdit, "0"}}, "Thickness must be greater than 0.00 mm.", kTubeThicknessEdit},
+        {{{kOuterDiameterList, "1/2\""}, {kTubeThicknessEdit, "6.35"}},
+         "Coil Thickness must be lower than 6.35 mm.",
+         kTubeThicknessEdit},
+        {{{kOuterDiameterList, "1/2\""}, {kTubeThicknessEdit, "6.34"}}, "", 0},
+        {{{kOuterDiameterList, "10"}, {kTubeThicknessEdit, "5.00"}},
+         "Coil Thickness must be lower than 5.00 mm.",
+         kTubeThicknessEdit},
+        {{{kOuterDiameterList, "10"}, {kTubeThicknessEdit, "4.99"}}, "", 0},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.diameter) + " " + row.thickness);
+        std::string trace;
+        for (const auto& [id, text] : row.typed)
+            trace += std::to_string(id) + "=" + text + " ";
+        SCOPED_TRACE(trace);
         CoilScene coil;
         coil.Open();
-        if (std::string(row.diameter) == "1/2\"")
-            coil.Select(kOuterDiameterList, row.diameter);
-        else
-            coil.form.TypeForgettingShown(kOuterDiameterList, row.diameter);
-        coil.form.TypeForgettingShown(kTubeThicknessEdit, row.thickness);
-        EXPECT_EQ(coil.logic.CheckInputs(), row.message.empty());
-        if (!row.message.empty()) {
-            EXPECT_EQ(coil.Texts(), std::vector<std::string>{row.message});
-            EXPECT_EQ(coil.form.focused, kTubeThicknessEdit);
+        const std::string before = CoilRecord(coil.exchanger);
+        for (const auto& [id, text] : row.typed) {
+            if (std::string(text) == "1/2\"")
+                coil.Select(kOuterDiameterList, text);
+            else
+                coil.form.TypeForgettingShown(id, text);
         }
+        EXPECT_EQ(coil.logic.OnOk(), row.message.empty()) << ::testing::PrintToString(coil.Texts());
+        if (row.message.empty())
+            continue;
+        EXPECT_EQ(coil.Texts(), std::vector<std::string>{row.message});
+        EXPECT_EQ(coil.form.focused, row.focus);
+        EXPECT_EQ(CoilRecord(coil.exchanger), before);
     }
 }
 
@@ -286,61 +315,6 @@ TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
     EXPECT_EQ(coil.Int("CoilFinP/D"), 1);
     EXPECT_EQ(coil.Int("CoilFinDensity"), 12);
     EXPECT_EQ(coil.Real("CoilFinPitch"), pitch);
-}
-
-// A spacing typed under pitch or density, then the other one chosen (and
-// back, or Ok at once): the typed spacing is stored; one Ok's limit check
-// refuses keeps the choice and the text.
-TEST(CoilLogicTest, ASpacingTypedBeforeTheOtherChoiceIsStored) {
-    struct Row {
-        const char* name;
-        int typedUnder;  // 0 pitch, 1 density
-        const char* typed;
-        double value;  // what it reads as, display units
-        bool back;  // the first choice chosen again before Ok
-        const char* refusal;
-    };
-    const Row rows[] = {
-        {"pitch, density and back", 0, "2.5", 2.5, true, nullptr},
-        {"pitch, density, Ok", 0, "1.8", 1.8, false, nullptr},
-        {"density, pitch and back", 1, "14", 14, true, nullptr},
-        {"density, pitch, Ok", 1, "16", 16, false, nullptr},
-        {"pitch, no number", 0, "2.5.", 0, true, "\"2.5.\""},
-        {"density, below its limit", 1, "-3", 0, true, "Fin Density must be greater than"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CoilScene coil;
-        coil.Open();
-        const double pitch = coil.Real("CoilFinPitch");
-        const int density = coil.Int("CoilFinDensity");
-        coil.form.Select(kFinSpacingList, row.typedUnder);
-        coil.logic.OnFinSpacingSelected();
-        coil.form.TypeKeepingShown(kFinSpacingEdit, row.typed);
-        coil.form.Select(kFinSpacingList, 1 - row.typedUnder);
-        coil.logic.OnFinSpacingSelected();
-        if (row.refusal != nullptr) {
-            ASSERT_EQ(coil.presenter.boxes.size(), 1u);
-            EXPECT_NE(coil.presenter.boxes[0].text.find(row.refusal), std::string::npos)
-                << coil.presenter.boxes[0].text;
-            EXPECT_EQ(coil.form.ListIndex(kFinSpacingList), row.typedUnder);
-            EXPECT_EQ(coil.form.Text(kFinSpacingEdit), row.typed);
-            EXPECT_EQ(coil.form.focused, kFinSpacingEdit);
-            EXPECT_EQ(coil.Real("CoilFinPitch"), pitch);
-            EXPECT_EQ(coil.Int("CoilFinDensity"), density);
-            continue;
-        }
-        if (row.back) {
-            coil.form.Select(kFinSpacingList, row.typedUnder);
-            coil.logic.OnFinSpacingSelected();
-        }
-        ASSERT_TRUE(coil.logic.OnOk()) << ::testing::PrintToString(coil.Texts());
-        EXPECT_EQ(coil.Int("CoilFinP/D"), row.back ? row.typedUnder : 1 - row.typedUnder);
-        if (row.typedUnder == 0)
-            EXPECT_DOUBLE_EQ(coil.Real("CoilFinPitch"), row.value / 1000.0);  // mm
-        else
-            EXPECT_EQ(coil.Int("CoilFinDensity"), int(row.value));
-    }
 }
 
 TEST(CoilLogicTest, UpDownsHoldTheirBounds) {
@@ -532,8 +506,9 @@ TEST(CoilLogicTest, AFailedMaterialsSaveIsReported) {
     EXPECT_TRUE(coil.logic.OnOk());
     coil.logic.OnCancel();
     // The file by its full path and the system's reason under the text.
-    const std::string failed = "Error Saving File.\n" + (std::filesystem::current_path() / kMaterialsFile).string() +
-                               ": " + std::generic_category().message(EISDIR);
+    const std::string failed = "Error Saving File.\n" +
+                               (std::filesystem::current_path() / kMaterialsFile).string() + ": " +
+                               std::generic_category().message(EISDIR);
     EXPECT_EQ(coil.Texts(), std::vector<std::string>(2, failed));
 }
 

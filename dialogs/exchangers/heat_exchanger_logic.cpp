@@ -13,7 +13,6 @@
 #include "components/secondary_fluid.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
-#include "dialogs/exchangers/rebound_edits.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "framework/context.h"
@@ -48,6 +47,10 @@ constexpr const char* kFlowRateKey = "FlowRate";
 constexpr const char* kFaceVelocityKey = "InletVeloc";
 constexpr const char* kFlowRateVariable = "SecFluidInletFlow";
 constexpr const char* kFaceVelocityVariable = "SecFluidInletVelocity";
+// The edits an option disables or hides, in tab order: Ok judges and stores
+// what was typed there as it judges and stores a flow kept for the other
+// kind.
+const std::vector<int> kOptionEdits = {kSecOutletTemperatureEdit, kSecFlowEdit, kHumidityEdit, kWetBulbEdit};
 constexpr const char* kLastCondenserQuestion =
     "If you delete the last Condenser, any parametric study concerning Condensers will be lost.\n"
     "Do you want to continue?";
@@ -123,8 +126,8 @@ void HeatExchangerLogic::Enter(components::CHeatExchanger* exchanger, cycle::CEx
     m_mode = mode;
     m_parametric = parametric;
     m_sizes = sizes;
-    m_snapshot = std::make_unique<components::CHeatExchanger>("");
-    m_snapshot->CopyFrom(*exchanger);
+    m_entered = std::make_unique<components::CHeatExchanger>("");
+    m_entered->CopyFrom(*exchanger);
 }
 
 void HeatExchangerLogic::OnInitDialog() {
@@ -156,8 +159,10 @@ int HeatExchangerLogic::GetWorkingModeHint() const {
 
 void HeatExchangerLogic::FillCombos() {
     const auto& types = m_exchanger->exchangerTypes;
-    m_shownType = PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false);
-    m_form.FillList(kExchangerTypeList, Labels(types), m_shownType);
+    const int type = PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false);
+    m_form.FillList(kExchangerTypeList, Labels(types), type);
+    if (IsCoilType(SelectedTypeKey()))
+        m_lastCoilType = type;
     // The flow kinds first: the fluid choices of a coil type select one.
     const auto& kinds = m_exchanger->flowInputOptions;
     m_form.FillList(kFlowKindList, Labels(kinds),
@@ -298,19 +303,9 @@ void HeatExchangerLogic::BindFlowEdit() {
     BindFlowVariable(rate ? kFlowRateVariable : kFaceVelocityVariable);
 }
 
-bool HeatExchangerLogic::CommitFlowLeaving(const char* key) {
-    if (m_form.BoundVariable(kSecFlowEdit) == m_exchanger->FindRealVariable(key))
-        return true;
-    return CommitBeforeRebind(m_form, {kSecFlowEdit}, m_parametric);
-}
-
 void HeatExchangerLogic::BindFlowVariable(const char* key) {
     framework::CRealVariable* variable = m_exchanger->FindRealVariable(key);
-    // Rebinding shows the stored value (the handlers of the type and the
-    // kind store a typed flow first): a flow typed before the type or kind
-    // changed stays in the edit while it still means the same quantity.
-    if (m_form.BoundVariable(kSecFlowEdit) != variable)
-        m_form.Bind(kSecFlowEdit, variable);
+    m_form.BindOption(kSecFlowEdit, variable);
     m_form.SetText(kSecFlowUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
 }
 
@@ -381,35 +376,22 @@ void HeatExchangerLogic::ApplyParametricRestrictions() {
     }
 }
 
-void HeatExchangerLogic::OnTypeSelected() {
-    // A coil type shows the stored flow kind, any other type the flow rate.
-    const bool kinds = IsCoilType(SelectedTypeKey());
-    const bool velocity = kinds && TextOf(*m_exchanger, "SecFluidFlowInlet") == kFaceVelocityKey;
-    if (!CommitFlowLeaving(velocity ? kFaceVelocityVariable : kFlowRateVariable)) {
-        m_form.SetListIndex(kExchangerTypeList, m_shownType);
-        return;
-    }
-    m_shownType = m_form.ListIndex(kExchangerTypeList);
+void HeatExchangerLogic::OnTypeSelected() { TypeSelected(); }
+
+void HeatExchangerLogic::TypeSelected() {
+    if (IsCoilType(SelectedTypeKey()))
+        m_lastCoilType = m_form.ListIndex(kExchangerTypeList);
     if (IsTypeChanged())
         m_form.SetShown(kDefinitionOkButton, false);
     else if (m_mode == 1)
         m_form.SetShown(kDefinitionOkButton, true);
+    // A coil type shows the stored flow kind, any other type the flow rate.
     UpdateFluidChoices();
 }
 
 void HeatExchangerLogic::OnFluidSelected() { FluidSelected(true); }
 
-void HeatExchangerLogic::OnFlowKindSelected() {
-    const std::string kind = KeyOfLabel(m_exchanger->flowInputOptions, m_form.Text(kFlowKindList), kFlowRateKey);
-    if (!CommitFlowLeaving(kind == kFlowRateKey ? kFlowRateVariable : kFaceVelocityVariable)) {
-        // Back to the kind the edit still stands for.
-        const bool rate = m_form.BoundVariable(kSecFlowEdit) == m_exchanger->FindRealVariable(kFlowRateVariable);
-        m_form.SetListIndex(kFlowKindList, PositionOf(m_exchanger->flowInputOptions,
-                                                      rate ? kFlowRateKey : kFaceVelocityKey, false));
-        return;
-    }
-    BindFlowEdit();
-}
+void HeatExchangerLogic::OnFlowKindSelected() { BindFlowEdit(); }
 
 void HeatExchangerLogic::OnOutletTemperatureOption() {
     m_form.SetChecked(kOutletTemperatureOption, true);
@@ -549,6 +531,46 @@ bool HeatExchangerLogic::CheckAll(bool constantTemperatureTest) {
            (!m_form.IsChecked(kOutletTemperatureOption) || CheckSecondaryFluidTemperatures());
 }
 
+bool HeatExchangerLogic::CheckTypedOutOfView() {
+    return m_form.CheckTypedOutOfView(kOptionEdits, m_parametric,
+                                      [this](const forms::TypedValue& value) { return ShowTyped(value); });
+}
+
+int HeatExchangerLogic::ShowTyped(const forms::TypedValue& value) {
+    const framework::CVariable* rate = m_exchanger->FindRealVariable(kFlowRateVariable);
+    const framework::CVariable* velocity = m_exchanger->FindRealVariable(kFaceVelocityVariable);
+    if (value.variable == rate || value.variable == velocity) {
+        // A face velocity was typed under a coil type.
+        if (value.variable == velocity && !IsCoilType(SelectedTypeKey())) {
+            if (m_lastCoilType < 0)
+                return 0;
+            m_form.SetListIndex(kExchangerTypeList, m_lastCoilType);
+            TypeSelected();
+        }
+        if (m_form.IsShown(kFlowKindList)) {
+            m_form.SetListIndex(kFlowKindList,
+                                PositionOf(m_exchanger->flowInputOptions,
+                                           value.variable == rate ? kFlowRateKey : kFaceVelocityKey, false));
+            BindFlowEdit();
+        }
+        if (!m_form.IsChecked(kFlowOption))
+            OnFlowOption();
+        return m_form.BoundVariable(kSecFlowEdit) == value.variable ? kSecFlowEdit : 0;
+    }
+    if (value.edit == kSecOutletTemperatureEdit) {
+        OnOutletTemperatureOption();
+        return kSecOutletTemperatureEdit;
+    }
+    // The humidity of air: another fluid shows none.
+    if (!m_form.IsShown(value.edit))
+        return 0;
+    if (value.edit == kHumidityEdit)
+        OnRelativeHumidityOption();
+    else if (value.edit == kWetBulbEdit)
+        OnWetBulbOption();
+    return value.edit;
+}
+
 std::string HeatExchangerLogic::SelectedTypeKey() const {
     const std::string label = m_form.Text(kExchangerTypeList);
     for (const auto& [key, typeLabel] : m_exchanger->exchangerTypes)
@@ -586,6 +608,7 @@ void HeatExchangerLogic::StoreGeneralData() {
     for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit,
                    kWetBulbEdit, kSecFlowEdit, kExchangerTitleEdit})
         m_form.Store(id);
+    m_form.StoreTypedOutOfView(kOptionEdits);
     const int hint = GetWorkingModeHint();
     if (hint != kFlowGiven) {
         framework::CIntegerVariable& role = *m_exchanger->FindIntegerVariable("Type");
@@ -604,7 +627,7 @@ void HeatExchangerLogic::ValidateCorrelations(bool validate) {
 }
 
 bool HeatExchangerLogic::OnOk() {
-    if (!CheckAll(true))
+    if (!CheckAll(true) || !CheckTypedOutOfView())
         return false;
     ApplyTypeChange();
     StoreGeneralData();
@@ -613,11 +636,16 @@ bool HeatExchangerLogic::OnOk() {
 }
 
 bool HeatExchangerLogic::OnHeData() {
-    if (!CheckAll(false))
+    if (!CheckAll(false) || !CheckTypedOutOfView())
         return false;
     const std::string key = SelectedTypeKey();
     if (key.empty())
         return false;
+    // What a type dialog that does not end with 1 returns the exchanger to:
+    // what the fluid-data dialog or a load gave stays; what this dialog
+    // stores now is stored again from its edits.
+    components::CHeatExchanger before("");
+    before.CopyFrom(*m_exchanger);
     std::string evaporatorBefore, condenserBefore;
     const std::string name = m_exchanger->GetName();
     const bool namesGiven = m_evaporatorName != nullptr && m_condenserName != nullptr;
@@ -637,7 +665,7 @@ bool HeatExchangerLogic::OnHeData() {
     m_exchanger->SetName(m_form.Text(kExchangerTitleEdit));
     if (RunTypeDialog(key, hint) == 1)
         return true;
-    m_exchanger->CopyFrom(*m_snapshot);
+    m_exchanger->CopyFrom(before);
     if (namesGiven) {
         *m_evaporatorName = evaporatorBefore;
         *m_condenserName = condenserBefore;
@@ -669,10 +697,12 @@ void HeatExchangerLogic::OnLoadHe() {
     const std::string path = appcore::ChooseComponentFileToOpen(m_files, appcore::ExchangerFileType());
     if (path.empty())
         return;
-    // A load that fails leaves the exchanger as the snapshot has it, and
+    // A load that fails leaves the exchanger as it was before it, and
     // "&Load HE" enabled for another file.
+    components::CHeatExchanger before("");
+    before.CopyFrom(*m_exchanger);
     if (!appcore::LoadComponentFile(*m_exchanger, path)) {
-        m_exchanger->CopyFrom(*m_snapshot);
+        m_exchanger->CopyFrom(before);
         return;
     }
     if (components::theMaterialList != nullptr && components::theInsulationList != nullptr) {
@@ -695,8 +725,9 @@ void HeatExchangerLogic::OnLoadHe() {
     m_form.SetEnabled(kLoadHeButton, false);
     m_form.SetEnabled(kDefinitionOkButton, true);
     m_form.SetShown(kDefinitionOkButton, true);
-    m_snapshot->CopyFrom(*m_exchanger);
 }
+
+void HeatExchangerLogic::OnCancel() { m_exchanger->CopyFrom(*m_entered); }
 
 bool HeatExchangerLogic::OnDelete() {
     if (m_parametric) {

@@ -10,14 +10,21 @@
 //
 // Modes: 0 a new exchanger (Define: no current names, "&Ok" and "&Delete"
 // hidden until a load), 1 an existing one (Modify). The exchanger is the
-// caller's, who keeps it only when the dialog ends with 1; the snapshot
-// taken on entry (and after a load) is copied back whenever a type dialog
-// does not end with 1, and after a failed load.
+// caller's, who keeps it only when the dialog ends with 1; Cancel copies
+// back the copy taken on entry, so that the exchanger is as the dialog found
+// it whatever was stored, loaded or given by a sub-dialog meanwhile. A type
+// dialog that does not end with 1 returns the exchanger (and the current
+// names) to what it was just before "&HE data" stored into it: what the
+// engineer typed here stays in the edits, what the fluid-data dialog or a
+// load gave stays in the exchanger. A load that fails returns it to what it
+// was just before the load.
 //
 // The flow edit stands for the flow rate or the face velocity, as the type
-// and the flow kind choose; a choice that binds it to the other one first
-// stores the flow typed into the one it leaves (after Ok's limit check), or
-// refuses it and goes back to the choice it was.
+// and the flow kind choose (FormWindow::BindOption): a flow typed for one of
+// them stays with it across the switches, and "&Ok" and "&HE data" judge and
+// store both, as they judge and store a value typed into an edit another
+// option disabled (the outlet temperature, the flow, the humidity or the
+// wet-bulb temperature). A switch stores nothing.
 //
 // Working-mode hint given to the type dialogs: 2 while the flow is given,
 // else 1 when the inlet temperature is above the outlet (the secondary fluid
@@ -39,7 +46,8 @@ class DocumentFiles;
 
 namespace forms {
 class FormWindow;
-}
+struct TypedValue;
+}  // namespace forms
 
 namespace exchangers {
 
@@ -81,7 +89,7 @@ public:
     HeatExchangerLogic& operator=(const HeatExchangerLogic&) = delete;
 
     // The arguments of Define (mode 0, null names) or Modify (mode 1); none
-    // owned, all must outlive the dialog. Takes the snapshot.
+    // owned, all must outlive the dialog. Copies the exchanger for Cancel.
     void Enter(components::CHeatExchanger* exchanger, cycle::CExchangerList* exchangers,
                std::string* evaporatorName, std::string* condenserName, int mode, bool parametric,
                const std::vector<framework::DiameterEntry>* sizes);
@@ -99,6 +107,8 @@ public:
     void OnWetBulbOption();
     void OnFluidData();
     void OnLoadHe();
+    // Cancel, Escape or the close box: the exchanger as the dialog found it.
+    void OnCancel();
     // Each true when the dialog ends with 1.
     bool OnOk();
     bool OnHeData();
@@ -106,7 +116,6 @@ public:
 
     int GetWorkingModeHint() const;
     components::CHeatExchanger& Exchanger() const { return *m_exchanger; }
-    const components::CHeatExchanger& Snapshot() const { return *m_snapshot; }
 
 private:
     void FillCombos();
@@ -117,16 +126,20 @@ private:
     void ShowUnitLabels();
     void BindFlowEdit();
     void BindFlowVariable(const char* key);
-    // Before the flow edit is bound to the variable of that key: what was
-    // typed into the variable it leaves (CommitBeforeRebind); false when
-    // refused.
-    bool CommitFlowLeaving(const char* key);
+    // The type chosen in the type list, as its handler takes it.
+    void TypeSelected();
     void ShowAirControls();
     void ApplyParametricRestrictions();
     bool CheckTitle();
     bool CheckShownEditLimits(bool constantTemperatureTest);
     bool CheckSecondaryFluidTemperatures();
     bool CheckAll(bool constantTemperatureTest);
+    // What is typed out of view, after the checks of what is in view: a
+    // refused value is brought into view (ShowTyped) with its own message.
+    bool CheckTypedOutOfView();
+    // Chooses the options that show the typed value; the edit showing it,
+    // 0 when no choice can.
+    int ShowTyped(const forms::TypedValue& value);
     void StoreGeneralData();
     bool IsTypeChanged() const;
     // The type-table key of the type combo's text, empty when none matches.
@@ -142,13 +155,15 @@ private:
     appcore::DocumentFiles& m_files;
 
     components::CHeatExchanger* m_exchanger = nullptr;
-    std::unique_ptr<components::CHeatExchanger> m_snapshot;
+    // As the dialog found it.
+    std::unique_ptr<components::CHeatExchanger> m_entered;
     cycle::CExchangerList* m_exchangers = nullptr;
     std::string* m_evaporatorName = nullptr;
     std::string* m_condenserName = nullptr;
     int m_mode = 0;
-    // The type list's entry the flow edit was last bound for.
-    int m_shownType = -1;
+    // The coil type last shown, whose face velocity a value typed for it
+    // is shown under; -1 before any.
+    int m_lastCoilType = -1;
     bool m_parametric = false;
     const std::vector<framework::DiameterEntry>* m_sizes = nullptr;
 };

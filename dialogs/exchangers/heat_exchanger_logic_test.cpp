@@ -1,8 +1,8 @@
 // The heat-exchanger definition dialog's logic over the in-memory form, with
 // real exchangers, every exchanger type switched on and the staged unit
 // systems (International unless a test says otherwise: °C and kPa with two
-// decimals). The nested dialogs are recorded; the file chooser is never
-// asked here (the dialog's own tests load files).
+// decimals). The nested dialogs are recorded; the file chooser gives only
+// a file that is not there (the dialog's own tests load files).
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "appcore/document_files.h"
 #include "components/exchanger_types.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "dialogs/exchangers/testing/exchanger_files.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/messages.h"
 #include "framework/recording_presenter.h"
@@ -67,21 +67,6 @@ public:
         return next;
     }
     std::deque<int> answers;
-};
-
-class NoFiles : public appcore::DocumentFiles {
-public:
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-        ADD_FAILURE() << "no file is chosen here";
-        return {};
-    }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        ADD_FAILURE() << "no file is chosen here";
-        return {};
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
 };
 
 std::string Record(const CHeatExchanger& exchanger) {
@@ -148,7 +133,7 @@ struct Dialog {
     std::vector<framework::DiameterEntry> sizes{3};
     forms::testing::MemoryFormWindow form{kHeatExchangerForm};
     testing::RecordingExchangerDialogs dialogs;
-    NoFiles files;
+    testing::ChosenExchangerFiles files;
     HeatExchangerLogic logic{form, dialogs, files};
 };
 
@@ -166,7 +151,9 @@ TEST(HeatExchangerLogicTest, NewAndExistingExchangersOpenWithTheirButtons) {
         EXPECT_EQ(d.form.Text(kExchangerTypeList), "Constant Evap/Cond Temperature");
         EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Air");
         EXPECT_EQ(d.form.Text(kSecInletTemperatureEdit), "26.67");
-        EXPECT_EQ(d.form.Text(kSecInletTemperatureUnit), "\xB0" "C");
+        EXPECT_EQ(d.form.Text(kSecInletTemperatureUnit),
+                  "\xB0"
+                  "C");
         EXPECT_TRUE(d.form.IsChecked(kOutletTemperatureOption));
         EXPECT_FALSE(d.form.IsEnabled(kSecFlowEdit));
         EXPECT_TRUE(d.form.IsShown(kInletFlowRateLabel));
@@ -229,7 +216,11 @@ TEST(HeatExchangerLogicTest, TooSmallADifferenceGives5101InDisplayUnits) {
         {0, "20", "20.5", ""},
         // 0.5 K is 0.9 °F: the difference is shown as typed, not converted
         // again.
-        {1, "80", "80.5", "0.50 \xB0" "F \n It must be great than 0.90 \xB0" "F or less than -0.90 \xB0" "F."},
+        {1, "80", "80.5",
+         "0.50 \xB0"
+         "F \n It must be great than 0.90 \xB0"
+         "F or less than -0.90 \xB0"
+         "F."},
         {1, "80", "80.9", ""},
     };
     for (const Row& row : rows) {
@@ -298,11 +289,19 @@ TEST(HeatExchangerLogicTest, TheTitleMustBeGivenAndFree) {
 }
 
 TEST(HeatExchangerLogicTest, EachTypeOffersItsFluids) {
-    const std::vector<std::string> allFluids = {
-        "Air",           "Ammonia/Water",         "Calcium Chloride/Water",    "Ethyl Alcohol/Water",
-        "Ethylen Glycol/Water", "Glycerol/Water", "Magnesium Chloride/Water", "Methyl Alcohol/Water",
-        "Potasium Acetate/Water", "Potasium Carbonate/Water", "Propylen Glycol/Water", "Sodium Chloride/Water",
-        "Water"};
+    const std::vector<std::string> allFluids = {"Air",
+                                                "Ammonia/Water",
+                                                "Calcium Chloride/Water",
+                                                "Ethyl Alcohol/Water",
+                                                "Ethylen Glycol/Water",
+                                                "Glycerol/Water",
+                                                "Magnesium Chloride/Water",
+                                                "Methyl Alcohol/Water",
+                                                "Potasium Acetate/Water",
+                                                "Potasium Carbonate/Water",
+                                                "Propylen Glycol/Water",
+                                                "Sodium Chloride/Water",
+                                                "Water"};
     const std::vector<std::string> withoutAir(allFluids.begin() + 1, allFluids.end());
     struct Row {
         const char* fluid;  // chosen before the type
@@ -397,69 +396,6 @@ TEST(HeatExchangerLogicTest, TheFlowKindChoosesTheFlowVariable) {
     EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SecFluidInletVelocity")->value, 2.5);
 }
 
-// A flow typed, then the flow kind or the type switched (and back): the
-// switch stores the flow into the variable the edit leaves, as leaving the
-// field would; a flow Ok's limit check refuses keeps the edit where it was.
-TEST(HeatExchangerLogicTest, ASwitchOfTheFlowVariableKeepsTheTypedFlow) {
-    struct Choice {
-        int list;
-        const char* entry;
-    };
-    struct Row {
-        const char* name;
-        const char* kind;  // the kind the flow is typed under
-        const char* typed;
-        double value;  // what it reads as, display units
-        std::vector<Choice> then;
-        const char* refusal;  // part of the box that refuses it, null when taken
-    };
-    const Row rows[] = {
-        {"rate, kind switched and back", "Flow Rate", "3.5", 3.5,
-         {{kFlowKindList, "Face Velocity"}, {kFlowKindList, "Flow Rate"}}, nullptr},
-        {"velocity, kind switched", "Face Velocity", "2.5", 2.5, {{kFlowKindList, "Flow Rate"}}, nullptr},
-        {"velocity, type without kinds", "Face Velocity", "2.5", 2.5, {{kExchangerTypeList, "Total Area"}}, nullptr},
-        {"velocity, type switched and back", "Face Velocity", "0.75", 0.75,
-         {{kExchangerTypeList, "Plates"}, {kExchangerTypeList, "Coil"}}, nullptr},
-        {"rate, no number", "Flow Rate", "3..5", 0, {{kFlowKindList, "Face Velocity"}}, "\"3..5\""},
-        {"rate, below its limit", "Flow Rate", "-1", 0, {{kFlowKindList, "Face Velocity"}},
-         "Sec. Fluid Inlet Flow Rate must be greater than"},
-        {"velocity, below its limit", "Face Velocity", "-2", 0, {{kExchangerTypeList, "Total Area"}},
-         "Sec. Fluid Face Velocity must be greater than 0.00 m/s."},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Dialog d;
-        d.exchanger.FindStringVariable("SecFluidFlowInlet")->value = "FlowRate";
-        d.Define();
-        d.Choose(kExchangerTypeList, "Coil");
-        d.logic.OnFlowOption();
-        d.Choose(kFlowKindList, row.kind);
-        d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
-        const bool rate = std::string(row.kind) == "Flow Rate";
-        framework::CRealVariable& variable =
-            *d.exchanger.FindRealVariable(rate ? "SecFluidInletFlow" : "SecFluidInletVelocity");
-        const double before = variable.value;
-        d.form.TypeKeepingShown(kSecFlowEdit, row.typed);
-        for (const Choice& choice : row.then)
-            d.Choose(choice.list, choice.entry);
-        if (row.refusal != nullptr) {
-            ASSERT_EQ(d.presenter.boxes.size(), 1u);
-            EXPECT_NE(d.presenter.boxes[0].text.find(row.refusal), std::string::npos) << d.presenter.boxes[0].text;
-            EXPECT_EQ(d.form.Text(kExchangerTypeList), "Coil");
-            EXPECT_EQ(d.form.Text(kFlowKindList), row.kind);
-            EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), &variable);
-            EXPECT_EQ(d.form.Text(kSecFlowEdit), row.typed);
-            EXPECT_EQ(d.form.focused, kSecFlowEdit);
-            EXPECT_EQ(variable.value, before);
-            continue;
-        }
-        EXPECT_TRUE(d.presenter.boxes.empty());
-        d.dialogs.result = 1;
-        ASSERT_TRUE(d.logic.OnHeData());
-        EXPECT_DOUBLE_EQ(variable.value, d.units.FromDisplay(row.value, variable.unitKind));
-    }
-}
-
 TEST(HeatExchangerLogicTest, AWetBulbAboveTheInletGives5308) {
     struct Row {
         const char* wetBulb;
@@ -490,13 +426,10 @@ TEST(HeatExchangerLogicTest, TheConstantTemperatureIsCheckedOnOkOnly) {
     };
     const Row rows[] = {
         {1, 20, "20", "10", false, k5307},  // equal to the inlet
-        {1, 15, "20", "10", false, k5306},
-        {1, 10, "20", "10", false, k5306},
+        {1, 15, "20", "10", false, k5306}, {1, 10, "20", "10", false, k5306},
         {1, 15, "20", "10", true, ""},  // no outlet to compare with
-        {1, 5, "20", "10", false, ""},
-        {0, 30, "30", "40", false, k5305},
-        {0, 35, "30", "40", false, k5304},
-        {0, 35, "30", "40", true, ""},
+        {1, 5, "20", "10", false, ""},     {0, 30, "30", "40", false, k5305},
+        {0, 35, "30", "40", false, k5304}, {0, 35, "30", "40", true, ""},
         {0, 45, "30", "40", false, ""},
     };
     for (const Row& row : rows) {
@@ -509,7 +442,8 @@ TEST(HeatExchangerLogicTest, TheConstantTemperatureIsCheckedOnOkOnly) {
         d.Temperatures(row.inlet, row.outlet);
         const bool ended = d.logic.OnOk();
         EXPECT_EQ(ended, row.message.empty());
-        EXPECT_EQ(d.Texts(), row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
+        EXPECT_EQ(d.Texts(),
+                  row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         // "&HE data" leaves the test to the type dialog.
         d.presenter.boxes.clear();
         d.logic.OnHeData();
@@ -530,9 +464,8 @@ TEST(HeatExchangerLogicTest, TheCurrentExchangerKeepsItsRole) {
     };
     const Row rows[] = {
         {"EVAPORATOR 1", true, "25", k5102},  // names compared without case
-        {"EVAPORATOR 1", true, "20", k5102},
-        {"EVAPORATOR 1", true, "15", ""},
-        {"Evaporator 2", true, "25", ""},  // not current: it may become a condenser
+        {"EVAPORATOR 1", true, "20", k5102}, {"EVAPORATOR 1", true, "15", ""},
+        {"Evaporator 2", true, "25", ""},   // not current: it may become a condenser
         {"EVAPORATOR 1", false, "25", ""},  // a new exchanger is not checked so
     };
     for (const Row& row : rows) {
@@ -559,13 +492,15 @@ TEST(HeatExchangerLogicTest, TheCurrentExchangerKeepsItsRole) {
     }
 }
 
-TEST(HeatExchangerLogicTest, ACancelledTypeDialogRestoresTheExchangerButKeepsTheTexts) {
+// A type dialog that does not end with 1 undoes its own and what "&HE data"
+// stored: the texts stay in the edits and are stored again.
+TEST(HeatExchangerLogicTest, ACancelledTypeDialogUndoesItsOwnButKeepsTheTexts) {
     Dialog d;
     d.Modify("Condenser 1");
-    const std::string before = Record(d.exchanger);
     d.form.TypeForgettingShown(kExchangerTitleEdit, "Condenser 2");
     d.Temperatures("21", "31");
     d.Choose(kSecondaryFluidList, "Water");
+    const std::string before = Record(d.exchanger);
     std::vector<std::string> seen;
     d.dialogs.edit = [&](CHeatExchanger& exchanger) {
         seen.push_back(exchanger.GetName() + " " + exchanger.FindStringVariable("SecondaryFluid")->value);
@@ -584,6 +519,68 @@ TEST(HeatExchangerLogicTest, ACancelledTypeDialogRestoresTheExchangerButKeepsThe
     EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SecFluidInletTemperature")->value, 294.15);
     EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("CTTemperature")->value, 400);
     EXPECT_EQ(d.dialogs.calls.size(), 2u);
+}
+
+// What a sub-dialog's Ok or a choice gave the exchanger outlives a type
+// dialog's Cancel and a failed load; the dialog's own Cancel leaves the
+// exchanger exactly as the dialog found it.
+TEST(HeatExchangerLogicTest, CancelUndoesTheDialogAndASubDialogOnlyItsOwn) {
+    Dialog d;
+    d.Define();
+    const std::string found = Record(d.exchanger);
+    d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
+    d.Temperatures("30", "40");
+    d.dialogs.fluidResult = 1;
+    d.dialogs.fluidAnswer = {30, -10, 0};  // percent, °C, the temperature given
+    d.Choose(kSecondaryFluidList, "Glycerol/Water");
+    const std::string withTheBrine = Record(d.exchanger);
+    ASSERT_NE(withTheBrine, found);
+    d.dialogs.edit = [](CHeatExchanger& exchanger) { exchanger.FindRealVariable("CTTemperature")->value = 400; };
+    EXPECT_FALSE(d.logic.OnHeData());
+    EXPECT_EQ(Record(d.exchanger), withTheBrine);
+    d.files.toOpen = "no such file.exc";
+    d.logic.OnLoadHe();
+    ASSERT_EQ(d.presenter.boxes.size(), 1u);
+    EXPECT_EQ(d.presenter.boxes[0].text.rfind("Error Loading File.", 0), 0u) << d.presenter.boxes[0].text;
+    EXPECT_EQ(Record(d.exchanger), withTheBrine);
+    d.logic.OnCancel();
+    EXPECT_EQ(Record(d.exchanger), found);
+}
+
+// Values no flow can have, whichever option the flow is typed under: the
+// face velocity beyond what the air-side correlation covers.
+TEST(HeatExchangerLogicTest, AFaceVelocityBeyondTheCorrelationIsRefused) {
+    struct Row {
+        int system;
+        const char* typed;
+        const char* refusal;  // null: taken
+    };
+    const Row rows[] = {
+        {0, "30", nullptr},
+        {0, "30.01", "Sec. Fluid Face Velocity must be lower than 30.00 m/s."},
+        {1, "98.4", nullptr},
+        {1, "500", "Sec. Fluid Face Velocity must be lower than 98.43 ft/s."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + " system " + std::to_string(row.system));
+        Dialog d(row.system);
+        d.Define();
+        d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
+        d.Choose(kExchangerTypeList, "Coil");
+        d.logic.OnFlowOption();
+        d.Choose(kFlowKindList, "Face Velocity");
+        d.form.TypeKeepingShown(kSecFlowEdit, row.typed);
+        // Kept for the velocity while the rate is shown.
+        d.Choose(kFlowKindList, "Flow Rate");
+        d.dialogs.result = 1;
+        EXPECT_EQ(d.logic.OnHeData(), row.refusal == nullptr);
+        if (row.refusal == nullptr)
+            continue;
+        EXPECT_EQ(d.Texts(), std::vector<std::string>{row.refusal});
+        EXPECT_EQ(d.form.Text(kFlowKindList), "Face Velocity");
+        EXPECT_EQ(d.form.focused, kSecFlowEdit);
+        EXPECT_TRUE(d.dialogs.calls.empty());
+    }
 }
 
 TEST(HeatExchangerLogicTest, TheCurrentNameFollowsTheTitleOnlyWhileTheTypeDialogRuns) {
@@ -719,20 +716,37 @@ TEST(HeatExchangerLogicTest, ParametricStudiesLockTheVariedInputsOfTheCurrentExc
         bool flow;
         std::vector<int> disabled;
     };
-    const std::vector<int> inputs = {kExchangerTypeList,       kSecInletTemperatureEdit, kSecPressureEdit,
-                                     kOutletTemperatureOption, kSecOutletTemperatureEdit, kFlowOption,
-                                     kFlowKindList,            kSecFlowEdit,              kRelativeHumidityOption,
-                                     kHumidityEdit,            kWetBulbOption,            kWetBulbEdit};
+    const std::vector<int> inputs = {kExchangerTypeList,
+                                     kSecInletTemperatureEdit,
+                                     kSecPressureEdit,
+                                     kOutletTemperatureOption,
+                                     kSecOutletTemperatureEdit,
+                                     kFlowOption,
+                                     kFlowKindList,
+                                     kSecFlowEdit,
+                                     kRelativeHumidityOption,
+                                     kHumidityEdit,
+                                     kWetBulbOption,
+                                     kWetBulbEdit};
     const Row rows[] = {
-        {"SecFluidInletTemperature", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecInletTemperatureEdit}},
+        {"SecFluidInletTemperature",
+         true,
+         false,
+         {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecInletTemperatureEdit}},
         {"SecFluidPressure", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecPressureEdit}},
-        {"SecFluidOutletTemperature", true, false,
+        {"SecFluidOutletTemperature",
+         true,
+         false,
          {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kOutletTemperatureOption, kSecOutletTemperatureEdit,
           kFlowOption}},
-        {"SecFluidInletFlow", true, true,
+        {"SecFluidInletFlow",
+         true,
+         true,
          {kSecOutletTemperatureEdit, kWetBulbEdit, kOutletTemperatureOption, kFlowOption, kFlowKindList,
           kSecFlowEdit, kExchangerTypeList}},
-        {"SecFluidHumidity", true, false,
+        {"SecFluidHumidity",
+         true,
+         false,
          {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kExchangerTypeList, kRelativeHumidityOption, kHumidityEdit,
           kWetBulbOption}},
         {"CTTemperature", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kExchangerTypeList}},

@@ -204,8 +204,10 @@ TEST(PlatesLogicTest, VariedEditsAreLockedUnderParametricStudies) {
     const Row rows[] = {
         {"parametric", true, 1, {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit, kPlateLossFactorArrows}},
         {"no parametric study", false, 1, {}},
-        {"parametric, no loss selected", true, 0, {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit,
-                                                     kPlateLossFactorArrows}},
+        {"parametric, no loss selected",
+         true,
+         0,
+         {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit, kPlateLossFactorArrows}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -230,9 +232,13 @@ TEST(PlatesLogicTest, ChannelTypes) {
         int after;     // stored by Ok
     };
     const Row rows[] = {
-        {2, 2, -1, 2}, {0, 0, -1, 0}, {1, 1, 2, 2},
+        {2, 2, -1, 2},
+        {0, 0, -1, 0},
+        {1, 1, 2, 2},
         // An index no type has selects nothing; Ok keeps it unless one is chosen.
-        {3, -1, -1, 3}, {-1, -1, -1, -1}, {7, -1, 0, 0},
+        {3, -1, -1, 3},
+        {-1, -1, -1, -1},
+        {7, -1, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
@@ -294,6 +300,10 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
         {"4 plates", {{kPlateCountEdit, "4"}}, 0},
         {"HPCD before VPCD", {{kPlateVpcdEdit, "0"}, {kPlateHpcdEdit, "0"}}, kPlateHpcdEdit},
         {"plate pitch 0", {{kPlatePitchEdit, "0"}}, kPlatePitchEdit},
+        // A port of a pipe's size, as no pipe is wider than 1 m.
+        {"port diameter 0", {{kPlatePortDiameterEdit, "0"}}, kPlatePortDiameterEdit},
+        {"port diameter 1 m", {{kPlatePortDiameterEdit, "1000"}}, 0},
+        {"port diameter over 1 m", {{kPlatePortDiameterEdit, "1000.001"}}, kPlatePortDiameterEdit},
         // The loss factor is disabled (no loss selected) and still checked.
         {"disabled loss factor", {{kPlateLossFactorEdit, "0.29"}}, kPlateLossFactorEdit},
         {"factors at their bounds", {{kPlateRefHeatEdit, "0.3"}, {kPlateSecDropEdit, "3"}}, 0},
@@ -323,15 +333,32 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
     }
 }
 
+// A port diameter no plate can have, typed in inches: refused with its own
+// limit, 1 m shown in inches to four decimals.
+TEST(PlatesLogicTest, APortDiameterOverAMetreIsRefusedInInches) {
+    framework::CUnitSystems imperial = fluids::testing::StagedSiUnits();
+    imperial.SetCurrentSystem(1);
+    Plates plates;
+    const framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &plates.presenter}};
+    plates.Open(0);
+    const std::string before = PlatesRecord(plates.exchanger);
+    plates.form.TypeForgettingShown(kPlatePortDiameterEdit, "40");
+    EXPECT_FALSE(plates.logic.OnOkButton());
+    ASSERT_EQ(plates.presenter.boxes.size(), 1u);
+    EXPECT_EQ(plates.presenter.boxes[0].text, "Port Diameter(PD) must be lower than 39.3701 in.");
+    EXPECT_EQ(plates.form.focused, kPlatePortDiameterEdit);
+    EXPECT_EQ(PlatesRecord(plates.exchanger), before);
+}
+
 TEST(PlatesLogicTest, OkStoresEveryEditInSi) {
     Plates plates;
     components::theCorrelationsDatabase->InitSelectionsIfUnset(plates.exchanger);
     plates.Open(1);
-    const std::pair<int, const char*> typed[] = {
-        {kPlateCountEdit, "60"},       {kPlateHpcdEdit, "0.2"},     {kPlateVpcdEdit, "0.5"},
-        {kPlatePortDiameterEdit, "40"}, {kPlatePitchEdit, "2.5"},    {kPlateLossFactorEdit, "1.5"},
-        {kPlateRefHeatEdit, "1.1"},    {kPlateSecHeatEdit, "1.2"},  {kPlateRefDropEdit, "1.3"},
-        {kPlateSecDropEdit, "1.4"}};
+    const std::pair<int, const char*> typed[] = {{kPlateCountEdit, "60"},    {kPlateHpcdEdit, "0.2"},
+                                                 {kPlateVpcdEdit, "0.5"},    {kPlatePortDiameterEdit, "40"},
+                                                 {kPlatePitchEdit, "2.5"},   {kPlateLossFactorEdit, "1.5"},
+                                                 {kPlateRefHeatEdit, "1.1"}, {kPlateSecHeatEdit, "1.2"},
+                                                 {kPlateRefDropEdit, "1.3"}, {kPlateSecDropEdit, "1.4"}};
     for (const auto& [id, text] : typed)
         plates.form.TypeForgettingShown(id, text);
     ASSERT_TRUE(plates.logic.OnOkButton());
@@ -365,9 +392,10 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
         EXPECT_EQ(plates.logic.OnOkButton(), answer == framework::kIdYes);
         ASSERT_EQ(plates.presenter.boxes.size(), 1u);
         EXPECT_TRUE(plates.presenter.boxes[0].question);
-        EXPECT_EQ(plates.presenter.boxes[0].text,
-                  "Some correlations are not valid with this working mode. Do you want them to be replaced with the "
-                  "default ones?");
+        EXPECT_EQ(
+            plates.presenter.boxes[0].text,
+            "Some correlations are not valid with this working mode. Do you want them to be replaced with the "
+            "default ones?");
         EXPECT_EQ(plates.Int("Type"), 0);
         EXPECT_EQ(plates.Int("PlateNumberPlates"), 50);
         std::vector<int> kinds;
@@ -407,8 +435,8 @@ TEST(PlatesLogicTest, DefineCorrelationsWritesTypeFirst) {
         plates.Int("Type") = type;
         plates.Open(2);
         plates.logic.OnDefineCorrelations();
-        EXPECT_EQ(plates.dialogs.runs, std::vector<std::string>{type == 0 ? "correlations Type 0"
-                                                                          : "correlations Type 1"});
+        EXPECT_EQ(plates.dialogs.runs,
+                  std::vector<std::string>{type == 0 ? "correlations Type 0" : "correlations Type 1"});
     }
 }
 

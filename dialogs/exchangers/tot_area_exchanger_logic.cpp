@@ -10,7 +10,6 @@
 #include "dialogs/common/correlation_grids.h"
 #include "dialogs/common/polynomial_units.h"
 #include "dialogs/exchangers/enhancement_factor.h"
-#include "dialogs/exchangers/rebound_edits.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "dialogs/exchangers/working_mode.h"
@@ -18,6 +17,7 @@
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/shown_cases.h"
+#include "forms/typed_values.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/list_variable.h"
@@ -73,6 +73,45 @@ bool IsOption(const std::string& option) {
     return option == kConstantU || option == kUOverHeatFlux || option == kUOverMassFlow;
 }
 
+// A row of a grid and the list whose entries it shows.
+struct ListRow {
+    const char* key;
+    int grid;
+    int row;
+};
+
+// The rows the grids show for an option and mode.
+std::vector<ListRow> RowsOf(const std::string& option, bool byPoints) {
+    if (option == kConstantU)
+        return {{"TAConstantDegree", kTotAreaCoefficientGrid, 1}};
+    const OptionLists& lists = ListsOf(option);
+    if (byPoints)
+        return {{lists.x, kTotAreaPointsGrid, 0}, {lists.u, kTotAreaPointsGrid, 1}};
+    return {{lists.coefficients, kTotAreaCoefficientGrid, 1}};
+}
+
+// The first fault of a correlation's cells as Ok refuses it, 0 for none: by
+// points for each column in turn an empty X (5702), an X repeated later,
+// character by character (5701), an empty U (5702); by polynomial an empty
+// coefficient (5700).
+int PointCellsFault(const std::vector<std::string>& x, const std::vector<std::string>& u) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i].empty())
+            return kEmptyPoint;
+        // Texts, not numbers: "1" and "1.0" pass here and reach the fit as
+        // one X.
+        if (std::find(x.begin() + std::ptrdiff_t(i) + 1, x.end(), x[i]) != x.end())
+            return kSameX;
+        if (i >= u.size() || u[i].empty())
+            return kEmptyPoint;
+    }
+    return 0;
+}
+
+int CoefficientCellsFault(const std::vector<std::string>& coefficients) {
+    return std::ranges::find(coefficients, std::string()) != coefficients.end() ? kEmptyCoefficient : 0;
+}
+
 framework::CRealArrayVariable& List(const components::CHeatExchanger& exchanger, const char* key) {
     for (framework::CRealArrayVariable* list : exchanger.ListsInArchiveOrder())
         if (list->GetKey() == key)
@@ -93,14 +132,6 @@ const framework::CLimitedIntegerVariable& LimitedInteger(const components::CHeat
 // degrees X's ("Constant", a0 alone, has the mass flow's X as its plot).
 dialogs::PolynomialUnits PolynomialKinds(const components::CHeatExchanger& exchanger, const std::string& option) {
     return {List(exchanger, CoefficientListOf(option)).unitKind, List(exchanger, ListsOf(option).x).unitKind};
-}
-
-// Points show the unit kind's decimals.
-std::vector<std::string> PointTexts(const framework::CRealArrayVariable& list,
-                                    const framework::CUnitSystems& units) {
-    std::vector<std::string> texts;
-    list.GetCaseValuesText(texts, units);
-    return texts;
 }
 
 std::string Header(const framework::CVariable& list, const framework::CUnitSystems& units) {
@@ -137,20 +168,21 @@ void TotAreaExchangerLogic::OnInitDialog() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     forms::ShowVariables(m_form, kTotAreaExchangerForm, exchanger, units);
     forms::BindValues(m_form, kTotAreaExchangerForm, exchanger);
-    BindXRange(exchanger.FindStringVariable("TAOptionCorrelation")->value);
+    const std::string stored = exchanger.FindStringVariable("TAOptionCorrelation")->value;
+    const OptionLists& range = ListsOf(stored);
+    m_form.Bind(kTotAreaXMinEdit, exchanger.FindRealVariable(range.xMin));
+    m_form.Bind(kTotAreaXMaxEdit, exchanger.FindRealVariable(range.xMax));
 
     std::vector<std::string> labels;
     for (const framework::KeyLabelPair& entry : exchanger.uCorrelations)
         labels.push_back(entry.second);
     std::sort(labels.begin(), labels.end(),
               [](const std::string& a, const std::string& b) { return framework::CompareNoCase(a, b) < 0; });
-    const std::string stored = exchanger.FindStringVariable("TAOptionCorrelation")->value;
     int selected = -1;
     for (const framework::KeyLabelPair& entry : exchanger.uCorrelations)
         if (framework::CompareNoCase(entry.first, stored) == 0)
             selected = static_cast<int>(std::find(labels.begin(), labels.end(), entry.second) - labels.begin());
     m_form.FillList(kTotAreaOptionList, labels, selected);
-    m_shownOption = selected;
     SetControlStates();
 
     ApplyWorkingModeHint(m_form, kTotAreaRoles, m_entry);
@@ -160,7 +192,7 @@ void TotAreaExchangerLogic::OnInitDialog() {
                             correlation == 0 ? kTotAreaByPointsOption : kTotAreaByPolynomialOption);
         SetControlStates();
     }
-    LoadCorrelationTexts();
+    LoadCells();
     FillGrids();
     if (SelectedOption().empty()) {
         // No option: nothing to lay out, both grids stay empty until one is
@@ -187,19 +219,8 @@ void TotAreaExchangerLogic::OnEvaporator() { ShowRole(m_form, kTotAreaRoles, fal
 void TotAreaExchangerLogic::BindXRange(const std::string& option) {
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const OptionLists& lists = ListsOf(option);
-    // Bound already: the edits keep what was typed.
-    if (m_form.BoundVariable(kTotAreaXMinEdit) == exchanger.FindRealVariable(lists.xMin))
-        return;
-    m_form.Bind(kTotAreaXMinEdit, exchanger.FindRealVariable(lists.xMin));
-    m_form.Bind(kTotAreaXMaxEdit, exchanger.FindRealVariable(lists.xMax));
-}
-
-bool TotAreaExchangerLogic::CommitXRangeFor(const std::string& option) {
-    if (option.empty() || option == kConstantU || !IsOption(option))
-        return true;
-    if (m_form.BoundVariable(kTotAreaXMinEdit) == m_entry.Exchanger().FindRealVariable(ListsOf(option).xMin))
-        return true;
-    return CommitBeforeRebind(m_form, {kTotAreaXMinEdit, kTotAreaXMaxEdit}, m_entry.Parametric());
+    m_form.BindOption(kTotAreaXMinEdit, exchanger.FindRealVariable(lists.xMin));
+    m_form.BindOption(kTotAreaXMaxEdit, exchanger.FindRealVariable(lists.xMax));
 }
 
 std::string TotAreaExchangerLogic::SelectedOption() const {
@@ -214,6 +235,29 @@ std::string TotAreaExchangerLogic::SelectedOption() const {
 
 bool TotAreaExchangerLogic::ByPoints() const { return m_form.IsChecked(kTotAreaByPointsOption); }
 
+std::optional<TotAreaExchangerLogic::View> TotAreaExchangerLogic::ChosenView() const {
+    const std::string option = SelectedOption();
+    if (!IsOption(option))
+        return std::nullopt;
+    return View{option, option != kConstantU && ByPoints()};
+}
+
+void TotAreaExchangerLogic::ShowView(const View& view) {
+    const std::vector<std::string> labels = m_form.ListEntries(kTotAreaOptionList);
+    for (const framework::KeyLabelPair& entry : m_entry.Exchanger().uCorrelations) {
+        if (framework::CompareNoCase(entry.first, view.option) != 0)
+            continue;
+        const auto at = std::find(labels.begin(), labels.end(), entry.second);
+        if (at != labels.end())
+            m_form.SetListIndex(kTotAreaOptionList, static_cast<int>(at - labels.begin()));
+    }
+    if (view.option != kConstantU) {
+        m_form.SetChecked(kTotAreaByPointsOption, view.byPoints);
+        m_form.SetChecked(kTotAreaByPolynomialOption, !view.byPoints);
+    }
+    OnCorrelationChange();
+}
+
 void TotAreaExchangerLogic::SetControlStates() {
     const std::string option = SelectedOption();
     if (option.empty())
@@ -222,6 +266,7 @@ void TotAreaExchangerLogic::SetControlStates() {
         framework::ShowErrorMessage(kNoSuchOption);
         return;
     }
+    // "Constant" has no X range: the edits keep the last option's, disabled.
     if (option != kConstantU)
         BindXRange(option);
     const bool constant = option == kConstantU;
@@ -256,51 +301,76 @@ void TotAreaExchangerLogic::ShowCoefficientUnits(const std::string& option) {
     m_form.SetText(kTotAreaCoefficientNote, note);
 }
 
-void TotAreaExchangerLogic::LoadCorrelationTexts() {
+void TotAreaExchangerLogic::LoadCells() {
     const components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const std::string option = SelectedOption();
-    if (!IsOption(option))
-        return;
-    if (option != kConstantU && ByPoints()) {
-        m_texts.x = PointTexts(List(exchanger, ListsOf(option).x), units);
-        m_texts.u = PointTexts(List(exchanger, ListsOf(option).u), units);
-        m_xCells = forms::ShownCases::OfCases(List(exchanger, ListsOf(option).x), units);
-        m_uCells = forms::ShownCases::OfCases(List(exchanger, ListsOf(option).u), units);
-        m_pointCellsOption = option;
-    } else {
-        const framework::CRealArrayVariable& list = List(exchanger, CoefficientListOf(option));
-        m_coefficientCells = forms::CoefficientCells(
-            list.values, dialogs::PolynomialToDisplay(list.values, PolynomialKinds(exchanger, option), units));
-        m_coefficientCellsOption = option;
-        m_texts.coefficients = m_coefficientCells.Texts();
+    for (const char* option : {kConstantU, kUOverHeatFlux, kUOverMassFlow}) {
+        const framework::CRealArrayVariable& coefficients = List(exchanger, CoefficientListOf(option));
+        m_coefficientCells.insert_or_assign(
+            coefficients.GetKey(),
+            forms::CoefficientCells(
+                coefficients.values,
+                dialogs::PolynomialToDisplay(coefficients.values, PolynomialKinds(exchanger, option), units)));
+        if (option == std::string(kConstantU))
+            continue;
+        for (const char* key : {ListsOf(option).x, ListsOf(option).u})
+            m_pointCells.insert_or_assign(key, forms::ShownCases::OfCases(List(exchanger, key), units));
     }
 }
 
-void TotAreaExchangerLogic::CaptureGridTexts() {
-    const CorrelationTexts shown = ShownTexts();
-    dialogs::KeepShownTexts(m_texts.coefficients, shown.coefficients);
-    dialogs::KeepShownTexts(m_texts.x, shown.x);
-    dialogs::KeepShownTexts(m_texts.u, shown.u);
+std::vector<std::string> TotAreaExchangerLogic::LoadedTexts(const char* key) const {
+    if (const auto coefficients = m_coefficientCells.find(key); coefficients != m_coefficientCells.end())
+        return coefficients->second.Texts();
+    std::vector<std::string> texts;
+    const forms::ShownCases& cells = PointCells(key);
+    for (std::size_t i = 0; i < cells.Size(); ++i)
+        texts.push_back(cells.Text(i));
+    return texts;
 }
 
-CorrelationTexts TotAreaExchangerLogic::ShownTexts() const {
-    CorrelationTexts shown;
-    shown.coefficients = m_form.GridRowTexts(kTotAreaCoefficientGrid, 1, 1);
-    shown.x = m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1);
-    shown.u = m_form.GridRowTexts(kTotAreaPointsGrid, 1, 1);
-    return shown;
+const forms::ShownCases& TotAreaExchangerLogic::PointCells(const char* key) const {
+    static const forms::ShownCases none;
+    const auto found = m_pointCells.find(key);
+    return found != m_pointCells.end() ? found->second : none;
+}
+
+std::vector<std::string> TotAreaExchangerLogic::RowTexts(const char* key) const {
+    if (const forms::TypedRow* kept = m_form.Typed().FindRow(&List(m_entry.Exchanger(), key)))
+        return kept->texts;
+    return LoadedTexts(key);
+}
+
+void TotAreaExchangerLogic::KeepShownRows() {
+    if (!m_laidOut)
+        return;
+    for (const ListRow& shown : RowsOf(m_laidOut->option, m_laidOut->byPoints)) {
+        std::vector<std::string> texts = RowTexts(shown.key);
+        dialogs::KeepShownTexts(texts, m_form.GridRowTexts(shown.grid, shown.row, 1));
+        m_form.Typed().KeepRow(
+            {.variable = &List(m_entry.Exchanger(), shown.key), .grid = shown.grid, .texts = std::move(texts)});
+    }
+}
+
+std::size_t TotAreaExchangerLogic::CellCount(const View& view) const {
+    if (view.option == kConstantU)
+        return 1;
+    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    if (view.byPoints)
+        return std::size_t(std::clamp(ShownCount(kTotAreaPointsEdit).value_or(StoredCount("TANPoints")), 0,
+                                      LimitedInteger(exchanger, "TANPoints").hardMax));
+    return std::size_t(std::clamp(ShownCount(kTotAreaDegreeEdit).value_or(StoredCount("TANDegree")) + 1, 0,
+                                  LimitedInteger(exchanger, "TANDegree").hardMax + 1));
 }
 
 void TotAreaExchangerLogic::FillGrids() {
-    const std::string option = SelectedOption();
-    if (option.empty() || !IsOption(option))
+    const std::optional<View> view = ChosenView();
+    if (!view)
         return;
     const components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const bool constant = option == kConstantU;
+    const std::string& option = view->option;
     framework::CRealArrayVariable& coefficients = List(exchanger, CoefficientListOf(option));
-    if (constant) {
+    if (option == kConstantU) {
         m_form.BindGridRows(kTotAreaPointsGrid, {});
     } else {
         m_form.BindGridRows(kTotAreaPointsGrid,
@@ -308,48 +378,43 @@ void TotAreaExchangerLogic::FillGrids() {
     }
     m_form.BindGridRows(kTotAreaCoefficientGrid, {&coefficients});
 
-    // A count from a file outside its limits keeps the caption column and
-    // never lays out more columns than the limit allows.
+    // Every cell laid out shows its list's text, empty where the list has
+    // none: nothing of another option or mode stays in a cell. A count from
+    // a file outside its limits keeps the caption column and never lays out
+    // more columns than the limit allows.
+    const std::size_t count = CellCount(*view);
+    auto rowTexts = [&](const char* key) {
+        std::vector<std::string> texts = RowTexts(key);
+        if (texts.size() < count)
+            texts.resize(count);
+        return texts;
+    };
     const dialogs::GridLayout pointsAside = dialogs::SetAsideGridLayout(0, kTotAreaGridStyle.pointsCaptionTwips);
     const dialogs::GridLayout coefficientsAside =
         dialogs::SetAsideGridLayout(1, kTotAreaGridStyle.coefficientsCaptionTwips);
-    if (constant) {
-        dialogs::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, dialogs::GridRefill::written);
-        // a0 alone, shown anew each time.
-        dialogs::ApplyGridLayout(
-            m_form, kTotAreaCoefficientGrid,
-            dialogs::PolynomialGridLayout(0, coefficients.GetLabel(), m_texts.coefficients, kTotAreaGridStyle),
-            dialogs::GridRefill::written);
-        return;
-    }
-    if (ByPoints()) {
-        // While the count is refused the grid keeps the count last taken.
-        const int points = std::clamp(ShownCount(kTotAreaPointsEdit).value_or(StoredCount("TANPoints")), 0,
-                                      LimitedInteger(exchanger, "TANPoints").hardMax);
-        // A U for every X shown, empty where the list has none.
-        std::vector<std::string> u = m_texts.u;
-        u.resize(m_texts.x.size());
+    if (view->byPoints) {
+        const OptionLists& lists = ListsOf(option);
         dialogs::ApplyGridLayout(m_form, kTotAreaCoefficientGrid, coefficientsAside, dialogs::GridRefill::written);
         dialogs::ApplyGridLayout(
             m_form, kTotAreaPointsGrid,
-            dialogs::PointsGridLayout(points, Header(List(exchanger, ListsOf(option).x), units),
-                                      Header(List(exchanger, ListsOf(option).u), units), m_texts.x, u,
+            dialogs::PointsGridLayout(static_cast<int>(count), Header(List(exchanger, lists.x), units),
+                                      Header(List(exchanger, lists.u), units), rowTexts(lists.x), rowTexts(lists.u),
                                       kTotAreaGridStyle),
-            dialogs::GridRefill::typedKept);
-        return;
+            dialogs::GridRefill::written);
+    } else {
+        dialogs::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, dialogs::GridRefill::written);
+        dialogs::ApplyGridLayout(
+            m_form, kTotAreaCoefficientGrid,
+            dialogs::PolynomialGridLayout(static_cast<int>(count) - 1, coefficients.GetLabel(),
+                                          rowTexts(CoefficientListOf(option)), kTotAreaGridStyle),
+            dialogs::GridRefill::written);
     }
-    const int terms = std::clamp(ShownCount(kTotAreaDegreeEdit).value_or(StoredCount("TANDegree")) + 1, 0,
-                                 LimitedInteger(exchanger, "TANDegree").hardMax + 1);
-    dialogs::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, dialogs::GridRefill::written);
-    dialogs::ApplyGridLayout(
-        m_form, kTotAreaCoefficientGrid,
-        dialogs::PolynomialGridLayout(terms - 1, coefficients.GetLabel(), m_texts.coefficients, kTotAreaGridStyle),
-        dialogs::GridRefill::typedKept);
+    m_laidOut = view;
 }
 
 void TotAreaExchangerLogic::OnCorrelationChange() {
+    KeepShownRows();
     SetControlStates();
-    CaptureGridTexts();
     FillGrids();
 }
 
@@ -365,14 +430,7 @@ void TotAreaExchangerLogic::OnByPolynomial() {
     OnCorrelationChange();
 }
 
-void TotAreaExchangerLogic::OnOptionChanged() {
-    if (!CommitXRangeFor(SelectedOption())) {
-        m_form.SetListIndex(kTotAreaOptionList, m_shownOption);
-        return;
-    }
-    m_shownOption = m_form.ListIndex(kTotAreaOptionList);
-    OnCorrelationChange();
-}
+void TotAreaExchangerLogic::OnOptionChanged() { OnCorrelationChange(); }
 
 int TotAreaExchangerLogic::StoredCount(const char* key) const {
     const framework::CIntegerVariable& count = *m_entry.Exchanger().FindIntegerVariable(key);
@@ -403,8 +461,8 @@ void TotAreaExchangerLogic::OnFactorChanged() {
 void TotAreaExchangerLogic::OnCountChanged(int edit, const char* key) {
     if (!CountInLimits(ShownCount(edit), key))
         return;
-    // The cells a smaller count hides are kept for a larger one to show.
-    CaptureGridTexts();
+    // The cells a smaller count hides stay kept for a larger one to show.
+    KeepShownRows();
     FillGrids();
     m_form.Store(edit);
 }
@@ -443,75 +501,43 @@ void TotAreaExchangerLogic::OnFactorStep(int delta) {
                    [=](double value) { return StepTotAreaFactor(value, lower, upper, delta); });
 }
 
-bool TotAreaExchangerLogic::CheckGridCells(const std::string& option) {
-    if (option != kConstantU && ByPoints()) {
-        const int cols = m_form.GridShapeOf(kTotAreaPointsGrid).cols;
-        for (int i = 1; i < cols; ++i) {
-            const std::string x = m_form.GridText(kTotAreaPointsGrid, 0, i);
-            if (x.empty()) {
-                framework::ShowErrorMessage(kEmptyPoint);
-                return false;
-            }
-            // Texts, not numbers: "1" and "1.0" pass here and reach the fit
-            // as one X.
-            for (int j = i + 1; j < cols; ++j) {
-                if (m_form.GridText(kTotAreaPointsGrid, 0, j) == x) {
-                    framework::ShowErrorMessage(kSameX);
-                    return false;
-                }
-            }
-            if (m_form.GridText(kTotAreaPointsGrid, 1, i).empty()) {
-                framework::ShowErrorMessage(kEmptyPoint);
-                return false;
-            }
-        }
+bool TotAreaExchangerLogic::CheckGridCells(const View& view) {
+    const int fault = view.byPoints ? PointCellsFault(m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1),
+                                                      m_form.GridRowTexts(kTotAreaPointsGrid, 1, 1))
+                                    : CoefficientCellsFault(m_form.GridRowTexts(kTotAreaCoefficientGrid, 1, 1));
+    if (fault == 0)
         return true;
-    }
-    const int cols = m_form.GridShapeOf(kTotAreaCoefficientGrid).cols;
-    for (int k = 1; k < cols; ++k) {
-        if (m_form.GridText(kTotAreaCoefficientGrid, 1, k).empty()) {
-            framework::ShowErrorMessage(kEmptyCoefficient);
-            return false;
-        }
-    }
-    return true;
+    framework::ShowErrorMessage(fault);
+    m_form.Focus(view.byPoints ? kTotAreaPointsGrid : kTotAreaCoefficientGrid);
+    return false;
 }
 
-bool TotAreaExchangerLogic::CheckTexts(const std::vector<std::string>& texts, const char* listKey, int grid) {
-    std::vector<int> codes;
-    std::vector<std::string> messages;
-    List(m_entry.Exchanger(), listKey)
-        .CheckCaseValues(forms::CellNumberTexts(texts), framework::CurrentUnitSystems(), codes, messages);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] != framework::kInRange) {
-            framework::ShowPlainMessage(i < messages.size() ? messages[i] : std::string());
-            m_form.Focus(grid);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TotAreaExchangerLogic::CheckAndCollect(const std::string& option) {
+bool TotAreaExchangerLogic::CheckAndCollect(const View& view) {
     std::vector<forms::LimitWarning> unasked;
     const bool parametric = m_entry.Parametric();
     if (!m_form.CheckHardLimits({kTotAreaAreaEdit, kTotAreaPressureDropEdit, kTotAreaFactorEdit}, parametric,
                                 unasked))
         return false;
-    const bool points = option != kConstantU && ByPoints();
-    const bool polynomial = option != kConstantU && !points;
+    const bool polynomial = view.option != kConstantU && !view.byPoints;
     // The count in use shapes the grid being checked: one outside its limits
     // is refused before the grid is read.
-    if (points && !m_form.CheckHardLimits({kTotAreaPointsEdit}, parametric, unasked))
+    if (view.byPoints && !m_form.CheckHardLimits({kTotAreaPointsEdit}, parametric, unasked))
         return false;
     if (polynomial &&
         !m_form.CheckHardLimits({kTotAreaDegreeEdit, kTotAreaXMinEdit, kTotAreaXMaxEdit}, parametric, unasked))
         return false;
-    const CorrelationTexts shown = ShownTexts();
-    if (points)
-        return CheckTexts(shown.x, ListsOf(option).x, kTotAreaPointsGrid) &&
-               CheckTexts(shown.u, ListsOf(option).u, kTotAreaPointsGrid);
-    return CheckTexts(shown.coefficients, CoefficientListOf(option), kTotAreaCoefficientGrid);
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const ListRow& shown : RowsOf(view.option, view.byPoints)) {
+        const framework::CRealArrayVariable& cases = List(m_entry.Exchanger(), shown.key);
+        const std::optional<std::string> refusal =
+            PointCells(shown.key).FirstRefusal(m_form, shown.grid, shown.row, cases, units);
+        if (refusal) {
+            framework::ShowPlainMessage(*refusal);
+            m_form.Focus(shown.grid);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TotAreaExchangerLogic::CheckCorrelation(const std::string& option) {
@@ -519,7 +545,68 @@ bool TotAreaExchangerLogic::CheckCorrelation(const std::string& option) {
         framework::ShowErrorMessage(kNoSuchOption);
         return false;
     }
-    return CheckGridCells(option) && CheckAndCollect(option);
+    const View view{option, option != kConstantU && ByPoints()};
+    return CheckGridCells(view) && CheckAndCollect(view);
+}
+
+bool TotAreaExchangerLogic::HoldsTypedRows(const View& view) const {
+    const std::size_t count = CellCount(view);
+    for (const ListRow& kept : RowsOf(view.option, view.byPoints)) {
+        if (m_form.Typed().FindRow(&List(m_entry.Exchanger(), kept.key)) == nullptr)
+            continue;
+        std::vector<std::string> loaded = LoadedTexts(kept.key);
+        loaded.resize(count);
+        if (m_form.Typed().RowTexts(&List(m_entry.Exchanger(), kept.key), count) != loaded)
+            return true;
+    }
+    return false;
+}
+
+bool TotAreaExchangerLogic::TakesTypedRows(const View& view) const {
+    const bool parametric = m_entry.Parametric();
+    if (view.option != kConstantU) {
+        std::string message;
+        const int code =
+            m_form.TestLimits(view.byPoints ? kTotAreaPointsEdit : kTotAreaDegreeEdit, parametric, message);
+        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum)
+            return false;
+    }
+    const std::size_t count = CellCount(view);
+    const forms::TypedValues& typed = m_form.Typed();
+    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const std::vector<ListRow> rows = RowsOf(view.option, view.byPoints);
+    const int fault = view.byPoints ? PointCellsFault(typed.RowTexts(&List(exchanger, rows[0].key), count),
+                                                      typed.RowTexts(&List(exchanger, rows[1].key), count))
+                                    : CoefficientCellsFault(typed.RowTexts(&List(exchanger, rows[0].key), count));
+    if (fault != 0)
+        return false;
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const ListRow& kept : rows) {
+        const framework::CRealArrayVariable& cases = List(exchanger, kept.key);
+        if (PointCells(kept.key).FirstKeptRefusal(m_form, cases, count, units))
+            return false;
+    }
+    return true;
+}
+
+std::vector<TotAreaExchangerLogic::View> TotAreaExchangerLogic::AllViews() {
+    return {{kConstantU, false},
+            {kUOverHeatFlux, true},
+            {kUOverHeatFlux, false},
+            {kUOverMassFlow, true},
+            {kUOverMassFlow, false}};
+}
+
+bool TotAreaExchangerLogic::CheckTypedRows() {
+    const std::optional<View> inView = ChosenView();
+    for (const View& view : AllViews()) {
+        if (view == inView || !HoldsTypedRows(view) || TakesTypedRows(view))
+            continue;
+        ShowView(view);
+        if (!CheckCorrelation(view.option))
+            return false;
+    }
+    return true;
 }
 
 void TotAreaExchangerLogic::OnPlotGraph() {
@@ -541,12 +628,10 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     std::vector<double> U;
     if (option != kConstantU && ByPoints()) {
         // The numbers the cells stand for, as OK stores them.
-        const forms::ShownCases none;
-        const bool loaded = option == m_pointCellsOption;
         std::vector<double> x =
-            (loaded ? m_xCells : none).ShownValues(m_form, kTotAreaPointsGrid, 0, xList.unitKind, units);
+            PointCells(lists.x).ShownValues(m_form, kTotAreaPointsGrid, 0, xList.unitKind, units);
         std::vector<double> y =
-            (loaded ? m_uCells : none).ShownValues(m_form, kTotAreaPointsGrid, 1, uList.unitKind, units);
+            PointCells(lists.u).ShownValues(m_form, kTotAreaPointsGrid, 1, uList.unitKind, units);
         x.resize(std::min(x.size(), y.size()));
         y.resize(x.size());
         // Points beyond the plot's ranges draw nothing, without a message.
@@ -566,7 +651,8 @@ void TotAreaExchangerLogic::OnPlotGraph() {
         const double start = ownRange ? m_form.ReadNumber(kTotAreaXMinEdit).OrZeroForPreview() : lowX;
         const double end = ownRange ? m_form.ReadNumber(kTotAreaXMaxEdit).OrZeroForPreview() : highX;
         plot.x = numcore::EvenlySpaced(start, end, kPlotPoints);
-        const std::vector<double> coefficients = m_coefficientCells.ShownValues(m_form, kTotAreaCoefficientGrid, 1);
+        const std::vector<double> coefficients =
+            m_coefficientCells.at(CoefficientListOf(option)).ShownValues(m_form, kTotAreaCoefficientGrid, 1);
         U = dialogs::PolynomialCurve(coefficients, plot.x, lowU, highU);
     }
     plot.y = {U};
@@ -574,11 +660,28 @@ void TotAreaExchangerLogic::OnPlotGraph() {
 }
 
 bool TotAreaExchangerLogic::CheckAndStore() {
-    const std::string option = SelectedOption();
-    if (!CheckCorrelation(option))
+    if (!CheckCorrelation(SelectedOption()) || !CheckTypedRows())
         return false;
+    // The X range typed under another option, or left in the edits while
+    // the points or "Constant" disable them, is its own option's.
+    const std::vector<int> range = {kTotAreaXMinEdit, kTotAreaXMaxEdit};
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const bool rangeTaken =
+        m_form.CheckTypedOutOfView(range, m_entry.Parametric(), [&](const forms::TypedValue& value) {
+            for (const char* option : {kUOverHeatFlux, kUOverMassFlow}) {
+                const OptionLists& lists = ListsOf(option);
+                if (value.variable == exchanger.FindRealVariable(lists.xMin) ||
+                    value.variable == exchanger.FindRealVariable(lists.xMax)) {
+                    ShowView({option, false});
+                    return value.edit;
+                }
+            }
+            return 0;
+        });
+    if (!rangeTaken)
+        return false;
+
+    const View view = *ChosenView();
     exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kTotAreaCondenserOption) ? 0 : 1);
     for (const int edit : {kTotAreaAreaEdit, kTotAreaFactorEdit, kTotAreaPressureDropEdit})
         if (m_form.IsEnabled(edit))
@@ -588,46 +691,42 @@ bool TotAreaExchangerLogic::CheckAndStore() {
         m_form.Store(kTotAreaPointsEdit);
     if (CountInLimits(ShownCount(kTotAreaDegreeEdit), "TANDegree"))
         m_form.Store(kTotAreaDegreeEdit);
-    m_form.Store(kTotAreaXMaxEdit);
-    m_form.Store(kTotAreaXMinEdit);
-    exchanger.FindStringVariable("TAOptionCorrelation")->SetValue(option);
-    if (option != kConstantU && ByPoints()) {
-        exchanger.FindIntegerVariable("TACorrelation")->SetValue(0);
-        // A point still showing its text keeps its value exactly; points
-        // hidden by a smaller count are not stored.
-        const forms::ShownCases none;
-        const bool loaded = option == m_pointCellsOption;
-        const CorrelationTexts shown = ShownTexts();
-        (loaded ? m_xCells : none).Store(List(exchanger, ListsOf(option).x), shown.x, units);
-        (loaded ? m_uCells : none).Store(List(exchanger, ListsOf(option).u), shown.u, units);
-    } else {
-        exchanger.FindIntegerVariable("TACorrelation")->SetValue(1);
-        StoreCoefficients(option);
-    }
+    // The range in view, judged with the polynomial, and those typed out of
+    // view, judged above.
+    for (const int edit : range)
+        if (m_form.IsEnabled(edit))
+            m_form.Store(edit);
+    m_form.StoreTypedOutOfView(range);
+    exchanger.FindStringVariable("TAOptionCorrelation")->SetValue(view.option);
+    exchanger.FindIntegerVariable("TACorrelation")->SetValue(view.byPoints ? 0 : 1);
+    for (const View& other : AllViews())
+        if (other == view || HoldsTypedRows(other))
+            StoreRows(other, other == view);
     return true;
 }
 
-void TotAreaExchangerLogic::StoreCoefficients(const std::string& option) {
-    // A hidden grid has no cells and keeps the stored list.
-    if (m_form.GridShapeOf(kTotAreaCoefficientGrid).cols <= 1)
-        return;
+void TotAreaExchangerLogic::StoreRows(const View& view, bool inView) {
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const dialogs::PolynomialUnits kinds = PolynomialKinds(exchanger, option);
+    const dialogs::PolynomialUnits kinds = PolynomialKinds(exchanger, view.option);
     auto toStored = [&](std::size_t degree, double shown) {
         return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
     };
-    std::vector<double> values;
-    if (option == m_coefficientCellsOption) {
-        values = m_coefficientCells.StoredEach(m_form, kTotAreaCoefficientGrid, 1, toStored);
-    } else {
-        // Texts carried over from another option mean what they show in
-        // this option's units; that option's stored values are not these.
-        const std::vector<double> shown = m_coefficientCells.ShownValues(m_form, kTotAreaCoefficientGrid, 1);
-        for (std::size_t degree = 0; degree < shown.size(); ++degree)
-            values.push_back(toStored(degree, shown[degree]));
+    const std::size_t count = CellCount(view);
+    for (const ListRow& row : RowsOf(view.option, view.byPoints)) {
+        framework::CRealArrayVariable& cases = List(exchanger, row.key);
+        // A cell still showing its text keeps its value exactly; points
+        // hidden by a smaller count are not stored.
+        if (!inView && view.byPoints)
+            PointCells(row.key).StoreKeptRow(m_form, cases, count, units);
+        else if (!inView)
+            cases.SetValues(m_coefficientCells.at(row.key).StoredEachKept(m_form, cases, count, toStored));
+        else if (view.byPoints)
+            PointCells(row.key).StoreRow(m_form, row.grid, row.row, cases, units);
+        // A hidden grid has no cells and keeps the stored list.
+        else if (m_form.GridShapeOf(row.grid).cols > 1)
+            cases.SetValues(m_coefficientCells.at(row.key).StoredEach(m_form, row.grid, row.row, toStored));
     }
-    List(exchanger, CoefficientListOf(option)).SetValues(values);
 }
 
 bool TotAreaExchangerLogic::OnOk() {

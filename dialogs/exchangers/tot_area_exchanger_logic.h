@@ -4,23 +4,30 @@
 // its widgets. The exchanger's overall heat-transfer coefficient U is an
 // option (constant, against heat flux, against the secondary fluid's mass
 // flow) given by a mode (points fitted with the spline library, or polynomial
-// coefficients). Three text buffers in display units (coefficients, X, U)
-// are the dialog's working copy of the correlation: loaded once when the
-// dialog opens, captured from the grids before each change of option, mode,
-// number of points or degree, written into the exchanger's lists only by
-// Ok. A capture keeps the texts of the cells a smaller count hides (and of
-// the coefficients beyond a0 while "Constant" shows a0 alone), so that
-// nothing typed is lost until the dialog closes. The X range edits stand
-// for the option's own range: a change of option stores the range typed
-// under the one it leaves, or refuses it and goes back. The enhancement
-// factor reaches the exchanger while it is typed, the number of points and
-// the degree once committed (their window calls their handlers then); Cancel
-// copies the snapshot back, undoing those too. U's
-// polynomial is shown and stored per degree (dialogs/common/polynomial_units.h) in
-// coefficient cells (forms/coefficient_cells.h). The controls are those of
-// tot_area_exchanger_form.h, reached through forms::FormWindow.
+// coefficients). Each option and mode shows its own lists in the grids
+// (the heat flux's points, the mass flow's polynomial, the constant's a0)
+// and its own X range in the X min and X max edits: a switch keeps the
+// rows and the range typed under the option and mode it leaves in the
+// form's store of typed values (forms/typed_values.h: the rows per list,
+// the range through FormWindow::BindOption) and shows those of the new one,
+// as typed or else as stored; it neither stores nor judges. A count that
+// lays out a grid keeps the cells it hides likewise, until the dialog
+// closes. Ok judges what is in view, then every row and range typed under
+// another option or mode, each by its own list's or variable's limits; a
+// refusal shows that option and mode with its box and the focus on its
+// grid or edit, and nothing is stored. Then it stores the lists in view and
+// those typed elsewhere. The enhancement factor reaches the exchanger while
+// it is typed, the number of points and the degree once committed (their
+// window calls their handlers then); Cancel copies the snapshot back,
+// undoing those too. A cell still showing its text stores the value it was
+// shown from (forms/shown_cases.h, forms/coefficient_cells.h); U's
+// polynomial is shown and stored per degree (dialogs/common/polynomial_units.h).
+// The controls are those of tot_area_exchanger_form.h, reached through
+// forms::FormWindow.
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,13 +66,6 @@ int StepTotAreaCount(int value, int lower, int upper, int delta);
 // clamped again (so 2.995 steps up to 3.005). No step leaves the value
 // clamped.
 double StepTotAreaFactor(double value, double lower, double upper, int delta);
-
-// The text buffers of the correlation, display units.
-struct CorrelationTexts {
-    std::vector<std::string> coefficients;
-    std::vector<std::string> x;
-    std::vector<std::string> u;
-};
 
 class TotAreaExchangerLogic {
 public:
@@ -108,18 +108,12 @@ public:
     // regard to case); empty without a selection.
     std::string SelectedOption() const;
     // The control states of the option and mode, with the X range edits
-    // bound anew to the option's variables, and the note of the
+    // bound to the option's variables (FormWindow::BindOption: a range
+    // typed for the option left stays with it), and the note of the
     // coefficients' units. Nothing without a selection.
     void SetControlStates();
-    // The grids' texts into the buffers, over their first texts: those of
-    // cells the grids do not show stay (a grid of its header column alone
-    // leaves its buffers).
-    void CaptureGridTexts();
-    // Lays out both grids for the option and mode and fills them from the
-    // buffers; a point or coefficient cell that holds a text keeps it.
-    void FillGrids();
-    // Ok's checks: an option chosen (5703), the grids' cells, the edits'
-    // hard limits, the buffers against the option's lists.
+    // Ok's checks of what is in view: an option chosen (5703), the grids'
+    // cells, the edits' hard limits, the cells against the option's lists.
     bool CheckCorrelation(const std::string& option);
 
     void OnPlotGraph();
@@ -132,27 +126,62 @@ public:
     // "Save Exchanger": Ok's checks and stores, then the file.
     void OnSaveExchanger(appcore::DocumentFiles& files);
 
-    const CorrelationTexts& Texts() const { return m_texts; }
-
 private:
+    // An option and the mode it gives U by ("Constant" always by its
+    // polynomial, never by points).
+    struct View {
+        std::string option;
+        bool byPoints = false;
+        bool operator==(const View&) const = default;
+    };
+    // Every option and mode, in the order Ok judges what is typed under them.
+    static std::vector<View> AllViews();
+    // The option and mode chosen now; none without an option of the three.
+    std::optional<View> ChosenView() const;
+    // Chooses the view as the engineer would, through the code of the
+    // option list's and the radios' handlers.
+    void ShowView(const View& view);
+    // How many cells the grid of the view lays out: the number of points,
+    // the degree's terms, a0 alone for "Constant". A count the edit does
+    // not take lays out the one stored, within its limits.
+    std::size_t CellCount(const View& view) const;
+
     // The note under the coefficient grid: the units of U and of x in the
     // current unit system, those the coefficients are typed in; empty while
     // the points define U.
     void ShowCoefficientUnits(const std::string& option);
-
-    // Binds the X range edits to the option's variables unless they are
-    // already.
+    // Binds the X range edits to the option's variables as an option does.
     void BindXRange(const std::string& option);
-    // Before the X range edits are bound to another option's variables:
-    // what was typed into them is stored (CommitBeforeRebind); false when
-    // refused.
-    bool CommitXRangeFor(const std::string& option);
-    void LoadCorrelationTexts();
+    // Each list's cells as the dialog shows them first.
+    void LoadCells();
+    // The texts of a list's row: those kept for it (what was typed), else
+    // those it was shown with first.
+    std::vector<std::string> RowTexts(const char* key) const;
+    std::vector<std::string> LoadedTexts(const char* key) const;
+    // The cells of a points list; no cell shown from a value for another.
+    const forms::ShownCases& PointCells(const char* key) const;
+    // The rows the grids show, as the engineer left them, into the form's
+    // store of typed values, each for its list: the cells a smaller count
+    // hides stay kept.
+    void KeepShownRows();
+    // Lays out both grids for the option and mode, each row showing its
+    // list's texts (RowTexts).
+    void FillGrids();
     void OnCorrelationChange();
     bool ByPoints() const;
-    bool CheckGridCells(const std::string& option);
-    bool CheckAndCollect(const std::string& option);
-    bool CheckTexts(const std::vector<std::string>& texts, const char* listKey, int grid);
+    bool CheckGridCells(const View& view);
+    bool CheckAndCollect(const View& view);
+    // Whether a view out of sight holds rows typed since the opening, among
+    // the cells its grid lays out; and whether Ok takes them as it would
+    // take them in view (its count and its cells).
+    bool HoldsTypedRows(const View& view) const;
+    bool TakesTypedRows(const View& view) const;
+    // Ok's judge of the rows typed under the views out of sight: a refused
+    // one is shown, its checks show the box and take the focus.
+    bool CheckTypedRows();
+    // The view's rows into its lists: from the grids while in view, else
+    // as kept.
+    void StoreRows(const View& view, bool inView);
     // The count an edit stands for, as shown (display units); none while
     // its text is refused.
     std::optional<int> ShownCount(int edit) const;
@@ -161,27 +190,17 @@ private:
     bool CountInLimits(std::optional<int> value, const char* key) const;
     void OnCountChanged(int edit, const char* key);
     void OnCountStep(int edit, const char* key, int delta);
-    // The texts the grids show now: what the checks, the plot and Ok read.
-    CorrelationTexts ShownTexts() const;
-    // The coefficient grid's cells into the option's list, per degree.
-    void StoreCoefficients(const std::string& option);
 
     forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;
     GraphRun m_runGraph;
     std::optional<numcore::SplineLibrary> m_library;
-    CorrelationTexts m_texts;
-    // The coefficient cells as loaded, and the option whose list they came
-    // from.
-    forms::CoefficientCells m_coefficientCells;
-    std::string m_coefficientCellsOption;
-    // The points as shown for this option (forms/shown_cases.h).
-    forms::ShownCases m_xCells;
-    forms::ShownCases m_uCells;
-    std::string m_pointCellsOption;
-    // The option list's entry last laid out, to go back to when the X range
-    // typed under it is refused.
-    int m_shownOption = -1;
+    // Each list's cells as the dialog opened, by key: the points' (their
+    // unit kind's decimals) and the coefficients' (12 digits, per degree).
+    std::map<std::string, forms::ShownCases, std::less<>> m_pointCells;
+    std::map<std::string, forms::CoefficientCells, std::less<>> m_coefficientCells;
+    // The view whose rows the grids show; none before the first layout.
+    std::optional<View> m_laidOut;
 };
 
 }  // namespace exchangers

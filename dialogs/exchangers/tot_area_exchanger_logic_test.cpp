@@ -135,6 +135,20 @@ struct TestDialog {
     }
 };
 
+// Imperial factors from the exact definitions 1 ft = 0.3048 m, 1 Btu =
+// 1055.05585262 J, 1 °F = 1/1.8 K, 1 lb = 0.45359237 kg: U and heat flux
+// share 3600 ft²/Btu, so U over heat flux is 1/1.8 exactly.
+constexpr double kHeatFluxFactor = 3600 * 0.3048 * 0.3048 / 1055.05585262;  // W/m² to Btu/(h ft²)
+constexpr double kUFactor = kHeatFluxFactor / 1.8;                          // W/(m² K) to Btu/(h ft² °F)
+constexpr double kMassFlowFactor = 3600 / 0.45359237;                       // kg/s to lb/h
+
+double Polynomial(const std::vector<double>& a, double x) {
+    double y = 0.0;
+    for (auto k = a.size(); k-- > 0;)
+        y = y * x + a[k];
+    return y;
+}
+
 TEST(TotAreaSteps, CountsStepWithinTheirLimits) {
     struct Row {
         int value, delta, expected;
@@ -304,9 +318,11 @@ TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOption) {
 }
 
 // An X range typed, then another option or mode chosen (and back, or Ok at
-// once): the range typed is the one stored for its option; one Ok's limit
-// check refuses keeps the option and the text.
-TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsKept) {
+// once): the switches neither store nor judge it; Ok stores the range typed
+// for its own option's variables, or refuses it with the variable's own
+// message, its option shown by polynomial again with the focus on the edit,
+// and nothing stored.
+TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsItsOptionsAndJudgedByOk) {
     const std::string heatFlux = "U. vs. Heat Flux";
     const std::string massFlow = "U. vs. Sec. Fluid Mass Flow";
     struct Row {
@@ -314,30 +330,96 @@ TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsKept) {
         const char* option;  // stored, and the one the range is typed under
         int edit;
         const char* typed;
-        double value;  // what it reads as, display units
+        double value;                   // what it reads as, display units
         std::vector<std::string> then;  // options chosen; "points" and "polynomial" the modes
         const char* key;
         const char* refusal;
     };
     const Row rows[] = {
-        {"heat flux max, option switched and back", "UHeatFlux", kTotAreaXMaxEdit, "7000", 7000, {massFlow, heatFlux},
-         "TAHeatFluxXmax", nullptr},
-        {"heat flux min, option switched, Ok", "UHeatFlux", kTotAreaXMinEdit, "150", 150, {massFlow}, "TAHeatFluxXmin",
+        {"heat flux max, option switched and back",
+         "UHeatFlux",
+         kTotAreaXMaxEdit,
+         "7000",
+         7000,
+         {massFlow, heatFlux},
+         "TAHeatFluxXmax",
          nullptr},
-        {"mass flow max, through Constant", "UMassFlow", kTotAreaXMaxEdit, "3.5", 3.5,
-         {"Constant", heatFlux, massFlow}, "TAMassFlowXmax", nullptr},
-        {"mass flow min, mode switched and back", "UMassFlow", kTotAreaXMinEdit, "0.25", 0.25,
-         {"points", "polynomial"}, "TAMassFlowXmin", nullptr},
-        {"heat flux max, no number", "UHeatFlux", kTotAreaXMaxEdit, "7e", 0, {massFlow}, "TAHeatFluxXmax",
-         "\"7e\""},
+        {"heat flux min, option switched, Ok",
+         "UHeatFlux",
+         kTotAreaXMinEdit,
+         "150",
+         150,
+         {massFlow},
+         "TAHeatFluxXmin",
+         nullptr},
+        {"mass flow max, through Constant",
+         "UMassFlow",
+         kTotAreaXMaxEdit,
+         "3.5",
+         3.5,
+         {"Constant", heatFlux, massFlow},
+         "TAMassFlowXmax",
+         nullptr},
+        {"mass flow min, mode switched and back",
+         "UMassFlow",
+         kTotAreaXMinEdit,
+         "0.25",
+         0.25,
+         {"points", "polynomial"},
+         "TAMassFlowXmin",
+         nullptr},
+        {"mass flow max, by points, Ok",
+         "UMassFlow",
+         kTotAreaXMaxEdit,
+         "4",
+         4,
+         {"points"},
+         "TAMassFlowXmax",
+         nullptr},
+        {"heat flux max, no number",
+         "UHeatFlux",
+         kTotAreaXMaxEdit,
+         "7e",
+         0,
+         {massFlow},
+         "TAHeatFluxXmax",
+         "\"7e\" is not a number this box takes."},
+        {"heat flux max beyond its limit, by points",
+         "UHeatFlux",
+         kTotAreaXMaxEdit,
+         "250000",
+         0,
+         {"points"},
+         "TAHeatFluxXmax",
+         "X max values must be lower than 100000.00 W/m\xB2."},
+        {"heat flux max beyond its limit, Constant",
+         "UHeatFlux",
+         kTotAreaXMaxEdit,
+         "250000",
+         0,
+         {"Constant"},
+         "TAHeatFluxXmax",
+         "X max values must be lower than 100000.00 W/m\xB2."},
+        {"mass flow min beyond its limit, heat flux",
+         "UMassFlow",
+         kTotAreaXMinEdit,
+         "-1",
+         0,
+         {heatFlux},
+         "TAMassFlowXmin",
+         "X min values must be greater than 0.0000 kg/s."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestDialog d;
         d.Store(row.option, 1, 3, 1);
-        d.List(std::string(row.option) == "UHeatFlux" ? "TAHeatFluxDegree" : "TAMassFlowDegree").values = {600, 0.1};
+        d.List("TAHeatFluxDegree").values = {600, 0.1};
+        d.List("TAMassFlowDegree").values = {600, 0.1};
+        d.List("TAHeatFluxPoints").values = {1000, 2000, 3000};
+        d.List("TUAHeatFluxPoints").values = {100, 200, 300};
+        d.List("TAMassFlowPoints").values = {0.5, 1, 1.5};
+        d.List("TUAMassFlowPoints").values = {100, 200, 300};
         framework::CRealVariable& variable = *d.exchanger.FindRealVariable(row.key);
-        const double before = variable.value;
         d.Open();
         const std::string shownOption = d.form.Text(kTotAreaOptionList);
         d.form.TypeKeepingShown(row.edit, row.typed);
@@ -349,29 +431,32 @@ TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsKept) {
             else
                 d.Choose(choice);
         }
+        EXPECT_TRUE(d.presenter.boxes.empty()) << "a switch judged the range";
         if (row.refusal != nullptr) {
-            ASSERT_EQ(d.presenter.boxes.size(), 1u);
-            EXPECT_NE(d.presenter.boxes[0].text.find(row.refusal), std::string::npos) << d.presenter.boxes[0].text;
+            const std::string before = d.Record();
+            EXPECT_FALSE(d.logic.OnOk());
+            EXPECT_EQ(d.BoxTexts(), Texts{row.refusal});
             EXPECT_EQ(d.form.Text(kTotAreaOptionList), shownOption);
+            EXPECT_TRUE(d.form.IsChecked(kTotAreaByPolynomialOption));
+            EXPECT_TRUE(d.form.IsEnabled(row.edit));
             EXPECT_EQ(d.form.Text(row.edit), row.typed);
             EXPECT_EQ(d.form.BoundVariable(row.edit), &variable);
             EXPECT_EQ(d.form.focused, row.edit);
-            EXPECT_EQ(variable.value, before);
+            EXPECT_EQ(d.Record(), before);
             continue;
         }
-        EXPECT_TRUE(d.presenter.boxes.empty());
-        if (d.form.BoundVariable(row.edit) == &variable)
+        if (d.form.BoundVariable(row.edit) == &variable) {
             EXPECT_DOUBLE_EQ(d.form.ReadNumber(row.edit).Display().value_or(-1), row.value);
+        }
         ASSERT_TRUE(d.logic.OnOk()) << ::testing::PrintToString(d.BoxTexts());
-        EXPECT_DOUBLE_EQ(variable.value,
-                         framework::CurrentUnitSystems().FromDisplay(row.value, variable.unitKind));
+        EXPECT_DOUBLE_EQ(variable.value, framework::CurrentUnitSystems().FromDisplay(row.value, variable.unitKind));
     }
 }
 
-// The buffers are loaded once; the points edit lays the grid out again from
-// them without a capture: a point typed since stays, and only an empty cell
-// takes the buffer's text.
-TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
+// A count committed lays the grid out again from what it showed: a point
+// typed stays, the cells a smaller count hid come back, and a cell beyond
+// the list is empty.
+TEST(TotAreaLogicTest, TheNumberOfPointsLaysTheGridOutAgain) {
     TestDialog d;
     d.Store("UHeatFlux", 0, 5);
     d.List("TAHeatFluxPoints").values = {1000, 2000, 3000, 4000, 5000};
@@ -401,25 +486,169 @@ TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
     EXPECT_EQ(d.Columns(kTotAreaPointsGrid), 8);
 }
 
-// Points typed for one option carry over to the other, and Ok stores them
-// into the lists of the option chosen.
-TEST(TotAreaLogicTest, PointsCarryOverToTheOtherOption) {
-    TestDialog d;
-    d.Store("UHeatFlux", 0, 4);
-    d.List("TAHeatFluxPoints").values = {1000, 2000, 3000, 4000};
-    d.List("TUAHeatFluxPoints").values = {100, 200, 300, 400};
-    d.Open();
-    d.TypeRow(kTotAreaPointsGrid, 0, {"0.1", "0.4", "0.2", "0.3"});
-    d.TypeRow(kTotAreaPointsGrid, 1, {"1000", "4000", "2000", "3000"});
-    d.Choose("U. vs. Sec. Fluid Mass Flow");
-    EXPECT_EQ(d.form.GridText(kTotAreaPointsGrid, 0, 0), "[Mass Flow]  kg/s");
-    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"0.1", "0.4", "0.2", "0.3"}));
-    ASSERT_TRUE(d.logic.OnOk());
-    EXPECT_EQ(d.List("TAMassFlowPoints").values, (std::vector<double>{0.1, 0.4, 0.2, 0.3}));
-    EXPECT_EQ(d.List("TUAMassFlowPoints").values, (std::vector<double>{1000, 4000, 2000, 3000}));
-    EXPECT_EQ(d.List("TAHeatFluxPoints").values, (std::vector<double>{1000, 2000, 3000, 4000}));
-    EXPECT_EQ(d.exchanger.FindStringVariable("TAOptionCorrelation")->value, "UMassFlow");
-    EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 0);
+// What is typed follows the option and the mode it was typed under, not the
+// grid: each option shows its own points or coefficients (those typed
+// before, else those stored), and Ok stores each into its own lists, those
+// of the option in view and those typed under another, every cell left
+// untouched keeping its value exactly and a typed coefficient converted per
+// degree, in either unit system.
+TEST(TotAreaLogicTest, TypedValuesFollowTheOptionNotTheGrid) {
+    struct Row {
+        const char* name;
+        int system;
+        int correlation;
+        std::vector<const char*> lists;               // typed under heat flux, shown by the grid's rows in turn
+        std::vector<std::vector<const char*>> typed;  // "": the cell left as shown
+        std::vector<std::vector<double>> stored;      // SI
+    };
+    // Imperial: a coefficient typed of degree 1 stores as shown fq / fU,
+    // exactly 1.8 times it (U over heat flux); U points by fU.
+    const Row rows[] = {
+        {"by polynomial", 0, 1, {"TAHeatFluxDegree"}, {{"2000", "0.01"}}, {{2000, 0.01}}},
+        // 10, 50, 90 W/m² are no mass flows; 1000, 5000, 10000 W/m² no mass
+        // flows the mass flow's limit of 100 kg/s refuses.
+        {"by points",
+         0,
+         0,
+         {"TAHeatFluxPoints", "TUAHeatFluxPoints"},
+         {{"10", "50", "90"}, {"700", "800", "900"}},
+         {{10, 50, 90}, {700, 800, 900}}},
+        {"by points beyond the mass flow's limit",
+         0,
+         0,
+         {"TAHeatFluxPoints", "TUAHeatFluxPoints"},
+         {{"1000", "5000", "10000"}, {"700", "800", "900"}},
+         {{1000, 5000, 10000}, {700, 800, 900}}},
+        {"by polynomial in Imperial units, a1 typed",
+         1,
+         1,
+         {"TAHeatFluxDegree"},
+         {{"", "0.06"}},
+         {{600.123456789, 0.06 * 1.8}}},
+        {"by points in Imperial units, one U typed",
+         1,
+         0,
+         {"TAHeatFluxPoints", "TUAHeatFluxPoints"},
+         {{"", "", ""}, {"", "150", ""}},
+         {{1000.123456, 2000.5, 3000.987654}, {100.0001, 150 / kUFactor, 300.77777}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog d(row.system);
+        d.Store("UHeatFlux", row.correlation, 3, 1);
+        d.List("TAHeatFluxPoints").values = {1000.123456, 2000.5, 3000.987654};
+        d.List("TUAHeatFluxPoints").values = {100.0001, 200.33333, 300.77777};
+        d.List("TAHeatFluxDegree").values = {600.123456789, 0.1};
+        const std::vector<double> massFlowX = {0.5, 1.25, 2.0};
+        const std::vector<double> massFlowU = {400.5, 500.25, 600.125};
+        const std::vector<double> massFlowPolynomial = {1800.5, 2.5};
+        d.List("TAMassFlowPoints").values = massFlowX;
+        d.List("TUAMassFlowPoints").values = massFlowU;
+        d.List("TAMassFlowDegree").values = massFlowPolynomial;
+        d.Open();
+        const int grid = row.correlation == 0 ? kTotAreaPointsGrid : kTotAreaCoefficientGrid;
+        const int firstRow = row.correlation == 0 ? 0 : 1;
+        std::vector<Texts> shown;
+        for (std::size_t r = 0; r < row.typed.size(); ++r) {
+            shown.push_back(d.Row(grid, firstRow + int(r)));
+            for (std::size_t k = 0; k < row.typed[r].size(); ++k)
+                if (*row.typed[r][k] != '\0')
+                    shown[r][k] = row.typed[r][k];
+            d.TypeRow(grid, firstRow + int(r), shown[r]);
+        }
+        const std::vector<Texts> typed = shown;
+
+        d.Choose("U. vs. Sec. Fluid Mass Flow");
+        EXPECT_EQ(
+            d.form.GridText(grid, firstRow, 0),
+            row.correlation == 0 ? (row.system == 0 ? "[Mass Flow]  kg/s" : "[Mass Flow]  lb/h") : "Coefficients");
+        for (std::size_t r = 0; r < typed.size(); ++r)
+            EXPECT_NE(d.Row(grid, firstRow + int(r)), typed[r]) << "the mass flow shows the heat flux's " << r;
+        d.Choose("U. vs. Heat Flux");
+        for (std::size_t r = 0; r < typed.size(); ++r)
+            EXPECT_EQ(d.Row(grid, firstRow + int(r)), typed[r]) << r;
+        d.Choose("U. vs. Sec. Fluid Mass Flow");
+
+        ASSERT_TRUE(d.logic.OnOk()) << ::testing::PrintToString(d.BoxTexts());
+        EXPECT_EQ(d.exchanger.FindStringVariable("TAOptionCorrelation")->value, "UMassFlow");
+        for (std::size_t r = 0; r < row.lists.size(); ++r) {
+            const std::vector<double>& stored = d.List(row.lists[r]).values;
+            ASSERT_EQ(stored.size(), row.stored[r].size()) << row.lists[r];
+            for (std::size_t k = 0; k < stored.size(); ++k) {
+                if (*row.typed[r][k] == '\0')
+                    EXPECT_EQ(stored[k], row.stored[r][k]) << row.lists[r] << k << " untouched";
+                else
+                    EXPECT_NEAR(stored[k], row.stored[r][k], 1e-12 * std::abs(row.stored[r][k]))
+                        << row.lists[r] << k;
+            }
+        }
+        EXPECT_EQ(d.List("TAMassFlowPoints").values, massFlowX);
+        EXPECT_EQ(d.List("TUAMassFlowPoints").values, massFlowU);
+        EXPECT_EQ(d.List("TAMassFlowDegree").values, massFlowPolynomial);
+    }
+}
+
+// Rows typed under another option or mode are judged by Ok as they would be
+// in view, by the count that lays them out now: a refused one shows its
+// option and mode again, the box is its own, the focus is on its grid and
+// nothing is stored.
+TEST(TotAreaLogicTest, OkJudgesTheRowsTypedUnderAnotherOption) {
+    struct Row {
+        const char* name;
+        int correlation;                           // the heat flux's mode, the rows typed under it
+        std::vector<std::pair<int, Texts>> typed;  // grid rows from column 1
+        const char* degree;                        // typed under the mass flow, or none
+        std::string box;
+    };
+    const Row rows[] = {
+        {"an emptied X", 0, {{0, {"1000", "", "3000"}}}, nullptr, k5702},
+        {"an emptied U", 0, {{1, {"100", "200", ""}}}, nullptr, k5702},
+        {"an X repeated", 0, {{0, {"1000", "2000", "1000"}}}, nullptr, k5701},
+        {"a U below its limit",
+         0,
+         {{1, {"100", "0.5", "300"}}},
+         nullptr,
+         "U must be greater than 1.00 W/(m\xB2 K)."},
+        {"an X beyond its limit",
+         0,
+         {{0, {"1000", "2000", "250000"}}},
+         nullptr,
+         "Heat Flux must be lower than 100000.00 W/m\xB2."},
+        {"an emptied coefficient", 1, {{1, {"", "0.01"}}}, nullptr, k5700},
+        // The degree raised under the mass flow lays out a2, which the heat
+        // flux's row has not.
+        {"a coefficient the degree raised", 1, {{1, {"2000", "0.01"}}}, "2", k5700},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog d;
+        d.Store("UHeatFlux", row.correlation, 3, 1);
+        d.List("TAHeatFluxPoints").values = {1000, 2000, 3000};
+        d.List("TUAHeatFluxPoints").values = {100, 200, 300};
+        d.List("TAMassFlowPoints").values = {0.5, 1, 1.5};
+        d.List("TUAMassFlowPoints").values = {100, 200, 300};
+        d.List("TAHeatFluxDegree").values = {600, 0.1};
+        d.List("TAMassFlowDegree").values = {600, 0.1, 0.01};
+        d.Open();
+        const int grid = row.correlation == 0 ? kTotAreaPointsGrid : kTotAreaCoefficientGrid;
+        for (const auto& [gridRow, texts] : row.typed)
+            d.TypeRow(grid, gridRow, texts);
+        d.Choose("U. vs. Sec. Fluid Mass Flow");
+        if (row.degree != nullptr)
+            d.TypeDegree(row.degree);
+        const std::string before = d.Record();
+        EXPECT_FALSE(d.logic.OnOk());
+        EXPECT_EQ(d.BoxTexts(), Texts{row.box});
+        EXPECT_EQ(d.form.Text(kTotAreaOptionList), "U. vs. Heat Flux");
+        EXPECT_EQ(d.form.IsChecked(kTotAreaByPointsOption), row.correlation == 0);
+        EXPECT_EQ(d.form.focused, grid);
+        for (const auto& [gridRow, texts] : row.typed) {
+            Texts shown = d.Row(grid, gridRow);
+            shown.resize(texts.size());
+            EXPECT_EQ(shown, texts);
+        }
+        EXPECT_EQ(d.Record(), before);
+    }
 }
 
 // Points are shown with their unit kind's decimals; opened and accepted
@@ -487,8 +716,8 @@ TEST(TotAreaLogicTest, RaisingTheDegreeKeepsTheTypedCoefficients) {
 
 // A smaller count hides cells without losing them: the stores of Save in
 // between take the cells shown, and the count typed again shows every cell
-// typed, which Ok stores. "Constant" shows a0 alone and hides the other
-// coefficients likewise.
+// typed, which Ok stores. "Constant" shows its own a0 instead, and the
+// heat flux's coefficients come back with their option.
 TEST(TotAreaLogicTest, CellsHiddenByASmallerCountComeBackUntilTheDialogCloses) {
     struct Row {
         const char* name;
@@ -530,7 +759,9 @@ TEST(TotAreaLogicTest, CellsHiddenByASmallerCountComeBackUntilTheDialogCloses) {
             typeCount(row.smaller);
         for (std::size_t r = 0; r < row.typed.size(); ++r)
             EXPECT_EQ(d.Row(grid, firstRow + int(r)),
-                      Texts(row.typed[r].begin(), row.typed[r].begin() + row.shown));
+                      row.smaller == std::string("Constant")
+                          ? Texts{"1800"}
+                          : Texts(row.typed[r].begin(), row.typed[r].begin() + row.shown));
         ASSERT_TRUE(d.logic.CheckAndStore());
         if (row.smaller != std::string("Constant")) {
             for (std::size_t r = 0; r < row.typed.size(); ++r)
@@ -566,20 +797,6 @@ TEST(TotAreaLogicTest, ConstantShowsItsOneCoefficientAtFullPrecision) {
     ASSERT_TRUE(d.logic.OnOk());
     EXPECT_EQ(d.exchanger.TAConstantDegree->values, std::vector<double>{1800.125});
     EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 1);
-}
-
-// Imperial factors from the exact definitions 1 ft = 0.3048 m, 1 Btu =
-// 1055.05585262 J, 1 °F = 1/1.8 K, 1 lb = 0.45359237 kg: U and heat flux
-// share 3600 ft²/Btu, so U over heat flux is 1/1.8 exactly.
-constexpr double kHeatFluxFactor = 3600 * 0.3048 * 0.3048 / 1055.05585262;  // W/m² to Btu/(h ft²)
-constexpr double kUFactor = kHeatFluxFactor / 1.8;                          // W/(m² K) to Btu/(h ft² °F)
-constexpr double kMassFlowFactor = 3600 / 0.45359237;                       // kg/s to lb/h
-
-double Polynomial(const std::vector<double>& a, double x) {
-    double y = 0.0;
-    for (auto k = a.size(); k-- > 0;)
-        y = y * x + a[k];
-    return y;
 }
 
 // U = 600 + 0.1 q - 2.5e-6 q² (W/(m² K), q in W/m²) and U = 600 + 400 m -
@@ -675,25 +892,6 @@ TEST(TotAreaLogicTest, OkWithoutAnEditKeepsThePolynomial) {
         ASSERT_TRUE(d.logic.OnOk());
         EXPECT_EQ(d.List(row.list).values, row.si);
     }
-}
-
-// Coefficients carried from one option to the other mean what they show,
-// in the new option's units: a1 shown for heat flux, stored for mass flow.
-TEST(TotAreaLogicTest, CoefficientsCarriedToTheOtherOptionMeanWhatTheyShow) {
-    TestDialog d(1);
-    d.Store("UHeatFlux", 1, 3, 1);
-    d.List("TAHeatFluxDegree").values = {600, 0.1};
-    d.List("TAMassFlowDegree").values = {1, 2};
-    d.Open();
-    d.Choose("U. vs. Sec. Fluid Mass Flow");
-    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), (Texts{"105.666110209", "0.0555555555556"}));
-    ASSERT_TRUE(d.logic.OnOk());
-    const std::vector<double>& stored = d.List("TAMassFlowDegree").values;
-    ASSERT_EQ(stored.size(), 2u);
-    EXPECT_NEAR(stored[0], 600, 1e-12);
-    // 0.1 fU / fq per fU / fm: 0.1 fm / fq.
-    EXPECT_NEAR(stored[1], 0.1 * kMassFlowFactor / kHeatFluxFactor, 1e-12);
-    EXPECT_EQ(d.List("TAHeatFluxDegree").values, (std::vector<double>{600, 0.1}));
 }
 
 // A count from a file beyond its limits keeps the header column, and the
@@ -936,9 +1134,9 @@ TEST(TotAreaLogicTest, AStoredOptionThatIsNoneOfTheThreeSelectsNothing) {
     EXPECT_EQ(d.BoxTexts(), (Texts{k5703, k5703}));
     EXPECT_EQ(d.Record(), before);
     EXPECT_TRUE(d.plots.empty());
-    // Nothing was loaded for no option: a0 starts empty.
+    // An option chosen shows its own values.
     d.Choose("Constant");
-    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), Texts{""});
+    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), Texts{"1800"});
     d.TypeRow(kTotAreaCoefficientGrid, 1, {"1750"});
     EXPECT_TRUE(d.logic.OnOk());
     EXPECT_EQ(d.exchanger.TAConstantDegree->values, std::vector<double>{1750});

@@ -256,6 +256,7 @@ double D(const forms::FormWindow& form, int id) {
 #include "forms/form_window.h"
 #include "forms/planted_cells.h"
 #include "forms/planted_door.h"
+#include "forms/planted_refusal.h"
 #include "framework/planted_results_reader.h"
 
 namespace framework::planted_kit {
@@ -280,6 +281,8 @@ double J(const forms::FormWindow& form, int id) {
     const std::string texts = form.Text(id);
     return forms::PlantedCells().ShownValue(texts);                                                  // <-
 }
+// A reader of the form that gives a text (its name has an ABI tag), not allowed here.
+std::string K(const forms::FormWindow& form, int id) { return forms::PlantedRefusal().Of(form, id); } // <-
 }  // namespace planted_reader_calls
 """,
     # The kept texts' reader where the list allows it.
@@ -307,6 +310,16 @@ struct PlantedCells {
 };
 }  // namespace forms
 """,
+    "forms/planted_refusal.h": r"""
+#pragma once
+#include <string>
+namespace forms {
+class FormWindow;
+struct PlantedRefusal {
+    std::string Of(const FormWindow& form, int id) const;
+};
+}  // namespace forms
+""",
     "forms/planted_door.h": r"""
 #pragma once
 #include "forms/form_window.h"
@@ -328,6 +341,7 @@ inline double PlantedShown(const forms::FormWindow& form, int id) {
 #include "desktop/controls/numeric_edit.h"
 #include "forms/form_window.h"
 #include "forms/planted_cells.h"
+#include "forms/planted_refusal.h"
 #include "platform/c_numbers.h"
 
 namespace planted_clean {
@@ -335,6 +349,7 @@ double Component(const std::string& t) { return PlantedComponentValue(t); }
 double Cell(const std::string& t) { return PlantedCellValue(t); }
 controls::CNumericEdit* Edit(QWidget* parent) { return new controls::CNumericEdit(parent); }
 forms::FieldNumber Door(const forms::FormWindow& form, int id) { return form.ReadNumber(id); }
+std::string Refusal(const forms::FormWindow& form, int id) { return forms::PlantedRefusal().Of(form, id); }
 std::string Word(std::istream& words) { std::string word; words >> word >> std::ws; return word; }
 char First(std::istream& in) { char c = 0; in >> c; return c; }
 unsigned High(unsigned bits) { return bits >> 8; }
@@ -366,6 +381,19 @@ double Helper(const std::string& text) {                                        
 }
 int Count(const std::vector<std::string>& words) { return int(words.size()); }
 }  // namespace framework::planted_kit
+""",
+    # A reader of the form on the list that gives a text: its name carries an
+    # ABI tag, which a call entry does not give.
+    "forms/planted_refusal.cpp": r"""
+#include <string>
+
+#include "forms/field_number.h"
+#include "forms/form_window.h"
+#include "forms/planted_refusal.h"
+
+namespace forms {
+std::string PlantedRefusal::Of(const FormWindow& form, int id) const { return ReadTypedText(form.Text(id)).Refusal(); }
+}  // namespace forms
 """,
     "framework/planted_results_reader.h": r"""
 #pragma once
@@ -432,9 +460,11 @@ LIST = """
 reader framework/planted_results_reader.h: the planted results file
 reader framework/planted_results_reader.cpp: the planted results file
 mixed forms/planted_cells.h: the planted cells
+mixed forms/planted_refusal.cpp: the planted refusal
 call results/planted_results_window.cpp framework::planted::CaseCount: the planted results file's header
 call studies/planted_series.cpp forms::KeptTexts::ReadNumber: a text the planted series keeps itself
 call studies/planted_clean.cpp PlantedCellValue: the planted cells, as the list allows
+call studies/planted_clean.cpp forms::PlantedRefusal::Of: the planted refusal, as the list allows
 call dialogs/common/planted_reader_calls.cpp forms::PlantedCells::ShownValue: the planted cells, by a text
 call {0} {1}: a call no longer made
 """.format(*STALE)

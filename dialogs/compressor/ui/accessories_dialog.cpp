@@ -81,6 +81,8 @@ std::string CAccesoriesDefDlg::helpTopic() const { return kAccessoriesHelpTopic;
 
 bool CAccesoriesDefDlg::OnOk() { return m_logic.OnOk(); }
 
+void CAccesoriesDefDlg::OnCancel() { m_logic.OnCancel(); }
+
 int CAccesoriesDefDlg::Pipes(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
                              bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
     CPipesDlg dialog;

@@ -4,9 +4,10 @@
 // working-cycle window on its cycle: the controls of accessories_form.h over
 // AccesoriesDefLogic and the pipes dialog behind "Define". Ok (also Enter)
 // ends with 1 once the checks pass and the cycle holds the new values;
-// Cancel, Escape and the close box end with 2 and restore nothing (what the
-// pipes dialog stored stays). With the configuration's SHOWRECUPERATOR 0 the
-// dialog shows only its pipes section, the buttons just below it.
+// Cancel, Escape and the close box end with 2 and leave the cycle as the
+// dialog found it, what the pipes dialog stored included. With the
+// configuration's SHOWRECUPERATOR 0 the dialog shows only its pipes section,
+// the buttons just below it.
 
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ public:
 
 protected:
     bool OnOk() override;
+    void OnCancel() override;
 
 private:
     int Pipes(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid, bool parametric,

@@ -1,7 +1,8 @@
 // The accessories dialog driven through its controls, offscreen, over a
 // real working cycle in each system of the staged unit systems: the pipes
 // radios and "Define", the sections' boxes and conditions, the typing in
-// the suction-inlet field, and the layout cut down to the pipes section.
+// the suction-inlet field, the layout cut down to the pipes section, and
+// Cancel undoing what the pipes and fittings dialogs stored.
 #include "dialogs/compressor/ui/accessories_dialog.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "components/four_way_valve.h"
@@ -23,6 +25,9 @@
 #include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
+#include "dialogs/compressor/pipe_fittings_form.h"
+#include "dialogs/compressor/pipes_form.h"
+#include "dialogs/compressor/ui/testing/fittings_steps.h"
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -157,6 +162,46 @@ TEST_P(AccessoriesDialogTest, WithoutTheRecuperatorOnlyThePipesSectionShows) {
         return dialog.result();
     });
     EXPECT_EQ(result, forms::kIdCancel);
+}
+
+// The fittings' Ok (an angle valve ticked, 4 of them), then the pipes
+// dialog ended by its Cancel or its Ok, then the accessories dialog by its
+// Cancel or Escape: the cycle as it was, byte for byte.
+TEST_P(AccessoriesDialogTest, CancelUndoesWhatThePipesAndFittingsStored) {
+    struct Row {
+        const char* name;
+        int pipesEnd;
+        bool escape;
+    };
+    const Row rows[] = {{"pipes cancelled", forms::kIdCancel, false}, {"pipes accepted", forms::kIdOk, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Int("AccUsePipes") = 1;
+        const std::string before = testing::Record(*m_cycle);
+        const int result = Define([&](CAccesoriesDefDlg& dialog) {
+            m_runner.steps.push_back([&](QDialog& pipes) {
+                pipes.show();
+                m_runner.steps.push_back([](QDialog& fittings) {
+                    return testing::AcceptFitting(fittings, pipe_fittings_form::kFittingRows[1],
+                                                  QStringLiteral("4"));
+                });
+                QTest::mouseClick(Child<QPushButton>(pipes, pipes_form::PipeControl(pipes_form::kLiquidLine,
+                                                                                    pipes_form::kFittingsRow)),
+                                  Qt::LeftButton);
+                EXPECT_EQ(m_cycle->GetLiquidPipe()->FindIntegerVariable("Angle")->value, 4) << "the fittings' Ok";
+                QTest::mouseClick(Child<QPushButton>(pipes, row.pipesEnd), Qt::LeftButton);
+                return pipes.result();
+            });
+            QTest::mouseClick(Child<QPushButton>(dialog, kDefinePipesButton), Qt::LeftButton);
+            if (row.escape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdCancel), Qt::LeftButton);
+            return dialog.result();
+        });
+        EXPECT_EQ(result, forms::kIdCancel);
+        EXPECT_EQ(testing::Record(*m_cycle), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSystems, AccessoriesDialogTest, ::testing::Values(kInternational, kImperial));

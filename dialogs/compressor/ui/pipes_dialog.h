@@ -5,7 +5,8 @@
 // PipesLogic, the fittings dialog of each line and the materials and
 // insulations catalogue dialogs. Ok (also Enter) ends with 1 once the checks
 // pass and the pipes hold the new values; Cancel, Escape and the close box
-// end with 2 and write no pipe. Both end by writing the catalogue files.
+// end with 2 and put the pipes back as the dialog found them, what a
+// fittings dialog stored included. Both end by writing the catalogue files.
 
 #include <string>
 #include <vector>

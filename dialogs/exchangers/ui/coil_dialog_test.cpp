@@ -66,7 +66,7 @@ protected:
 };
 
 // "Add" opens the materials dialog; the material added stays in the
-// catalogue and its file after Cancel, which restores nothing.
+// catalogue and its file after Cancel, which leaves the exchanger as it was.
 TEST_F(CoilDialogTest, AMaterialAddedThenCancel) {
     CCoilDialog dialog;
     m_runner.steps.push_back([&](QDialog&) {

@@ -7,7 +7,8 @@
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;
 
-CHeatExchangerDlg::CHeatExchangerDlg(QWidget* parent) : CHeatExchangerDlg(ProgramExchangerDialogFactory(), parent) {}
+CHeatExchangerDlg::CHeatExchangerDlg(QWidget* parent)
+    : CHeatExchangerDlg(ProgramExchangerDialogFactory(), parent) {}
 
 CHeatExchangerDlg::CHeatExchangerDlg(ExchangerDialogFactory& dialogs, QWidget* parent)
     : controls::FormDialog(kHeatExchangerForm, QString::fromLatin1(kHeatExchangerCaption), parent),
@@ -58,6 +59,8 @@ void CHeatExchangerDlg::OpenModify(components::CHeatExchanger* exchanger, cycle:
 }
 
 std::string CHeatExchangerDlg::helpTopic() const { return kHeatExchangerHelpTopic; }
+
+void CHeatExchangerDlg::OnCancel() { m_logic.OnCancel(); }
 
 void CHeatExchangerDlg::EndIf(bool ended) {
     if (ended)

@@ -72,7 +72,8 @@ protected:
 
     // Define (or Modify of "Condenser 1") through the dialog runner; the
     // step drives the open dialog and returns the run's result.
-    int Run(bool modify, const std::function<int(CHeatExchangerDlg&)>& step, ExchangerDialogFactory* dialogs = nullptr) {
+    int Run(bool modify, const std::function<int(CHeatExchangerDlg&)>& step,
+            ExchangerDialogFactory* dialogs = nullptr) {
         CHeatExchangerDlg dialog(dialogs != nullptr ? *dialogs : m_dialogs);
         m_runner.steps.push_front([&](QDialog&) {
             dialog.show();
@@ -83,7 +84,9 @@ protected:
         m_exchanger.CopyFrom(*m_list.Find("Condenser 1"));
         return dialog.Modify(&m_exchanger, m_list, &m_evaporator, &m_condenser, 0, false, m_sizes);
     }
-    static void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QPushButton>(dialog, id), Qt::LeftButton); }
+    static void Click(QWidget& dialog, int id) {
+        QTest::mouseClick(Child<QPushButton>(dialog, id), Qt::LeftButton);
+    }
     // The user's choice of a list entry.
     static void Choose(QWidget& dialog, int id, const char* text) {
         auto* list = Child<QComboBox>(dialog, id);
@@ -97,7 +100,7 @@ protected:
     framework::CUnitSystems m_units = testing::StagedUnitSystem(0);
     framework::ScopedContext m_context{{.unitSystems = &m_units, .configuration = &m_configuration}};
     calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
-                                                                                       DefaultMaterials()};
+                                                                                        DefaultMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
         components::theInsulationList, DefaultInsulations()};
     cycle::CExchangerList m_list{"Exchangers List"};
@@ -137,15 +140,21 @@ TEST_F(HeatExchangerDlgTest, EnterRunsOkOnlyWhileItIsShown) {
     EXPECT_TRUE(m_dialogs.calls.empty());
 }
 
+// Cancel leaves the exchanger as the dialog found it, a fluid chosen (which
+// the choice writes at once) included.
 TEST_F(HeatExchangerDlgTest, CancelEndsWithTwoAndAnAcceptedTypeDialogWithOne) {
+    std::string found;
     EXPECT_EQ(Run(true,
-                  [](CHeatExchangerDlg& dialog) {
+                  [&](CHeatExchangerDlg& dialog) {
+                      found = Record(m_exchanger);
                       Child<QLineEdit>(dialog, kExchangerTitleEdit)->setText(QStringLiteral("Changed"));
+                      Choose(dialog, kSecondaryFluidList, "Water");
+                      EXPECT_EQ(m_exchanger.FindStringVariable("SecondaryFluid")->value, "Water");
                       Click(dialog, kDefinitionCancelButton);
                       return dialog.result();
                   }),
               forms::kIdCancel);
-    EXPECT_EQ(m_exchanger.GetName(), "Condenser 1");
+    EXPECT_EQ(Record(m_exchanger), found);
     m_dialogs.result = forms::kIdOk;
     EXPECT_EQ(Run(false,
                   [](CHeatExchangerDlg& dialog) {
@@ -161,7 +170,8 @@ TEST_F(HeatExchangerDlgTest, CancelEndsWithTwoAndAnAcceptedTypeDialogWithOne) {
 }
 
 // In the program's dialog: a flow rate typed, Face Velocity chosen and Flow
-// Rate again, then "HE Data": the typed flow is what the exchanger holds.
+// Rate again, then "HE Data": the flow shows as typed and is what the
+// exchanger holds.
 TEST_F(HeatExchangerDlgTest, AFlowTypedBeforeTheKindSwitchesIsStored) {
     m_exchanger.FindStringVariable("SecFluidFlowInlet")->value = "FlowRate";
     m_dialogs.result = forms::kIdOk;
@@ -182,7 +192,7 @@ TEST_F(HeatExchangerDlgTest, AFlowTypedBeforeTheKindSwitchesIsStored) {
                       return dialog.result();
                   }),
               forms::kIdOk);
-    EXPECT_EQ(shownAfterwards.toStdString(), "3.500");  // the rate's three decimals
+    EXPECT_EQ(shownAfterwards.toStdString(), "3.5");
     const framework::CRealVariable& rate = *m_exchanger.FindRealVariable("SecFluidInletFlow");
     EXPECT_DOUBLE_EQ(rate.value, m_units.FromDisplay(3.5, rate.unitKind));
 }
@@ -243,15 +253,24 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
         ScriptedPresenter presenter;
         presenter.answers.assign(row.answers.begin(), row.answers.end());
         const std::string before = Record(m_exchanger);
+        // What the dialog's exchanger holds after the load.
+        std::string afterLoad;
+        std::string name;
+        std::string tubeMaterial;
         Run(false, [&](CHeatExchangerDlg& dialog) {
             Click(dialog, kLoadHeButton);
             const bool loaded = row.title != nullptr;
             EXPECT_EQ(Child<QPushButton>(dialog, kLoadHeButton)->isEnabled(), !loaded);
             EXPECT_EQ(Child<QPushButton>(dialog, kDefinitionOkButton)->isHidden(), !loaded);
             EXPECT_EQ(Child<QLineEdit>(dialog, kExchangerTitleEdit)->text().toStdString(), loaded ? row.title : "");
+            afterLoad = Record(m_exchanger);
+            name = m_exchanger.GetName();
+            tubeMaterial = m_exchanger.FindStringVariable("CoilTubeMaterial")->value;
             Click(dialog, kDefinitionCancelButton);
             return dialog.result();
         });
+        // Cancel leaves the new exchanger as it came, loaded or not.
+        EXPECT_EQ(Record(m_exchanger), before);
         ASSERT_EQ(chooser.titles.size(), 1u);
         EXPECT_EQ(chooser.titles[0], QStringLiteral("Open file ..."));
         EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
@@ -260,12 +279,12 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
         for (std::size_t i = 0; i < row.boxes.size(); ++i)
             EXPECT_NE(presenter.boxes[i].text.find(row.boxes[i]), std::string::npos) << presenter.boxes[i].text;
         if (row.title == nullptr) {
-            EXPECT_EQ(Record(m_exchanger), before);
+            EXPECT_EQ(afterLoad, before);
             continue;
         }
         EXPECT_EQ(appcore::LastFileFolder(), (fs::current_path() / row.opened).string());
-        EXPECT_EQ(m_exchanger.GetName(), row.title);
-        EXPECT_EQ(m_exchanger.FindStringVariable("CoilTubeMaterial")->value, row.tubeMaterial);
+        EXPECT_EQ(name, row.title);
+        EXPECT_EQ(tubeMaterial, row.tubeMaterial);
         EXPECT_EQ(components::theMaterialList->Contains("Zinc"), std::string(row.tubeMaterial) == "Zinc");
     }
     // After a file of another kind: its folder, not the file.
@@ -303,7 +322,8 @@ TEST_F(HeatExchangerDlgTest, ALoadedExchangerIsShownAndIsWhatACancelledTypeDialo
                                 QStringLiteral("Glycerol/Water"));
                       EXPECT_TRUE(Child<QPushButton>(dialog, kFluidDataButton)->isEnabled());
                       EXPECT_TRUE(Child<QRadioButton>(dialog, kFlowOption)->isChecked());
-                      EXPECT_EQ(Child<QLineEdit>(dialog, kSecInletTemperatureEdit)->text(), QStringLiteral("10.00"));
+                      EXPECT_EQ(Child<QLineEdit>(dialog, kSecInletTemperatureEdit)->text(),
+                                QStringLiteral("10.00"));
                       EXPECT_TRUE(Child<QWidget>(dialog, kHumidityEdit)->isHidden());
                       Click(dialog, kHeDataButton);  // the recorded type dialog cancels
                       EXPECT_EQ(Record(dialog.Logic().Exchanger()), loaded);
@@ -372,7 +392,8 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheConstantTemperatureDialog) {
                   },
                   &ProgramExchangerDialogFactory()),
               forms::kIdOk);
-    EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg")}));
+    EXPECT_EQ(m_runner.ran,
+              (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg")}));
     EXPECT_EQ(m_exchanger.GetName(), "Condenser 2");
 }
 
@@ -411,7 +432,6 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheTotalAreaDialog) {
     EXPECT_EQ(m_runner.ran,
               (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CTotAreaExchangerDlg")}));
 }
-
 
 // The plate dialog and the brine's dialog are the program's own.
 TEST_F(HeatExchangerDlgTest, TheProgramOpensThePlateAndSecondaryFluidDialogs) {
