@@ -14,7 +14,9 @@
 #include "dialogs/compressor/testing/option_scenes.h"
 #include "dialogs/exchangers/testing/option_scenes.h"
 #include "dialogs/exchangers/testing/tot_area_option_scenes.h"
+#include "fluids/testing/option_scenes.h"
 #include "forms/testing/option_scene.h"
+#include "studies/testing/option_scenes.h"
 
 namespace calyx {
 namespace {
@@ -27,6 +29,8 @@ std::vector<OptionSceneRow> AllScenes() {
     std::ranges::copy(exchangers::testing::ExchangerOptionScenes(), std::back_inserter(rows));
     std::ranges::copy(exchangers::testing::TotAreaOptionScenes(), std::back_inserter(rows));
     std::ranges::copy(compressor::testing::CompressorOptionScenes(), std::back_inserter(rows));
+    std::ranges::copy(studies::testing::StudyOptionScenes(), std::back_inserter(rows));
+    std::ranges::copy(fluids::testing::PropertyOptionScenes(), std::back_inserter(rows));
     return rows;
 }
 

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "fluids/refrigerant_database.h"
+#include "forms/variable_text.h"
 #include "framework/binary_results_reader.h"
 #include "framework/calyx_exception.h"
 #include "framework/comparison_predicates.h"
@@ -68,16 +70,18 @@ int PropertyStudyLogic::FindPrefix(const std::vector<std::string>& names, const 
 }
 
 bool PropertyStudyLogic::ConfirmClose(const std::string& title) const {
-    return (!m_window.HoldsTypedInputs() && !m_keptTypedInputs) ||
-           framework::AskYesNoDefaultNoUtf8("Close " + title + " and lose the inputs typed in it?") ==
-               framework::kIdYes;
+    const bool typed =
+        !m_kept.Values().empty() || std::any_of(m_bound.begin(), m_bound.end(),
+                                                [this](const auto& edit) { return HoldsTypedText(edit.first); });
+    return !typed || framework::AskYesNoDefaultNoUtf8("Close " + title + " and lose the inputs typed in it?") ==
+                         framework::kIdYes;
 }
 
 bool PropertyStudyLogic::OnCalculate() {
-    if (!CheckLimits() || !Validate())
+    if (!CheckLimits() || !Validate() || !CheckKeptValues())
         return false;
     StoreInputs();
-    m_keptTypedInputs = false;
+    StoreKeptValues();
     // "ResProps.bin" is shared by every copy of the program on this data
     // folder: it is ours from the library's call until it has been read.
     std::error_code error;
@@ -105,6 +109,19 @@ bool PropertyStudyLogic::CheckLimits() {
         if (BoundVariable(id) != nullptr)
             bound.push_back(id);
     return m_window.CheckLimits(bound, false);
+}
+
+bool PropertyStudyLogic::CheckKeptValues() {
+    // A copy: bringing a value into view takes it out of the store.
+    const std::vector<forms::TypedValue> kept = m_kept.Values();
+    return m_window.CheckTypedValues(kept, false,
+                                     [this](const forms::TypedValue& value) { return ShowKept(value); });
+}
+
+void PropertyStudyLogic::StoreKeptValues() {
+    for (const forms::TypedValue& value : m_kept.Values())
+        forms::StoreVariableText(*value.variable, value.binding, value.text, framework::CurrentUnitSystems(),
+                                 value.shown);
 }
 
 bool PropertyStudyLogic::ShowResults() {
@@ -136,8 +153,25 @@ framework::CLimitedRealVariable* PropertyStudyLogic::BoundVariable(int id) const
 }
 
 void PropertyStudyLogic::Bind(int id, framework::CLimitedRealVariable* variable) {
+    m_kept.Forget(id);
     m_bound[id] = variable;
     m_window.BindEdit(id, variable);
+}
+
+void PropertyStudyLogic::BindOption(int id, framework::CLimitedRealVariable* variable) {
+    framework::CLimitedRealVariable* left = BoundVariable(id);
+    if (left == variable)
+        return;
+    if (HoldsTypedText(id))
+        m_kept.Keep({.variable = left, .edit = id, .text = m_window.EditText(id), .shown = m_window.Shown(id)});
+    m_bound[id] = variable;
+    m_window.BindEdit(id, variable);
+    if (const std::optional<forms::TypedValue> kept = m_kept.Take(variable))
+        m_window.ShowTyped(id, kept->shown, kept->text);
+}
+
+bool PropertyStudyLogic::HoldsTypedText(int id) const {
+    return BoundVariable(id) != nullptr && m_window.EditText(id) != m_window.Shown(id).text;
 }
 
 void PropertyStudyLogic::ShowUnit(int id, const framework::CLimitedRealVariable& variable) {
@@ -150,28 +184,6 @@ void PropertyStudyLogic::StoreEdit(int id) {
         return;
     if (const std::optional<double> number = m_window.ReadNumber(id).Si())
         variable->SetValue(*number);
-}
-
-bool PropertyStudyLogic::StoreTypedEdits(const std::vector<int>& ids) {
-    std::vector<int> typed;
-    for (const int id : ids) {
-        if (BoundVariable(id) == nullptr)
-            continue;
-        const forms::FieldNumber number = m_window.ReadNumber(id);
-        if (!number.Judged() || number.AsShown())
-            continue;
-        if (!number.Taken()) {
-            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE,
-                                                    number.Refusal());
-            m_window.FocusAndSelect(id);
-            return false;
-        }
-        typed.push_back(id);
-    }
-    for (const int id : typed)
-        StoreEdit(id);
-    m_keptTypedInputs = m_keptTypedInputs || !typed.empty();
-    return true;
 }
 
 bool PropertyStudyLogic::TooManySteps(double initial, double final, double step) {
@@ -213,25 +225,21 @@ void SaturationLogic::OnInitialUpdate() {
     const std::vector<std::string> names = RefrigerantNames();
     m_window.FillRefrigerants(names, FindPrefix(names, m_data.FindStringVariable("Refrigerant")->value));
     m_temperatureSeries = m_data.FindIntegerVariable("TempPres")->value == 0;
-    BindSeries();
+    BindSeries(false);
     ApplyRefrigerantLimits();
 }
 
 void SaturationLogic::OnSeriesClicked(int radio) {
-    // The edits still show the series left: what was typed there is that
-    // series' value, kept before they show the other one.
-    if (!StoreTypedEdits(CheckOrder())) {
-        if (m_temperatureSeries)
-            m_window.CheckRadios(kTemperatureRadio, kPressureRadio);
-        else
-            m_window.CheckRadios(kPressureRadio, kTemperatureRadio);
-        return;
-    }
     m_temperatureSeries = radio == kTemperatureRadio;
-    BindSeries();
+    BindSeries(true);
 }
 
-void SaturationLogic::BindSeries() {
+int SaturationLogic::ShowKept(const forms::TypedValue& value) {
+    OnSeriesClicked(m_temperatureSeries ? kPressureRadio : kTemperatureRadio);
+    return BoundVariable(value.edit) == value.variable ? value.edit : 0;
+}
+
+void SaturationLogic::BindSeries(bool option) {
     if (m_temperatureSeries)
         m_window.CheckRadios(kTemperatureRadio, kPressureRadio);
     else
@@ -245,9 +253,14 @@ void SaturationLogic::BindSeries() {
     framework::CLimitedRealVariable& initial = Limited(m_data, keys[0]);
     framework::CLimitedRealVariable& final = Limited(m_data, keys[1]);
     framework::CLimitedRealVariable& step = Limited(m_data, keys[2]);
-    Bind(kInitialEdit, &initial);
-    Bind(kFinalEdit, &final);
-    Bind(kStepEdit, &step);
+    const std::pair<int, framework::CLimitedRealVariable*> edits[] = {
+        {kInitialEdit, &initial}, {kFinalEdit, &final}, {kStepEdit, &step}};
+    for (const auto& [id, variable] : edits) {
+        if (option)
+            BindOption(id, variable);
+        else
+            Bind(id, variable);
+    }
     m_window.SetStaticText(kInitialLabel, initial.GetLabel());
     ShowUnit(kInitialUnit, initial);
     m_window.SetStaticText(kFinalLabel, final.GetLabel());

@@ -55,9 +55,13 @@ public:
     // while its text is untouched, else the text read whole, or why it is
     // refused.
     virtual forms::FieldNumber ReadNumber(int id) const = 0;
-    // Whether an edit holds a text the engineer typed: another text than the
-    // program last showed there.
-    virtual bool HoldsTypedInputs() const = 0;
+    // An edit's text, and what the program last showed there (BindEdit,
+    // ShowTyped): the text and the value it was shown from.
+    virtual std::string EditText(int id) const = 0;
+    virtual forms::ShownText Shown(int id) const = 0;
+    // Shows `text` in a bound edit as if typed over what the program showed,
+    // `shown`, which the edit remembers (Shown).
+    virtual void ShowTyped(int id, const forms::ShownText& shown, const std::string& text) = 0;
     virtual void SetStaticText(int id, const std::string& text) = 0;
     virtual void FocusControl(int id) = 0;
     // Opens a "Working Results" window over a new set that `fill` fills
@@ -80,18 +84,21 @@ public:
     virtual void OnInitialUpdate() = 0;
     // The refrigerant list's selection changed: its limits are applied.
     void OnRefrigerantChanged() { ApplyRefrigerantLimits(); }
-    // Calculate: CheckLimits, Validate, StoreInputs and the library call; a
-    // failed check stops it. While another copy of the program on this data
-    // folder makes its tables ("ResProps.bin" is one file for all), a plain
-    // box says so and nothing is called. Where their lock cannot be held (a
-    // folder at its name), or is lost before the table is read, a plain box
-    // says that instead (framework::WorkingFilesLockText) and nothing is
-    // called or read. True when a results window was opened.
+    // Calculate: CheckLimits, Validate and CheckKeptValues, then StoreInputs
+    // with what a switch kept (StoreKeptValues), and the library call over
+    // the series shown; a failed check stops it. While another copy of the
+    // program on this data folder makes its tables ("ResProps.bin" is one
+    // file for all), a plain box says so and nothing is called. Where their
+    // lock cannot be held (a folder at its name), or is lost before the
+    // table is read, a plain box says that instead
+    // (framework::WorkingFilesLockText) and nothing is called or read. True
+    // when a results window was opened.
     bool OnCalculate();
     // Before the window closes, by any path: true at once while no edit
-    // holds a typed text; otherwise the question "Close <title> and lose the
-    // inputs typed in it?" (Yes/No, No the default; `title` in UTF-8), true
-    // on Yes. The window has no file to save them in.
+    // holds a typed text and no switch kept one; otherwise the question
+    // "Close <title> and lose the inputs typed in it?" (Yes/No, No the
+    // default; `title` in UTF-8), true on Yes. The window has no file to
+    // save them in: what a calculation stored goes with the window too.
     bool ConfirmClose(const std::string& title) const;
 
     // The refrigerant names in the list's order.
@@ -111,6 +118,10 @@ public:
     // asked Yes/No in order. True when the values may be stored.
     bool CheckLimits();
     virtual bool Validate() = 0;
+    // What a switch kept (BindOption) judged by the limits of its variable,
+    // as CheckLimits judges an edit; a refused value's option is chosen
+    // again (ShowKept) and its edit shows the box and takes the focus.
+    bool CheckKeptValues();
     virtual void StoreInputs() = 0;
     // The library call with the stored inputs; results or the library's text.
     virtual bool Run() = 0;
@@ -122,19 +133,24 @@ public:
     framework::CLimitedRealVariable* BoundVariable(int id) const;
 
 protected:
+    // Binds the edit to the variable, which it shows: what was typed for
+    // the variable before is forgotten.
     void Bind(int id, framework::CLimitedRealVariable* variable);
+    // Binds the edit to the variable an option just chosen shows there: a
+    // text typed in it for the variable it leaves is kept for that variable
+    // (forms::TypedValues), and what was kept for `variable` is shown again
+    // as typed. Nothing is stored or judged.
+    void BindOption(int id, framework::CLimitedRealVariable* variable);
+    // Whether a bound edit holds a text the engineer typed: another text
+    // than the program last showed there.
+    bool HoldsTypedText(int id) const;
+    // The values a switch kept into their variables, without a check.
+    void StoreKeptValues();
     // Shows the variable's unit name in the static text.
     void ShowUnit(int id, const framework::CLimitedRealVariable& variable);
     // The number the edit stands for into its variable (nothing for an edit
     // that takes none, which CheckLimits refused).
     void StoreEdit(int id);
-    // Before the edits are bound to other variables: each bound edit among
-    // `ids` whose text is no longer the one the program showed is stored as
-    // StoreEdit stores it (no limit check); edits left alone are neither
-    // judged nor stored. A text that is no number its variable takes is
-    // refused with its message, its edit focused with the text selected,
-    // and nothing is stored: false.
-    bool StoreTypedEdits(const std::vector<int>& ids);
     // More than 50 steps from initial to final. A quotient up to 1e-9 above
     // 50 counts as 50, so 50 whole steps pass however the subtraction rounds.
     static bool TooManySteps(double initial, double final, double step);
@@ -146,6 +162,12 @@ protected:
 
     // The edits in the order of CheckLimits.
     virtual std::vector<int> CheckOrder() const = 0;
+    // Chooses the option that shows a kept value and returns the edit that
+    // shows it now; 0 where no option does.
+    virtual int ShowKept(const forms::TypedValue& value) {
+        static_cast<void>(value);
+        return 0;
+    }
 
     const CRefrigerantDatabase& m_database;
     PropertyStudyWindow& m_window;
@@ -155,10 +177,8 @@ private:
     std::map<int, framework::CLimitedRealVariable*> m_bound;
     // The lock on the tables' file while OnCalculate holds it, else null.
     platform::WorkingFilesLock* m_lock = nullptr;
-    // Inputs typed and kept by a switch of the series (StoreTypedEdits) that
-    // no calculation has taken since: closing loses them as it loses a text
-    // still in an edit.
-    bool m_keptTypedInputs = false;
+    // What was typed for variables no edit shows now (BindOption).
+    forms::TypedValues m_kept;
 };
 
 // Saturation properties over a temperature or a pressure series.
@@ -182,10 +202,10 @@ public:
     SaturationLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
 
     void OnInitialUpdate() override;
-    // A radio was clicked: the values typed for the series left are stored
-    // (StoreTypedEdits; a refused one checks that series' radio again and
-    // changes nothing else), then it checks the radio, unchecks the other,
-    // rebinds the edits to that series and shows its labels and units.
+    // A radio was clicked: it checks the radio, unchecks the other, binds
+    // the edits to that series (BindOption: what was typed for the series
+    // left stays with it, and what was typed for this one is shown again)
+    // and shows its labels and units. Nothing is stored or judged.
     void OnSeriesClicked(int radio);
     bool TemperatureSeries() const { return m_temperatureSeries; }
 
@@ -200,9 +220,12 @@ public:
 
 protected:
     std::vector<int> CheckOrder() const override { return {kInitialEdit, kFinalEdit, kStepEdit}; }
+    // The other series.
+    int ShowKept(const forms::TypedValue& value) override;
 
 private:
-    void BindSeries();
+    // The edits bound to the series chosen, as an option binds them or anew.
+    void BindSeries(bool option);
 
     CSaturationData m_data;
     bool m_temperatureSeries = true;

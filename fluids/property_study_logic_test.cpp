@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "fluids/property_study_test_support.h"
+#include "fluids/testing/property_study.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/recording_presenter.h"
@@ -266,9 +266,10 @@ TEST(SaturationStudyTest, ClosingAsksOnlyWhileAnEditHoldsATypedText) {
     }
 }
 
-// A value typed and kept by a switch of the series is no longer in an edit
-// as typed text, and is lost by a close all the same.
-TEST(SaturationStudyTest, ClosingAsksForAValueTypedAndKeptByASwitchOfTheSeries) {
+// A value typed and kept by a switch of the series is in no edit, and is
+// lost by a close all the same, before a calculation of the series shown
+// and after it.
+TEST(SaturationStudyTest, ClosingAsksWhileASwitchKeepsAValueTyped) {
     StudyContext context;
     RecordingWindow window;
     RecordingTables tables;
@@ -279,14 +280,41 @@ TEST(SaturationStudyTest, ClosingAsksForAValueTypedAndKeptByASwitchOfTheSeries) 
     framework::ScopedContext scope{{.unitSystems = &TestUnits(), .presenter = &presenter}};
     window.texts[SaturationLogic::kFinalEdit] = "45";
     study.OnSeriesClicked(SaturationLogic::kPressureRadio);
-    study.OnSeriesClicked(SaturationLogic::kTemperatureRadio);
     ASSERT_TRUE(presenter.boxes.empty());
-    // The edit shows the value kept, as the program's edit does once bound again.
-    ASSERT_EQ(window.shown[SaturationLogic::kFinalEdit].text, "45.00");
-    window.texts[SaturationLogic::kFinalEdit] = window.shown[SaturationLogic::kFinalEdit].text;
-    EXPECT_FALSE(study.ConfirmClose("Saturation1"));
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "Close Saturation1 and lose the inputs typed in it?");
+    ASSERT_TRUE(window.texts.empty()) << "the edits show the pressures as the program showed them";
+    for (const bool calculated : {false, true}) {
+        SCOPED_TRACE(calculated ? "after Calculate" : "before Calculate");
+        if (calculated) {
+            study.OnCalculate();
+            ASSERT_EQ(tables.calls.size(), 1u);
+            presenter.boxes.clear();
+        }
+        EXPECT_FALSE(study.ConfirmClose("Saturation1"));
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "Close Saturation1 and lose the inputs typed in it?");
+    }
+}
+
+// A switch of the series stores nothing and judges nothing: a text that is
+// no number goes with its series, without a box, and the other series shows
+// its own values; chosen again, the series shows the text.
+TEST(SaturationStudyTest, ASwitchOfTheSeriesNeitherStoresNorJudges) {
+    StudyContext context;
+    RecordingWindow window;
+    RecordingTables tables;
+    SaturationLogic study(TestDatabase(), window, tables);
+    study.OnInitialUpdate();
+    const double before = study.Data().FindRealVariable("FinTemp")->value;
+    window.texts[SaturationLogic::kFinalEdit] = "4.5.1";
+    study.OnSeriesClicked(SaturationLogic::kPressureRadio);
+    EXPECT_TRUE(context.presenter.boxes.empty());
+    EXPECT_EQ(window.BoundKey(SaturationLogic::kFinalEdit), "FinPressure");
+    EXPECT_EQ(window.EditText(SaturationLogic::kFinalEdit), "100.00") << "100 kPa, as the program shows it";
+    EXPECT_EQ(study.Data().FindRealVariable("FinTemp")->value, before);
+    study.OnSeriesClicked(SaturationLogic::kTemperatureRadio);
+    EXPECT_EQ(window.BoundKey(SaturationLogic::kFinalEdit), "FinTemp");
+    EXPECT_EQ(window.EditText(SaturationLogic::kFinalEdit), "4.5.1");
+    EXPECT_TRUE(context.presenter.boxes.empty());
 }
 
 TEST(SaturationStudyTest, TheRadiosRebindTheEditsAndShowTheirLabelsAndUnits) {
@@ -322,97 +350,6 @@ TEST(SaturationStudyTest, TheRadiosRebindTheEditsAndShowTheirLabelsAndUnits) {
     EXPECT_EQ(study.Data().FindIntegerVariable("TempPres")->value, 1);
     ASSERT_EQ(tables.calls.size(), 1u);
     EXPECT_EQ(tables.calls[0].kind, 2);
-}
-
-// A value typed for one series stays that series' value when the other
-// series takes the edits: stored as the radio is left, shown when the series
-// is chosen again, stored by Calculate's store. SI display units: degC, K
-// of difference, kPa.
-TEST(SaturationStudyTest, ASeriesLeftKeepsTheValueTypedForIt) {
-    struct Row {
-        bool temperatureSeries;
-        int edit;
-        const char* typed;
-        const char* key;
-        double si;
-    };
-    const Row rows[] = {
-        {true, SaturationLogic::kInitialEdit, "-20", "InitTemp", 253.15},
-        {true, SaturationLogic::kStepEdit, "0.5", "StepTemp", 0.5},
-        {false, SaturationLogic::kFinalEdit, "800", "FinPressure", 8.0e5},
-        {false, SaturationLogic::kStepEdit, "50", "StepPressure", 5.0e4},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.key);
-        StudyContext context;
-        RecordingWindow window;
-        RecordingTables tables;
-        SaturationLogic study(TestDatabase(), window, tables);
-        study.OnInitialUpdate();
-        const int series =
-            row.temperatureSeries ? SaturationLogic::kTemperatureRadio : SaturationLogic::kPressureRadio;
-        const int other =
-            row.temperatureSeries ? SaturationLogic::kPressureRadio : SaturationLogic::kTemperatureRadio;
-        study.OnSeriesClicked(series);
-        window.texts[row.edit] = row.typed;
-        study.OnSeriesClicked(other);
-        framework::CRealVariable* variable = study.Data().FindRealVariable(row.key);
-        EXPECT_NEAR(variable->value, row.si, 1e-9 * row.si) << "stored as the series is left";
-        // The edits now show the other series' values, untouched.
-        window.texts.clear();
-        study.OnSeriesClicked(series);
-        EXPECT_EQ(window.BoundKey(row.edit), row.key);
-        const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-        EXPECT_EQ(window.shown[row.edit].text,
-                  variable->FormatValue(units.ToDisplay(row.si, variable->unitKind), units));
-        study.StoreInputs();
-        EXPECT_NEAR(variable->value, row.si, 1e-9 * row.si);
-        EXPECT_TRUE(context.presenter.boxes.empty());
-    }
-}
-
-// A text that is no number is refused when its series is left: the series
-// stays checked and bound, the edit takes the focus with its text selected,
-// and nothing is stored.
-TEST(SaturationStudyTest, ASeriesLeftWithATextThatIsNoNumberStays) {
-    struct Row {
-        bool temperatureSeries;
-        int edit;
-        const char* typed;
-        const char* key;
-    };
-    const Row rows[] = {
-        {true, SaturationLogic::kFinalEdit, "4.5.1", "FinTemp"},
-        // A pressure step takes no sign.
-        {false, SaturationLogic::kStepEdit, "-5", "StepPressure"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.key);
-        StudyContext context;
-        RecordingWindow window;
-        RecordingTables tables;
-        SaturationLogic study(TestDatabase(), window, tables);
-        study.OnInitialUpdate();
-        const int series =
-            row.temperatureSeries ? SaturationLogic::kTemperatureRadio : SaturationLogic::kPressureRadio;
-        const int other =
-            row.temperatureSeries ? SaturationLogic::kPressureRadio : SaturationLogic::kTemperatureRadio;
-        study.OnSeriesClicked(series);
-        const double before = study.Data().FindRealVariable(row.key)->value;
-        window.texts[row.edit] = row.typed;
-        window.checked[other] = true;  // the radio clicked checks itself
-        window.checked[series] = false;
-        study.OnSeriesClicked(other);
-        ASSERT_EQ(context.presenter.boxes.size(), 1u);
-        EXPECT_EQ(context.presenter.boxes[0].text,
-                  "\"" + std::string(row.typed) + "\" is not a number this box takes.");
-        EXPECT_EQ(study.TemperatureSeries(), row.temperatureSeries);
-        EXPECT_TRUE(window.checked[series]);
-        EXPECT_FALSE(window.checked[other]);
-        EXPECT_EQ(window.BoundKey(row.edit), row.key);
-        EXPECT_EQ(window.selectedText, std::vector<int>{row.edit});
-        EXPECT_EQ(study.Data().FindRealVariable(row.key)->value, before);
-    }
 }
 
 // One Calculate of the saturation window on R22 with the texts typed, in

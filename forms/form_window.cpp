@@ -51,6 +51,32 @@ bool FieldChecks::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {
     return true;
 }
 
+bool FieldChecks::CheckTypedValues(const std::vector<TypedValue>& values, bool parametric, const ShowOption& show) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const TypedValue& value : values) {
+        std::string message;
+        const int code =
+            TestVariableText(*value.variable, value.binding, value.text, units, parametric, message, value.shown);
+        if (code == framework::kInRange)
+            continue;
+        const int shownIn = show ? show(value) : 0;
+        if (shownIn != 0) {
+            if (!CheckLimits({shownIn}, parametric))
+                return false;
+            continue;
+        }
+        // Nothing shows it: the box alone.
+        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+            return false;
+        }
+        if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, message) !=
+            framework::kIdYes)
+            return false;
+    }
+    return true;
+}
+
 WrittenNumber WrittenNumber::Count(int count) { return {platform::formatInteger(count)}; }
 
 void FormWindow::ShowNumber(int id, const framework::CVariable& variable, bool defaultValue) {
@@ -151,30 +177,8 @@ std::vector<TypedValue> FormWindow::TypedOutOfView(const std::vector<int>& edits
 }
 
 bool FormWindow::CheckTypedOutOfView(const std::vector<int>& edits, bool parametric, const ShowOption& show) {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     // A copy: bringing a value into view takes it out of the store.
-    for (const TypedValue& value : TypedOutOfView(edits)) {
-        std::string message;
-        const int code =
-            TestVariableText(*value.variable, value.binding, value.text, units, parametric, message, value.shown);
-        if (code == framework::kInRange)
-            continue;
-        const int shownIn = show ? show(value) : 0;
-        if (shownIn != 0) {
-            if (!CheckLimits({shownIn}, parametric))
-                return false;
-            continue;
-        }
-        // Nothing shows it: the box alone.
-        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
-            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
-            return false;
-        }
-        if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, message) !=
-            framework::kIdYes)
-            return false;
-    }
-    return true;
+    return CheckTypedValues(TypedOutOfView(edits), parametric, show);
 }
 
 void FormWindow::StoreTypedOutOfView(const std::vector<int>& edits) {

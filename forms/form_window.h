@@ -99,6 +99,17 @@ public:
     // answered Yes (or there are none).
     bool ConfirmWarnings(const std::vector<LimitWarning>& warnings);
 
+    // Brings a typed value that is out of view into view: the window chooses
+    // the option that shows it (and lays out what that option shows) and
+    // returns the edit that shows it now; 0 when none can.
+    using ShowOption = std::function<int(const TypedValue&)>;
+    // Typed values out of view judged in order, each by its variable's
+    // limits as CheckLimits judges an edit: a refused one is brought into
+    // view (`show`), and its edit's check shows the box and takes the focus;
+    // one that nothing shows gets the box alone. A soft limit is asked
+    // there, and a Yes goes on. False when one is refused.
+    bool CheckTypedValues(const std::vector<TypedValue>& values, bool parametric, const ShowOption& show);
+
 private:
     // CheckHardLimit, a soft limit appended to `warnings` (if any).
     bool CheckHardLimit(int id, bool parametric, std::vector<LimitWarning>* warnings);
@@ -161,19 +172,12 @@ public:
     TypedValues& Typed() { return m_typed; }
     const TypedValues& Typed() const { return m_typed; }
 
-    // Brings a typed value that is out of view into view: the dialog chooses
-    // the option that shows it (and lays out what that option shows) and
-    // returns the edit that shows it now; 0 when none can.
-    using ShowOption = std::function<int(const TypedValue&)>;
     // Ok's judge of what is typed under options not in view, after the
     // checks of the edits in view: each value BindOption kept, and each edit
-    // among `edits` that is disabled or hidden and holds a typed text, by its
-    // variable's limits as CheckLimits judges an edit, in the order of
-    // `edits` (a value in the order of the edit it was typed in; one typed in
-    // none of them last). A refused one is brought into view (`show`), and
-    // its edit's check shows the box and takes the focus; a soft limit is
-    // asked there, and a Yes goes on. False when one is refused; nothing is
-    // stored.
+    // among `edits` that is disabled or hidden and holds a typed text, by
+    // CheckTypedValues, in the order of `edits` (a value in the order of the
+    // edit it was typed in; one typed in none of them last). False when one
+    // is refused; nothing is stored.
     bool CheckTypedOutOfView(const std::vector<int>& edits, bool parametric, const ShowOption& show);
     // Stores what CheckTypedOutOfView judges, without a check: each value
     // BindOption kept, and each edit among `edits` out of view that holds a

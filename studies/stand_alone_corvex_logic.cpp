@@ -29,7 +29,6 @@
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/stored_change_mark.h"
-#include "studies/typed_edits.h"
 
 namespace studies {
 using namespace studies::stand_alone_corvex_form;
@@ -62,6 +61,31 @@ constexpr ConditionEdit kConditionEdits[] = {
     {kLastSecondEdit, 2069, "CondMassFlowRate", "EvapOutletCondSatPress"},
 };
 
+framework::CRealVariable* ModeVariable(CStandAloneCorvex& study, bool condenser, const ConditionEdit& edit) {
+    return study.FindRealVariable(condenser ? edit.condenser : edit.evaporator);
+}
+
+// The option whose choice enables an edit, in each working mode; 0 where the
+// mode enables the edit without one.
+struct EditOption {
+    int edit;
+    int condenser;
+    int evaporator;
+};
+constexpr EditOption kEditOptions[] = {
+    {kWetBulbEdit, kWetBulbOption, kWetBulbOption},
+    {kHumidityEdit, kHumidityOption, kHumidityOption},
+    {kFlowRateEdit, kFlowRateOption, kFlowRateOption},
+    {kFaceVelocityEdit, kFaceVelocityOption, kFaceVelocityOption},
+    {kFirstEdit, kFirstOption, kFirstOption},
+    {kSecondEdit, kSecondOption, kSecondOption},
+    {kThirdEdit, kInletSatTemperatureOption, 0},
+    {kFourthEdit, kInletSatPressureOption, 0},
+    {kSubcoolingEdit, kSubcoolingOption, 0},
+    {kLastFirstEdit, kLastFirstOption, kLastFirstOption},
+    {kLastSecondEdit, kLastSecondOption, kLastSecondOption},
+};
+
 struct Texts {
     int id;
     const char* condenser;
@@ -85,11 +109,7 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(forms::FormWindow& form, Stan
       m_files(files),
       m_database(database),
       m_documents(StandAloneCorvexFileType(),
-                  {.storeControls =
-                       [this] {
-                           StoreExchangerSettings();
-                           StoreConditions();
-                       },
+                  {.storeControls = [this] { StoreWindow(); },
                    .showStudy = [this] { OnInitialUpdate(); },
                    .setTitle = [this](const std::string& title) { m_host.SetDocumentTitle(title); },
                    .title = [this] { return m_host.DocumentTitle(); },
@@ -190,7 +210,7 @@ void CStandAloneCorvexFVLogic::FillRefrigerantList() {
 void CStandAloneCorvexFVLogic::BindConditionEdits() {
     const bool condenser = Condenser();
     for (const ConditionEdit& edit : kConditionEdits)
-        m_form.Bind(edit.edit, Study().FindRealVariable(condenser ? edit.condenser : edit.evaporator));
+        m_form.Bind(edit.edit, ModeVariable(Study(), condenser, edit));
 }
 
 void CStandAloneCorvexFVLogic::ShowConditionUnits() {
@@ -204,7 +224,7 @@ void CStandAloneCorvexFVLogic::ShowConditionUnits() {
     }
 }
 
-void CStandAloneCorvexFVLogic::UpdateWorkingMode() {
+void CStandAloneCorvexFVLogic::LayOutWorkingMode() {
     const bool condenser = Condenser();
     for (const Texts& texts : kModeTexts)
         m_form.SetText(texts.id, condenser ? texts.condenser : texts.evaporator);
@@ -212,6 +232,10 @@ void CStandAloneCorvexFVLogic::UpdateWorkingMode() {
         m_form.SetShown(id, condenser);
     for (int id : kEvaporatorOnly)
         m_form.SetShown(id, !condenser);
+}
+
+void CStandAloneCorvexFVLogic::UpdateWorkingMode() {
+    LayOutWorkingMode();
     BindConditionEdits();
     ShowConditionUnits();
     ShowConditionOptions();
@@ -291,34 +315,17 @@ void CStandAloneCorvexFVLogic::ShowExchangerSettings() {
 
 // --- option rules and locks ---
 
-bool CStandAloneCorvexFVLogic::StoreTypedConditions() {
-    std::vector<int> edits;
-    for (const ConditionEdit& edit : kConditionEdits)
-        edits.push_back(edit.edit);
-    if (StoreTypedBeforeRebind(m_form, edits))
-        return true;
-    // The layout still shows the mode left.
-    const bool condenser = !m_form.IsShown(kSolveSubcoolingBox);
-    Check(kCondenserModeOption, condenser);
-    Check(kEvaporatorModeOption, !condenser);
-    return false;
-}
-
 void CStandAloneCorvexFVLogic::OnOption(int id) {
     switch (id) {
         case kCondenserModeOption:
-            if (!StoreTypedConditions())
-                return;
-            Check(kCondenserModeOption, true);
-            Check(kEvaporatorModeOption, false);
-            UpdateWorkingMode();
-            break;
         case kEvaporatorModeOption:
-            if (!StoreTypedConditions())
-                return;
-            Check(kEvaporatorModeOption, true);
-            Check(kCondenserModeOption, false);
-            UpdateWorkingMode();
+            Check(kCondenserModeOption, id == kCondenserModeOption);
+            Check(kEvaporatorModeOption, id == kEvaporatorModeOption);
+            LayOutWorkingMode();
+            for (const ConditionEdit& edit : kConditionEdits)
+                m_form.BindOption(edit.edit, ModeVariable(Study(), id == kCondenserModeOption, edit));
+            ShowConditionUnits();
+            ShowConditionOptions();
             break;
         case kWetBulbOption:
             Choose(kWetBulbOption, {kHumidityOption}, kWetBulbEdit, {kHumidityEdit});
@@ -660,8 +667,56 @@ bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     return true;
 }
 
+std::vector<int> CStandAloneCorvexFVLogic::ValueEdits() {
+    return forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Value);
+}
+
+int CStandAloneCorvexFVLogic::BringIntoView(const forms::TypedValue& value) {
+    // The working mode whose variable the value belongs to: a condition of
+    // the mode not shown, or the subcooling edit that the evaporator hides.
+    bool condenser = Condenser();
+    for (const ConditionEdit& edit : kConditionEdits) {
+        if (edit.edit != value.edit)
+            continue;
+        if (ModeVariable(Study(), condenser, edit) != value.variable || !m_form.IsShown(edit.edit))
+            condenser = !condenser;
+    }
+    const int mode = condenser ? kCondenserModeOption : kEvaporatorModeOption;
+    if (!Checked(mode)) {
+        if (!m_form.IsEnabled(mode))
+            return 0;
+        OnOption(mode);
+    }
+    for (const EditOption& choice : kEditOptions) {
+        const int option = condenser ? choice.condenser : choice.evaporator;
+        if (choice.edit != value.edit || option == 0)
+            continue;
+        // The evaporator's outlet options are the subcooling box's.
+        if (!condenser && !Checked(kSolveSubcoolingBox) &&
+            (option == kLastFirstOption || option == kLastSecondOption)) {
+            Check(kSolveSubcoolingBox, true);
+            OnSolveSubcooling();
+        }
+        if (Checked(option))
+            continue;
+        // An option the parametric locks hold stays as it is.
+        if (!m_form.IsEnabled(option))
+            return 0;
+        OnOption(option);
+    }
+    return m_form.BoundVariable(value.edit) == value.variable ? value.edit : 0;
+}
+
+void CStandAloneCorvexFVLogic::StoreWindow() {
+    StoreExchangerSettings();
+    StoreConditions();
+    m_form.StoreTypedOutOfView(ValueEdits());
+}
+
 void CStandAloneCorvexFVLogic::OnDefineExchanger() {
-    if (!CheckInputs() || !CheckCondenserTemperatures())
+    if (!CheckInputs() || !CheckCondenserTemperatures() ||
+        !m_form.CheckTypedOutOfView(ValueEdits(), m_parametrics,
+                                    [this](const forms::TypedValue& value) { return BringIntoView(value); }))
         return;
     StoreExchangerSettings();
     const StoredChangeMark mark(&Study(), [this] { Changed(); });
@@ -729,8 +784,7 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
 
 void CStandAloneCorvexFVLogic::OnParametricStudies() {
     // Case 1 of the dialog is what the window shows.
-    StoreExchangerSettings();
-    StoreConditions();
+    StoreWindow();
     const StoredChangeMark mark(&Study(), [this] { Changed(); });
     CParametricStudy record;
     record.SetStandAloneCorvex(Study());

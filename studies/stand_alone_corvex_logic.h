@@ -37,7 +37,8 @@ class CResultsSet;
 
 namespace forms {
 class FormWindow;
-}
+struct TypedValue;
+}  // namespace forms
 
 namespace appcore {
 class DocumentFiles;
@@ -51,8 +52,7 @@ class CStandAloneCorvex;
 // The micro-channel exchanger dialog's Define as the program binds it: runs
 // the dialog on the exchanger itself with the working-mode hint, restoring it
 // on Cancel; returns the dialog's result.
-using CorvexExchangerDefine =
-    std::function<int(components::CHeatExchanger& exchanger, int hint, bool parametric)>;
+using CorvexExchangerDefine = std::function<int(components::CHeatExchanger& exchanger, int hint, bool parametric)>;
 
 // What the logic asks of the program around its form beyond what every
 // study window does.
@@ -98,8 +98,12 @@ public:
     void ApplyParametricLocks();
     void RestoreEnabling();
 
-    // An option button or the subcooling box clicked (it has already
-    // changed its own check state); the working-mode options too.
+    // An option button clicked (it has already changed its own check
+    // state). A working mode binds the condition edits to its own
+    // variables: what was typed for the mode left stays with that mode's
+    // variables (forms::FormWindow::BindOption) and is shown again when it
+    // is chosen again. The other options enable their edit and disable the
+    // others', whose texts stay. Nothing is stored or judged.
     void OnOption(int id);
     void OnSolveSubcooling();
     void OnEnableParametrics();
@@ -111,14 +115,17 @@ public:
     bool CheckInputs();
     bool CheckCondenserTemperatures();
     // The parametric box (above) and these three commands mark the study
-    // changed exactly when they leave it different.
+    // changed exactly when they leave it different. Define judges the form
+    // first, what was typed out of view too, each by its own limits.
     void OnDefineExchanger();
     // The file's exchanger replaces the study's once the drop question for
     // the varied values that go (the study's exchanger's and the file's own)
     // is answered Yes; it takes the study's case count, nothing of it varied.
     void OnLoadExchanger();
     void OnParametricStudies();
-    // Save (Save As without a file): true when the file was written.
+    // Save (Save As without a file): true when the file was written. It
+    // stores the form without limit checks (StoreWindow), and so does
+    // Parametric Studies before its dialog.
     bool Save();
     // The file, a stand-alone exchanger study that a window of another kind
     // was asked to open, in this new window: true when it was read.
@@ -138,10 +145,17 @@ private:
     // disables theirs.
     void Choose(int option, std::initializer_list<int> others, int edit, std::initializer_list<int> otherEdits);
     void SetChoice(const char* key, int value);
-    // Before the working mode rebinds the condition edits: what was typed
-    // there is stored into the mode's variables they leave; a text that is
-    // no number is refused and the mode left is checked again: false.
-    bool StoreTypedConditions();
+    // The working mode's texts and the controls only one mode shows.
+    void LayOutWorkingMode();
+    std::vector<int> ValueEdits();
+    // What Save stores, without limit checks: the exchanger's settings, the
+    // conditions, and what was typed for a variable the window does not show
+    // now or shows in a disabled edit (forms::FormWindow::StoreTypedOutOfView).
+    void StoreWindow();
+    // Brings a value typed out of view into view for its refusal: the
+    // working mode, the option (and the evaporator's subcooling box) that
+    // show its edit; 0 where a parametric lock holds the choice.
+    int BringIntoView(const forms::TypedValue& value);
     void Changed();
     // Locks the edit; when it is disabled after that, the controls too.
     void Lock(int edit, std::initializer_list<int> controls);

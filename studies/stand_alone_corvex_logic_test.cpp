@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,85 +38,17 @@
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/stored_change_mark.h"
+#include "studies/testing/stand_alone_window.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
 
 using namespace studies::stand_alone_corvex_form;
+using testing::StandAloneHost;
+using testing::StandAloneWindow;
 
 namespace fs = std::filesystem;
-
-class StandAloneHost : public StandAloneCorvexHost, public appcore::DocumentFiles {
-public:
-    std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
-    void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
-    void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument(const results::ResultsName&) override {}
-    void SetModified(bool value) override { modified = value; }
-    void EditParametricStudy(CParametricStudy& record) override {
-        ++parametricRuns;
-        if (editParametric)
-            editParametric(record);
-    }
-    int DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) override {
-        hints.push_back(hint);
-        lastParametric = parametric;
-        return define ? define(exchanger) : 2;
-    }
-    int OpenDocumentCount() const override { return 1; }
-    void OpenResults(const framework::CResultsSet&) override {}
-    void CloseWindow() override {}
-    bool SaveModified() override { return true; }
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-        return openAnswer;
-    }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        return saveAnswer;
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
-
-    std::vector<std::string> titles;
-    std::vector<int> hints;
-    bool lastParametric = false;
-    bool modified = false;
-    int parametricRuns = 0;
-    std::function<void(CParametricStudy&)> editParametric;
-    // The micro-channel dialog's work and result; none: cancelled unchanged.
-    std::function<int(components::CHeatExchanger&)> define;
-    std::string openAnswer;
-    std::string saveAnswer;
-};
-
-struct StandAloneWindow {
-    StandAloneWindow() { logic.OnInitialUpdate(); }
-    void Click(int id) {
-        form.SetChecked(id, id == kSolveSubcoolingBox || id == kStandAloneParametricBox ? !form.IsChecked(id) : true);
-        if (id == kSolveSubcoolingBox)
-            logic.OnSolveSubcooling();
-        else if (id == kStandAloneParametricBox)
-            logic.OnEnableParametrics();
-        else
-            logic.OnOption(id);
-    }
-    std::vector<int> Disabled(const std::vector<int>& ids) const {
-        std::vector<int> off;
-        for (int id : ids)
-            if (!form.IsEnabled(id))
-                off.push_back(id);
-        return off;
-    }
-    CStandAloneCorvex& study() { return logic.Study(); }
-
-    framework::testing::RecordingPresenter presenter{false};
-    framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
-         .presenter = &presenter}};
-    forms::testing::MemoryFormWindow form{kStandAloneCorvexForm};
-    StandAloneHost host;
-    CStandAloneCorvexFVLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
-};
 
 // A micro-channel exchanger's file, its air inlet at 37 °C.
 void SaveRoofUnit(const fs::path& path) {
@@ -125,9 +58,19 @@ void SaveRoofUnit(const fs::path& path) {
     ASSERT_EQ(framework::testing::SaveFileOf(corvex, path.string()), 0);
 }
 
-const std::vector<int> kEdits = {kAirInletTemperatureEdit, kWetBulbEdit, kHumidityEdit, kAtmosphericPressureEdit,
-                                 kFlowRateEdit, kFaceVelocityEdit, kFirstEdit, kSecondEdit, kThirdEdit,
-                                 kFourthEdit, kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit};
+const std::vector<int> kEdits = {kAirInletTemperatureEdit,
+                                 kWetBulbEdit,
+                                 kHumidityEdit,
+                                 kAtmosphericPressureEdit,
+                                 kFlowRateEdit,
+                                 kFaceVelocityEdit,
+                                 kFirstEdit,
+                                 kSecondEdit,
+                                 kThirdEdit,
+                                 kFourthEdit,
+                                 kSubcoolingEdit,
+                                 kLastFirstEdit,
+                                 kLastSecondEdit};
 
 TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
     StandAloneWindow w;
@@ -139,9 +82,8 @@ TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
     for (int id : {kSecondOption, kInletSatPressureOption, kLastFirstOption, kLastSecondOption, kWetBulbOption,
                    kFaceVelocityOption, kStandardDensityBox, kStandAloneParametricBox})
         EXPECT_FALSE(w.form.IsChecked(id)) << id;
-    EXPECT_EQ(w.Disabled(kEdits),
-              (std::vector<int>{kWetBulbEdit, kFaceVelocityEdit, kSecondEdit, kFourthEdit, kLastFirstEdit,
-                                kLastSecondEdit}));
+    EXPECT_EQ(w.Disabled(kEdits), (std::vector<int>{kWetBulbEdit, kFaceVelocityEdit, kSecondEdit, kFourthEdit,
+                                                    kLastFirstEdit, kLastSecondEdit}));
     EXPECT_FALSE(w.form.IsEnabled(kSecondaryFluidList));
     EXPECT_EQ(w.form.Text(kSecondaryFluidList), "Air");
     EXPECT_EQ(w.form.Text(kStandAloneRefrigerantList), "R22");
@@ -172,76 +114,94 @@ TEST(StandAloneCorvexLogicTest, EvaporatorLayoutAndItsSubcoolingBox) {
               std::vector<int>{kLastSecondEdit});
 }
 
-// A condition typed in one working mode stays that mode's value when the
-// other mode takes the edits: stored as the mode is left, shown when it is
-// chosen again, stored by the window's store. SI display units: degC, K of
-// difference, kPa, kg/s.
-TEST(StandAloneCorvexLogicTest, AModeLeftKeepsTheConditionsTypedForIt) {
-    struct Row {
-        bool evaporator;
-        int option;  // chosen before typing; 0 for none
-        int edit;
-        const char* typed;
-        const char* key;
-        double si;
-    };
-    const Row rows[] = {
-        {false, kFirstOption, kFirstEdit, "45", "CondInletTemp", 318.15},
-        {false, kInletSatPressureOption, kFourthEdit, "2000", "CondInletSatPress", 2.0e6},
-        {false, kSubcoolingOption, kSubcoolingEdit, "7.5", "CondSubcooling", 7.5},
-        {true, kSecondOption, kSecondEdit, "350", "EvapOutletSatPress", 3.5e5},
-        {true, 0, kThirdEdit, "6", "EvapSuperheat", 6.0},
-        {true, 0, kFourthEdit, "0.125", "EvapMassFlowRate", 0.125},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.key);
-        StandAloneWindow w;
-        const int mode = row.evaporator ? kEvaporatorModeOption : kCondenserModeOption;
-        const int other = row.evaporator ? kCondenserModeOption : kEvaporatorModeOption;
-        w.Click(mode);
-        if (row.option != 0)
-            w.Click(row.option);
-        w.form.TypeKeepingShown(row.edit, row.typed);
-        w.Click(other);
-        framework::CRealVariable* variable = w.study().FindRealVariable(row.key);
-        EXPECT_NEAR(variable->value, row.si, 1e-9 * row.si) << "stored as the mode is left";
-        w.Click(mode);
-        const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-        EXPECT_EQ(w.form.Text(row.edit), variable->FormatValue(units.ToDisplay(row.si, variable->unitKind), units));
-        w.logic.StoreConditions();
-        EXPECT_NEAR(variable->value, row.si, 1e-9 * row.si);
-        EXPECT_TRUE(w.presenter.boxes.empty());
-    }
+// What was typed for a variable the window does not show now: a condition
+// of the other working mode, the subcooling that the evaporator hides, a
+// value whose option is not chosen (its edit disabled).
+struct OutOfView {
+    const char* name;
+    int mode;  // in which it is typed
+    int edit;
+    const char* typed;
+    int then;  // the switch that takes it out of view
+    bool exchanger;
+    const char* key;
+};
+const OutOfView kOutOfView[] = {
+    {"the mode left", kEvaporatorModeOption, kThirdEdit, "50", kCondenserModeOption, false, "EvapSuperheat"},
+    {"a hidden edit", kCondenserModeOption, kSubcoolingEdit, "50", kEvaporatorModeOption, false, "CondSubcooling"},
+    {"a disabled edit", kCondenserModeOption, kHumidityEdit, "150", kWetBulbOption, true, "SecFluidHumidity"},
+};
+
+framework::CRealVariable& OutOfViewVariable(StandAloneWindow& w, const OutOfView& row) {
+    framework::CComponent& owner =
+        row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger()) : w.study();
+    return *owner.FindRealVariable(row.key);
 }
 
-// A condition that is no number is refused when its mode is left: the mode
-// stays checked and laid out, the edit keeps its text, its variable and the
-// focus, and nothing is stored.
-TEST(StandAloneCorvexLogicTest, AModeLeftWithAConditionThatIsNoNumberStays) {
-    struct Row {
-        bool evaporator;
-        int edit;
-        const char* key;
-    };
-    const Row rows[] = {{false, kFirstEdit, "CondInletTemp"}, {true, kThirdEdit, "EvapSuperheat"}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.key);
+// Define Heat Exchanger judges it by its own limits (0 to 40 K for the
+// superheat and the subcooling, up to 100 % for the humidity, shown with
+// one decimal): the refusal shows it, its mode and option chosen again,
+// with the focus, and the exchanger's dialog does not open.
+TEST(StandAloneCorvexLogicTest, DefineJudgesWhatWasTypedOutOfView) {
+    const char* const refusals[] = {"Superheat must be lower than 40.00 K.",
+                                    "Subcooling must be lower than 40.00 K.",
+                                    "Inlet Relative Humidity must be lower than 100.0 %."};
+    for (std::size_t i = 0; i < std::size(kOutOfView); ++i) {
+        const OutOfView& row = kOutOfView[i];
+        SCOPED_TRACE(row.name);
         StandAloneWindow w;
-        const int mode = row.evaporator ? kEvaporatorModeOption : kCondenserModeOption;
-        const int other = row.evaporator ? kCondenserModeOption : kEvaporatorModeOption;
-        w.Click(mode);
-        const double before = w.study().FindRealVariable(row.key)->value;
-        w.form.TypeKeepingShown(row.edit, "4.5.1");
-        w.Click(other);
+        w.Click(row.mode);
+        const std::string before = StoredBytes(w.study());
+        w.form.TypeKeepingShown(row.edit, row.typed);
+        w.Click(row.then);
+        ASSERT_TRUE(w.presenter.boxes.empty()) << "a switch judges nothing";
+        w.logic.OnDefineExchanger();
         ASSERT_EQ(w.presenter.boxes.size(), 1u);
-        EXPECT_EQ(w.presenter.boxes[0].text, "\"4.5.1\" is not a number this box takes.");
-        EXPECT_TRUE(w.form.IsChecked(mode));
-        EXPECT_FALSE(w.form.IsChecked(other));
-        EXPECT_EQ(w.form.IsShown(kSolveSubcoolingBox), row.evaporator);
-        EXPECT_EQ(w.form.BoundVariable(row.edit)->key, row.key);
-        EXPECT_EQ(w.form.Text(row.edit), "4.5.1");
+        EXPECT_EQ(w.presenter.boxes[0].text, refusals[i]);
+        EXPECT_TRUE(w.form.IsChecked(row.mode));
         EXPECT_EQ(w.form.focused, row.edit);
-        EXPECT_EQ(w.study().FindRealVariable(row.key)->value, before);
+        EXPECT_TRUE(w.form.IsEnabled(row.edit) && w.form.IsShown(row.edit));
+        EXPECT_EQ(w.form.Text(row.edit), row.typed);
+        EXPECT_EQ(&OutOfViewVariable(w, row), w.form.BoundVariable(row.edit));
+        EXPECT_TRUE(w.host.hints.empty()) << "the dialog ran";
+        EXPECT_EQ(StoredBytes(w.study()), before);
+    }
+    // The evaporator's outlet behind its cleared box: the box is checked
+    // again.
+    StandAloneWindow w;
+    w.Click(kEvaporatorModeOption);
+    w.Click(kSolveSubcoolingBox);
+    w.form.TypeKeepingShown(kLastFirstEdit, "4.5.1");
+    w.Click(kSolveSubcoolingBox);
+    ASSERT_FALSE(w.form.IsEnabled(kLastFirstEdit));
+    w.logic.OnDefineExchanger();
+    ASSERT_EQ(w.presenter.boxes.size(), 1u);
+    EXPECT_EQ(w.presenter.boxes[0].text, "\"4.5.1\" is not a number this box takes.");
+    EXPECT_TRUE(w.form.IsChecked(kSolveSubcoolingBox));
+    EXPECT_TRUE(w.form.IsEnabled(kLastFirstEdit));
+    EXPECT_EQ(w.form.focused, kLastFirstEdit);
+    EXPECT_TRUE(w.host.hints.empty()) << "the dialog ran";
+}
+
+// Save stores it as it stores what is shown, without a limit check, and a
+// text that is no number stores nothing, without a box.
+TEST(StandAloneCorvexLogicTest, SaveStoresWhatWasTypedOutOfViewUnchecked) {
+    const double stored[] = {50.0, 50.0, 1.5};
+    for (std::size_t i = 0; i < std::size(kOutOfView); ++i) {
+        const OutOfView& row = kOutOfView[i];
+        SCOPED_TRACE(row.name);
+        for (const bool number : {true, false}) {
+            calyx::testing::TempFolder folder("out-of-view");
+            StandAloneWindow w;
+            w.host.saveAnswer = folder.file("study.shf");
+            w.Click(row.mode);
+            const double before = OutOfViewVariable(w, row).value;
+            w.form.TypeKeepingShown(row.edit, number ? row.typed : "4.5.1");
+            w.Click(row.then);
+            ASSERT_TRUE(w.logic.Save());
+            EXPECT_TRUE(w.presenter.boxes.empty());
+            EXPECT_NEAR(OutOfViewVariable(w, row).value, number ? stored[i] : before, 1e-12);
+        }
     }
 }
 
@@ -260,20 +220,28 @@ TEST(StandAloneCorvexLogicTest, ParametricLocks) {
         bool exchanger;
         std::vector<int> disabled;
     };
-    const std::vector<int> watched = {kAirInletTemperatureEdit, kFirstEdit,       kThirdEdit,
-                                      kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption,
-                                      kFirstOption,             kSecondOption,    kHumidityOption};
+    const std::vector<int> watched = {kAirInletTemperatureEdit,
+                                      kFirstEdit,
+                                      kThirdEdit,
+                                      kStandAloneRefrigerantList,
+                                      kCondenserModeOption,
+                                      kEvaporatorModeOption,
+                                      kFirstOption,
+                                      kSecondOption,
+                                      kHumidityOption};
     const Row rows[] = {
         {"SecFluidInletTemperature", true, {kAirInletTemperatureEdit}},
         {"Refrigerant", false, {kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption}},
-        {"CondInletTemp", false, {kFirstEdit, kCondenserModeOption, kEvaporatorModeOption, kFirstOption, kSecondOption}},
+        {"CondInletTemp",
+         false,
+         {kFirstEdit, kCondenserModeOption, kEvaporatorModeOption, kFirstOption, kSecondOption}},
         {"CondInletSuperheat", false, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied);
         StandAloneWindow w;
-        framework::CComponent& owner = row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger())
-                                                     : w.study();
+        framework::CComponent& owner =
+            row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger()) : w.study();
         framework::CVariable* variable = forms::FindVariable(owner, row.varied);
         ASSERT_NE(variable, nullptr);
         variable->varied = true;

@@ -56,8 +56,10 @@ public:
             defineCompressor(compressor, compressors);
         return result;
     }
-    int DefineCapillaryTube(components::CCapillaryTube&, bool) override {
+    int DefineCapillaryTube(components::CCapillaryTube& tube, bool) override {
         calls.push_back("DefineCapillaryTube");
+        if (defineCapillaryTube)
+            defineCapillaryTube(tube);
         return result;
     }
     int DefineShortTube(components::CShortTube&, bool) override {
@@ -80,7 +82,7 @@ public:
     std::function<void(std::unique_ptr<CHeatExchanger>&, cycle::CExchangerList&, std::string&)> viewModify;
     std::function<void(CCompressor&, cycle::CCompressorList&)> defineCompressor;
     std::function<void(cycle::CRealCycle&)> defineAccessories;
+    std::function<void(components::CCapillaryTube&)> defineCapillaryTube;
 };
-
 
 }  // namespace studies::testing

@@ -22,7 +22,6 @@
 #include "framework/unit_systems.h"
 #include "studies/dropped_parameters.h"
 #include "studies/stored_change_mark.h"
-#include "studies/typed_edits.h"
 #include "studies/working_cycle_dialogs.h"
 #include "studies/working_cycle_form.h"
 
@@ -268,8 +267,8 @@ void WorkingCycleLogic::ShowUnitLabels() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     m_form.SetText(kCondenserOutletUnit, Cycle().FindRealVariable("RealCycSubcooling")->GetUnitName(units));
     m_form.SetText(kSuperheatUnit, Cycle().FindRealVariable(kSuperheatKey)->GetUnitName(units));
-    for (int unit : {kCondenserInletUnitText, kCondenserThirdUnitText, kEvaporatorInletUnitText,
-                     kEvaporatorThirdUnitText})
+    for (int unit :
+         {kCondenserInletUnitText, kCondenserThirdUnitText, kEvaporatorInletUnitText, kEvaporatorThirdUnitText})
         m_form.SetShown(unit, false);
 }
 
@@ -411,6 +410,9 @@ void WorkingCycleLogic::StoreControlsInCycle() {
         cycle.SetExpansionDevice(cycle.GetExpansionDeviceOptions()[std::size_t(device)].first);
     if (m_form.IsShown(kSuperheatEdit))
         m_form.Store(kSuperheatEdit);
+    // What was typed for an outlet option or the superheat that the window
+    // does not show now, unchecked as the rest.
+    m_form.StoreTypedOutOfView({kCondenserOutletEdit, kSuperheatEdit});
     cycle.SetCurrentCompressor(m_form.Text(kCompressorList));
     if (components::theCorrelationsDatabase == nullptr)
         return;
@@ -458,7 +460,7 @@ void WorkingCycleLogic::BindCondenserOutlet(const std::string& key) {
     framework::CRealVariable* variable = Cycle().FindRealVariable(key);
     if (variable == nullptr)
         return;
-    m_form.Bind(kCondenserOutletEdit, variable);
+    m_form.BindOption(kCondenserOutletEdit, variable);
     m_form.SetText(kCondenserOutletUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
 }
 
@@ -469,7 +471,7 @@ void WorkingCycleLogic::ShowExpansionDevice(const std::string& key) {
     m_form.SetShown(kSuperheatEdit, superheat);
     if (superheat) {
         framework::CRealVariable* variable = Cycle().FindRealVariable(kSuperheatKey);
-        m_form.Bind(kSuperheatEdit, variable);
+        m_form.BindOption(kSuperheatEdit, variable);
         m_form.SetText(kSuperheatUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
     } else {
         m_form.SetEnabled(kModifyExpansionDeviceButton, true);
@@ -481,13 +483,6 @@ void WorkingCycleLogic::OnSelChangeCondenserOutlet() {
     const int selected = m_form.ListIndex(kCondenserOutletList);
     if (selected < 0)
         return;
-    // The edit still shows the option left: what was typed there is that
-    // option's value, kept before the edit shows another one.
-    if (!StoreTypedBeforeRebind(m_form, {kCondenserOutletEdit})) {
-        m_form.SetListIndex(kCondenserOutletList, OptionIndex(Cycle().GetCondenserOutletOptions(),
-                                                              TextValue(Cycle(), "RealCycleCondenserOutlet")));
-        return;
-    }
     const std::string key = Cycle().GetCondenserOutletOptions()[std::size_t(selected)].first;
     BindCondenserOutlet(key);
     Cycle().SetCondenserOutlet(key);
@@ -498,12 +493,6 @@ void WorkingCycleLogic::OnSelChangeExpansionDevice() {
     const int selected = m_form.ListIndex(kExpansionDeviceList);
     if (selected < 0)
         return;
-    // The superheat typed is kept when another device hides its edit.
-    if (m_form.IsShown(kSuperheatEdit) && !StoreTypedBeforeRebind(m_form, {kSuperheatEdit})) {
-        m_form.SetListIndex(kExpansionDeviceList, OptionIndex(Cycle().GetExpansionDeviceOptions(),
-                                                              TextValue(Cycle(), "RealCycleExpansionDevice")));
-        return;
-    }
     const std::string key = Cycle().GetExpansionDeviceOptions()[std::size_t(selected)].first;
     ShowExpansionDevice(key);
     Cycle().SetExpansionDevice(key);

@@ -104,6 +104,9 @@ public:
     // blanks it.
     void ShowSecondaryFluid(int role, const components::CHeatExchanger* exchanger);
     void UpdateSchematic();
+    // The form into the cycle, without limit checks (Save, Parametric
+    // Studies): what is shown, and what was typed for an option the lists
+    // do not show now.
     void StoreControlsInCycle();
     // The materials and insulations the cycle names that the catalogues
     // lack: asked once, added or replaced by the defaults.
@@ -112,7 +115,11 @@ public:
     // already or a frame is closing.
     void OnActivateView();
 
-    // Option lists.
+    // Option lists: the edit shows the variable of the option chosen, and
+    // what was typed for the option left stays with that option's variable
+    // (forms::FormWindow::BindOption), shown again when it is chosen again;
+    // the superheat edit hidden by another device keeps its text. A switch
+    // stores nothing and judges nothing.
     void OnSelChangeCondenserOutlet();
     void OnSelChangeExpansionDevice();
 

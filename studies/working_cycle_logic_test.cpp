@@ -35,16 +35,21 @@
 #include "framework/settings_files.h"
 #include "framework/testing/file_writes.h"
 #include "results/results_name.h"
+#include "studies/testing/working_window.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 #include "testing/scoped_value.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
 
 using namespace studies::working_cycle_form;
 
+using testing::Exchanger;
+using testing::FakeHost;
 using testing::RecordingDialogs;
+using testing::WorkingWindow;
 
 using components::CCompressor;
 using components::CHeatExchanger;
@@ -52,62 +57,7 @@ using components::CHeatExchanger;
 constexpr const char* kSelectExchanger = "You have to select a Heat Exchanger to perform modifications.";
 constexpr const char* kSelectCompressor = "Select a compressor to modify.";
 
-// The program around the form, recording what the logic asks of it.
-class FakeHost : public WorkingCycleHost, public appcore::DocumentFiles {
-public:
-    std::string DocumentTitle() const override { return "Working1"; }
-    void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
-    void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument(const results::ResultsName& name) override { named = name; }
-    void SetModified(bool value) override {
-        modified = value;
-        marks.push_back(value);
-    }
-    bool IsClosing() const override { return closing; }
-    void ShowRefrigerantInfo(const std::string& name) override { info.push_back(name); }
-    int EditParametricStudy(CCompressor*, CHeatExchanger*, CHeatExchanger*, cycle::CRealCycle& cycle) override {
-        ++parametricRuns;
-        if (editParametric)
-            editParametric(cycle);
-        return parametricResult;
-    }
-    int OpenDocumentCount() const override { return documents; }
-    void OpenResults(const framework::CResultsSet&) override {}
-    void CloseWindow() override { ++closes; }
-    bool SaveModified() override { return true; }
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-        return openAnswer;
-    }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        return {};
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
-
-    std::vector<std::string> titles, info;
-    bool modified = false;
-    // Every change of the unsaved-changes state, in order.
-    std::vector<bool> marks;
-    std::function<void(cycle::CRealCycle&)> editParametric;
-    std::string openAnswer;
-    // The name the study's results were last given.
-    std::optional<results::ResultsName> named;
-    bool closing = false;
-    int parametricRuns = 0;
-    int parametricResult = forms::kIdOk;
-    int documents = 1;
-    int closes = 0;
-};
-
 void Name(framework::CComponent& component, const std::string& name) { component.SetName(name); }
-
-std::unique_ptr<CHeatExchanger> Exchanger(const std::string& name, int type, const std::string& fluid = "Air") {
-    auto exchanger = std::make_unique<CHeatExchanger>(name);
-    exchanger->FindIntegerVariable("Type")->value = type;
-    exchanger->FindStringVariable("SecondaryFluid")->value = fluid;
-    return exchanger;
-}
 
 // The first variable of the component that may be varied but is not used
 // by its present settings (for the drop question).
@@ -125,67 +75,10 @@ framework::CVariable* InactiveParametric(const framework::CComponent& component)
     return nullptr;
 }
 
-// A new window's logic over the in-memory form, in the staged units.
-struct WorkingWindow {
-    explicit WorkingWindow(bool capillaryTube = false) {
-        framework::theConfiguration.SHOWCAPILLARYTUBE = capillaryTube ? 1 : 0;
-        framework::theConfiguration.SHOWSHORTTUBE = capillaryTube ? 1 : 0;
-        logic =
-            std::make_unique<WorkingCycleLogic>(form, host, dialogs, host, fluids::testing::StagedRefrigerants());
-        logic->OnInitialUpdate();
-    }
-    ~WorkingWindow() {
-        framework::theConfiguration.SHOWCAPILLARYTUBE = 0;
-        framework::theConfiguration.SHOWSHORTTUBE = 0;
-    }
-    cycle::CRealCycle& cycle() { return logic->Cycle(); }
-    // The cycle with condensers C1 (air) and C2 (water), evaporators E1
-    // (air) and E2 (water), compressors K1 and K2, shown as after Open.
-    void Populate() {
-        for (const auto& [name, type, fluid] : {std::tuple{"C1", 0, "Air"}, std::tuple{"C2", 0, "Water"},
-                                                std::tuple{"E1", 1, "Air"}, std::tuple{"E2", 1, "Water"}})
-            cycle().GetExchangers()->AddCopy(*Exchanger(name, type, fluid));
-        for (const char* name : {"K1", "K2"})
-            cycle().GetCompressors()->AddCopy(CCompressor(name));
-        logic->FillCondenserList();
-        logic->FillEvaporatorList();
-        logic->FillCompressorList();
-        logic->UpdateExchangerButtons();
-    }
-    void Choose(int list, const std::string& name) {
-        const std::vector<std::string> entries = form.Entries(list);
-        const auto found = std::find(entries.begin(), entries.end(), name);
-        form.Select(list, found == entries.end() ? -1 : int(found - entries.begin()));
-        if (list == kCompressorList)
-            logic->OnSelChangeCompressor();
-        else if (list == kCondenserList)
-            logic->OnSelChangeCondenser();
-        else if (list == kEvaporatorList)
-            logic->OnSelChangeEvaporator();
-        else if (list == kCondenserOutletList)
-            logic->OnSelChangeCondenserOutlet();
-        else if (list == kExpansionDeviceList)
-            logic->OnSelChangeExpansionDevice();
-    }
-    void CheckParametrics() {
-        form.SetChecked(kWorkingParametricBox, true);
-        logic->OnEnableParametrics();
-    }
-
-    framework::testing::RecordingPresenter presenter{false};
-    framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
-         .presenter = &presenter}};
-    forms::testing::MemoryFormWindow form{kWorkingCycleForm};
-    FakeHost host;
-    RecordingDialogs dialogs;
-    std::unique_ptr<WorkingCycleLogic> logic;
-};
-
-const std::vector<int> kPictures = {kBackgroundPicture,     kCompressorPicture,      kExpansionPicture,
-                                    kEvaporatorLiquidPicture, kEvaporatorAirPicture, kCondenserLiquidPicture,
-                                    kCondenserAirPicture,   kCircuitPicture,         kLiquidPipePicture,
-                                    kDischargePipePicture,  kLiquidLinePipePicture,  kSuctionPipePicture};
+const std::vector<int> kPictures = {kBackgroundPicture,       kCompressorPicture,     kExpansionPicture,
+                                    kEvaporatorLiquidPicture, kEvaporatorAirPicture,  kCondenserLiquidPicture,
+                                    kCondenserAirPicture,     kCircuitPicture,        kLiquidPipePicture,
+                                    kDischargePipePicture,    kLiquidLinePipePicture, kSuctionPipePicture};
 
 std::vector<int> ShownPictures(const forms::testing::MemoryFormWindow& form) {
     std::vector<int> shown;
@@ -245,51 +138,11 @@ TEST(WorkingCycleLogicTest, OptionListsRebindTheirEdits) {
     EXPECT_EQ(form.BoundVariable(kSuperheatEdit)->key, "RealCycSuperheat");
 }
 
-// A value typed for one option stays that option's value when another option
-// takes the edit: chosen again, the option shows what was typed, and Save
-// stores it. In the Imperial system, as an engineer there types it.
-TEST(WorkingCycleLogicTest, AnOptionLeftKeepsTheValueTypedForIt) {
-    struct Row {
-        int list;
-        int edit;
-        const char* option;
-        const char* other;
-        const char* typed;
-        const char* key;
-        double si;  // the typed value by the exact definitions of the units
-    };
-    const Row rows[] = {
-        // 500 °F of difference: 500 / 1.8 K.
-        {kCondenserOutletList, kCondenserOutletEdit, "Subcooling", "Refrigerant Charge", "500", "RealCycSubcooling",
-         500.0 / 1.8},
-        // 7.5 lb: 7.5 × 0.45359237 kg.
-        {kCondenserOutletList, kCondenserOutletEdit, "Refrigerant Charge", "Subcooling", "7.5", "RealCycRefCharge",
-         7.5 * 0.45359237},
-        {kExpansionDeviceList, kSuperheatEdit, "Superheat", "Capillary Tube", "18", "RealCycSuperheat", 10.0},
-    };
-    framework::CUnitSystems imperial = fluids::testing::StagedSiUnits();
-    imperial.SetCurrentSystem(1);
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.typed);
-        WorkingWindow window(true);
-        framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &window.presenter}};
-        window.logic->BindValueEdits();
-        window.Choose(row.list, row.option);
-        window.form.TypeKeepingShown(row.edit, row.typed);
-        window.Choose(row.list, row.other);
-        window.Choose(row.list, row.option);
-        EXPECT_EQ(window.form.Text(row.edit),
-                  window.cycle().FindRealVariable(row.key)->FormatValue(
-                      imperial.ToDisplay(row.si, window.cycle().FindRealVariable(row.key)->unitKind), imperial));
-        window.logic->StoreControlsInCycle();
-        EXPECT_NEAR(window.cycle().FindRealVariable(row.key)->value, row.si, 1e-9 * row.si);
-        EXPECT_TRUE(window.presenter.boxes.empty());
-    }
-}
-
-// A text that is no number is refused when its option is left: the option
-// comes back, the edit keeps the text and its variable, nothing is stored.
-TEST(WorkingCycleLogicTest, AnOptionLeftWithATextThatIsNoNumberComesBack) {
+// A switch stores nothing and judges nothing: a text that is no number goes
+// with the option left, without a box, and the option chosen shows its own
+// value; chosen again, the option shows the text, which Save stores as
+// nothing.
+TEST(WorkingCycleLogicTest, ASwitchNeitherStoresNorJudges) {
     struct Row {
         int list;
         int edit;
@@ -303,18 +156,25 @@ TEST(WorkingCycleLogicTest, AnOptionLeftWithATextThatIsNoNumberComesBack) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.option);
+        calyx::testing::TempFolder folder("switch");
         WorkingWindow window(true);
+        window.host.saveAnswer = folder.file("cycle.rcf");
         window.Choose(row.list, row.option);
         const double before = window.cycle().FindRealVariable(row.key)->value;
         window.form.TypeKeepingShown(row.edit, "7.5.1");
         window.Choose(row.list, row.other);
-        ASSERT_EQ(window.presenter.boxes.size(), 1u);
-        EXPECT_EQ(window.presenter.boxes[0].text, "\"7.5.1\" is not a number this box takes.");
-        EXPECT_EQ(window.form.Text(row.list), row.option);
+        EXPECT_TRUE(window.presenter.boxes.empty());
+        EXPECT_EQ(window.form.Text(row.list), row.other);
+        if (row.edit == kCondenserOutletEdit)
+            EXPECT_EQ(window.form.Text(row.edit), "5.00") << "the subcooling's own value";
+        else
+            EXPECT_FALSE(window.form.IsShown(row.edit));
+        EXPECT_EQ(window.cycle().FindRealVariable(row.key)->value, before);
+        window.Choose(row.list, row.option);
         EXPECT_EQ(window.form.BoundVariable(row.edit)->key, row.key);
         EXPECT_EQ(window.form.Text(row.edit), "7.5.1");
-        EXPECT_EQ(window.form.focused, row.edit);
-        EXPECT_TRUE(window.form.IsShown(row.edit));
+        ASSERT_TRUE(window.logic->Save());
+        EXPECT_TRUE(window.presenter.boxes.empty());
         EXPECT_EQ(window.cycle().FindRealVariable(row.key)->value, before);
     }
 }
@@ -331,16 +191,26 @@ TEST(WorkingCycleLogicTest, SchematicShowsWhatIsChosen) {
                                     kSuctionPipePicture};
     const Row rows[] = {
         {"", "", "", 0, {kBackgroundPicture}},
-        {"", "", "", 1, {kBackgroundPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture,
-                         kSuctionPipePicture}},
+        {"",
+         "",
+         "",
+         1,
+         {kBackgroundPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture,
+          kSuctionPipePicture}},
         {"C1", "", "", 0, {kBackgroundPicture, kCondenserAirPicture}},
         {"C2", "", "", 0, {kBackgroundPicture, kCondenserLiquidPicture}},
         {"", "E1", "", 0, {kBackgroundPicture, kExpansionPicture, kEvaporatorAirPicture}},
         {"", "E2", "K1", 0, {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorLiquidPicture}},
-        {"C1", "E2", "K2", 0,
+        {"C1",
+         "E2",
+         "K2",
+         0,
          {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorLiquidPicture, kCondenserAirPicture,
           kCircuitPicture}},
-        {"C2", "E1", "K1", 1,
+        {"C2",
+         "E1",
+         "K1",
+         1,
          {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorAirPicture, kCondenserLiquidPicture,
           kCircuitPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture, kSuctionPipePicture}},
     };
@@ -508,8 +378,8 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
         {"CapTubeLength", "Short Tube", {}},
         {"NumberTubes", "Capillary Tube", {kExpansionDeviceList, kSuperheatEdit}},
     };
-    const std::vector<int> locked = {kCondenserOutletList, kCondenserOutletEdit, kExpansionDeviceList, kSuperheatEdit,
-                                     kWorkingRefrigerantList};
+    const std::vector<int> locked = {kCondenserOutletList, kCondenserOutletEdit, kExpansionDeviceList,
+                                     kSuperheatEdit, kWorkingRefrigerantList};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied == nullptr ? "none" : row.varied);
         WorkingWindow window(true);
@@ -517,9 +387,9 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
         window.Choose(kExpansionDeviceList, row.device);
         if (row.varied != nullptr) {
             framework::CVariable* variable = nullptr;
-            for (framework::CComponent* part :
-                 {static_cast<framework::CComponent*>(&cycle), static_cast<framework::CComponent*>(cycle.GetShortTube()),
-                  static_cast<framework::CComponent*>(cycle.GetCapillaryTube())})
+            for (framework::CComponent* part : {static_cast<framework::CComponent*>(&cycle),
+                                                static_cast<framework::CComponent*>(cycle.GetShortTube()),
+                                                static_cast<framework::CComponent*>(cycle.GetCapillaryTube())})
                 if (variable == nullptr)
                     variable = forms::FindVariable(*part, row.varied);
             ASSERT_NE(variable, nullptr);
@@ -994,8 +864,8 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         window.host.modified = false;
         window.presenter.boxes.clear();
         row.act(window);
-        const bool marked = std::find(window.host.marks.begin(), window.host.marks.end(), true) !=
-                            window.host.marks.end();
+        const bool marked =
+            std::find(window.host.marks.begin(), window.host.marks.end(), true) != window.host.marks.end();
         EXPECT_EQ(marked, row.marked);
         EXPECT_EQ(window.host.modified, row.marked) << "the mark the row leaves";
     }
@@ -1171,9 +1041,10 @@ public:
 TEST(WorkingCycleLogicTest, MaterialsCheckAsksOncePerActivation) {
     using components::theInsulationList;
     using components::theMaterialList;
-    const calyx::testing::ScopedValue materials{theMaterialList, std::make_unique<components::CMaterialList>("Materials List")};
-    const calyx::testing::ScopedValue insulations{theInsulationList,
-                                                  std::make_unique<components::CInsulationList>("Insulations List")};
+    const calyx::testing::ScopedValue materials{theMaterialList,
+                                                std::make_unique<components::CMaterialList>("Materials List")};
+    const calyx::testing::ScopedValue insulations{
+        theInsulationList, std::make_unique<components::CInsulationList>("Insulations List")};
     components::AddDefaultMaterials(*theMaterialList);
     components::AddDefaultInsulations(*theInsulationList);
     WorkingWindow window;

@@ -72,11 +72,12 @@ CPropertyStudyDlg::~CPropertyStudyDlg() {
     controls::UnbindEdits(*this);
 }
 
-bool CPropertyStudyDlg::HoldsTypedInputs() const {
-    for (const auto& [id, edit] : m_edits)
-        if (edit->text() != ui::toQString(edit->Shown().text))
-            return true;
-    return false;
+std::string CPropertyStudyDlg::EditText(int id) const { return ui::toCp1252(m_edits.at(id)->text()); }
+
+forms::ShownText CPropertyStudyDlg::Shown(int id) const { return m_edits.at(id)->Shown(); }
+
+void CPropertyStudyDlg::ShowTyped(int id, const forms::ShownText& shown, const std::string& text) {
+    m_edits.at(id)->ShowTyped(shown, ui::toQString(text));
 }
 
 bool CPropertyStudyDlg::handles(int id) const {

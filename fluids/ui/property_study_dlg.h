@@ -53,7 +53,9 @@ public:
     void CheckRadios(int checked, int unchecked) override;
     void BindEdit(int id, framework::CLimitedRealVariable* variable) override;
     forms::FieldNumber ReadNumber(int id) const override;
-    bool HoldsTypedInputs() const override;
+    std::string EditText(int id) const override;
+    forms::ShownText Shown(int id) const override;
+    void ShowTyped(int id, const forms::ShownText& shown, const std::string& text) override;
     int TestLimits(int id, bool parametric, std::string& message) const override;
     void FocusAndSelect(int id) override;
     void SetStaticText(int id, const std::string& text) override;

@@ -27,7 +27,7 @@
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/waits.h"
 #include "desktop/ui/testing/wheel_step.h"
-#include "fluids/property_study_test_support.h"
+#include "fluids/testing/property_study.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 #include "results/ui/testing/fake_opener.h"
@@ -111,28 +111,34 @@ TEST(SaturationViewTest, OpensOnR22AndTheRadiosRebindTheEdits) {
     expectForm(
         {"Initial Pressure", "100.00", "kPa", "Final Pressure", "100.00", "kPa", "Step size:", "100.00", "kPa"});
 
-    // A value typed for one series stays that series' value across a switch
+    // A value typed for one series stays with it, as typed, across a switch
     // and back.
     Type(view, 1003, "20");
     QTest::mouseClick(byTemperature, Qt::LeftButton);
     expectForm({"Initial Temperature", "0.00", kCelsius, "Final Temperature", "0.00", kCelsius,
                 "Step size:", "1.00", "K"});
     QTest::mouseClick(byPressure, Qt::LeftButton);
-    expectForm(
-        {"Initial Pressure", "20.00", "kPa", "Final Pressure", "100.00", "kPa", "Step size:", "100.00", "kPa"});
+    expectForm({"Initial Pressure", "20", "kPa", "Final Pressure", "100.00", "kPa", "Step size:", "100.00", "kPa"});
 
-    // A text that is no number is refused as its series is left: the series
-    // stays, with the text.
+    // A switch judges nothing: a text that is no number goes with its series
+    // without a box. Calculate over the other series refuses it, its series
+    // shown again with the text.
     {
         ui::testing::ScriptedPresenter presenter;
         Type(view, 1005, "4.5.1");
         QTest::mouseClick(byTemperature, Qt::LeftButton);
+        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_TRUE(byTemperature->isChecked());
+        expectForm({"Initial Temperature", "0.00", kCelsius, "Final Temperature", "0.00", kCelsius,
+                    "Step size:", "1.00", "K"});
+        view.execute(appcore::cmd::kCalculate);
         ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_EQ(presenter.boxes[0].text, "\"4.5.1\" is not a number this box takes.");
         EXPECT_TRUE(byPressure->isChecked());
         EXPECT_FALSE(byTemperature->isChecked());
         expectForm(
-            {"Initial Pressure", "20.00", "kPa", "Final Pressure", "4.5.1", "kPa", "Step size:", "100.00", "kPa"});
+            {"Initial Pressure", "20", "kPa", "Final Pressure", "4.5.1", "kPa", "Step size:", "100.00", "kPa"});
+        EXPECT_TRUE(ground.opener.opened.empty());
     }
     Type(view, 1005, "100");
     QTest::mouseClick(byTemperature, Qt::LeftButton);
@@ -365,6 +371,30 @@ TEST(PropertyViewTest, ClosingAWindowWithTypedInputsAsksFirst) {
             EXPECT_EQ(Text(*view, SuperheatLogic::kFinalEdit), QStringLiteral("45"));
         }
     }
+}
+
+// A value typed for one series and kept by a click on the other is asked
+// about before the window closes; No keeps it for its series.
+TEST(SaturationViewTest, ClosingAsksForAValueTheOtherSeriesKeeps) {
+    StudyBin bin;
+    ViewGround ground;
+    auto document = std::make_unique<shell::CCalyxDoc>();
+    document->SetTitle("Saturation1");
+    auto* view = new CSaturationFV(*document, TestDatabase());
+    shell::CChildFrame frame(std::move(document), view, "Calyx");
+    frame.setAttribute(Qt::WA_DeleteOnClose, false);
+    frame.show();
+    Type(*view, SaturationLogic::kFinalEdit, QStringLiteral("45"));
+    QTest::mouseClick(Child<QRadioButton>(*view, SaturationLogic::kPressureRadio), Qt::LeftButton);
+    ASSERT_EQ(Text(*view, SaturationLogic::kFinalEdit), QStringLiteral("100.00"));
+    ui::testing::ScriptedPresenter presenter;
+    presenter.answers.push_back(framework::kIdNo);
+    frame.close();
+    EXPECT_TRUE(frame.isVisible());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Close Saturation1 and lose the inputs typed in it?");
+    QTest::mouseClick(Child<QRadioButton>(*view, SaturationLogic::kTemperatureRadio), Qt::LeftButton);
+    EXPECT_EQ(Text(*view, SaturationLogic::kFinalEdit), QStringLiteral("45"));
 }
 
 // A window may go by any path while an edit holds the focus: the edit's

@@ -105,15 +105,15 @@ TEST(StandAloneCorvexViewTest, OnlyAnOptionThatWasClearMarksTheStudy) {
 }
 
 // A condition typed by keys, then the other working mode clicked and the
-// first again: the value typed is shown, in each mode.
+// first again: the text typed is shown again as typed, in each mode, and
+// the study is marked changed all along.
 TEST(StandAloneCorvexViewTest, AModeClickedKeepsTheConditionTyped) {
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     const struct {
         bool evaporator;
         const char* typed;
-        const char* shown;  // after the switch and back
-    } rows[] = {{false, "45", "45.00"}, {true, "-10", "-10.00"}};
+    } rows[] = {{false, "45"}, {true, "-10"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
         ScriptedPresenter presenter;
@@ -129,9 +129,12 @@ TEST(StandAloneCorvexViewTest, AModeClickedKeepsTheConditionTyped) {
         QTest::keyClicks(edit, row.typed);
         QTest::mouseClick(other, Qt::LeftButton);
         EXPECT_TRUE(other->isChecked());
+        EXPECT_NE(edit->text().toStdString(), row.typed);
+        EXPECT_TRUE(view.IsModified());
         QTest::mouseClick(mode, Qt::LeftButton);
         EXPECT_TRUE(mode->isChecked());
-        EXPECT_EQ(edit->text().toStdString(), row.shown);
+        EXPECT_EQ(edit->text().toStdString(), row.typed);
+        EXPECT_TRUE(view.IsModified());
         EXPECT_TRUE(presenter.boxes.empty());
     }
 }
@@ -150,7 +153,8 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
     ASSERT_TRUE(view.Form().IsChecked(kStandAloneParametricBox));
     ASSERT_TRUE(view.isEnabled(appcore::cmd::kParametricStudies));
 
-    const std::string airLabel = view.Study().GetExchanger()->FindRealVariable("SecFluidInletTemperature")->GetLabel();
+    const std::string airLabel =
+        view.Study().GetExchanger()->FindRealVariable("SecFluidInletTemperature")->GetLabel();
     const std::string inletLabel = view.Study().FindRealVariable("CondInletTemp")->GetLabel();
     runner.steps.push_back([&](QDialog& shown) {
         shown.show();
@@ -179,7 +183,8 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
     chooser.answers = {QString::fromStdString(path + ".shf")};
     reopened.execute(appcore::cmd::kOpen);
     EXPECT_EQ(second.GetTitle(), path + ".shf");
-    const framework::CRealVariable* air = reopened.Study().GetExchanger()->FindRealVariable("SecFluidInletTemperature");
+    const framework::CRealVariable* air =
+        reopened.Study().GetExchanger()->FindRealVariable("SecFluidInletTemperature");
     const framework::CRealVariable* inlet = reopened.Study().FindRealVariable("CondInletTemp");
     EXPECT_TRUE(air->varied);
     EXPECT_TRUE(inlet->varied);

@@ -38,7 +38,7 @@
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "fluids/property_study_test_support.h"
+#include "fluids/testing/property_study.h"
 #include "fluids/ui/database_loader.h"
 #include "fluids/ui/property_study_dlg.h"
 #include "framework/context.h"

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -189,6 +191,50 @@ TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
     EXPECT_EQ(reopened.Cycle().FindRealVariable("RealCycLiqReceiver")->caseValues,
               (std::vector<double>{0.004, 0.006}));
     EXPECT_FALSE(reopened.IsModified());
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+// A subcooling typed by keys stays with its option: the receiver chosen
+// shows its own volume, the subcooling chosen again shows the text typed,
+// and Save with the receiver chosen writes both into the file, which a
+// second window opens.
+TEST(WorkingCycleViewTest, AnOutletLeftKeepsTheValueTypedAndSaveWritesIt) {
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+    ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+    appcore::LastFileFolder().clear();
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc first;
+    first.SetTitle("Working1");
+    CWorkingCycleDlg view(first, fluids::testing::StagedRefrigerants(), dialogs);
+    ASSERT_TRUE(ui::testing::ShowActive(view));
+    auto* edit = ui::testing::Child<QLineEdit>(view, kCondenserOutletEdit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "25");
+    EXPECT_TRUE(view.IsModified());
+    Select(view, kCondenserOutletList, "Liquid Receiver");
+    EXPECT_EQ(edit->text(), "5.000") << "5 litres";
+    Select(view, kCondenserOutletList, "Subcooling");
+    EXPECT_EQ(edit->text(), "25");
+    Select(view, kCondenserOutletList, "Liquid Receiver");
+    EXPECT_EQ(view.Cycle().FindRealVariable("RealCycSubcooling")->value, 5.0) << "a switch stores nothing";
+    EXPECT_TRUE(view.IsModified());
+
+    const std::string path = (fs::current_path() / "outlet").string();
+    chooser.answers = {QString::fromStdString(path)};
+    view.execute(appcore::cmd::kSave);
+    ASSERT_TRUE(fs::exists(path + ".rcf"));
+    EXPECT_FALSE(view.IsModified());
+    shell::CCalyxDoc second;
+    CWorkingCycleDlg reopened(second, fluids::testing::StagedRefrigerants(), dialogs);
+    chooser.answers = {QString::fromStdString(path + ".rcf")};
+    reopened.execute(appcore::cmd::kOpen);
+    const cycle::CRealCycle& saved = reopened.Cycle();
+    EXPECT_EQ(saved.FindStringVariable("RealCycleCondenserOutlet")->value, "RealCycLiqReceiver");
+    EXPECT_DOUBLE_EQ(saved.FindRealVariable("RealCycSubcooling")->value, 25.0);
+    EXPECT_DOUBLE_EQ(saved.FindRealVariable("RealCycLiqReceiver")->value, 0.005);
     EXPECT_TRUE(presenter.boxes.empty());
 }
 

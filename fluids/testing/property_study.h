@@ -170,11 +170,27 @@ public:
         checked[on] = true;
         checked[off] = false;
     }
-    // Remembers what a bound edit shows; its text stays the test's.
+    // Remembers what a bound edit shows, which it shows until the test
+    // types.
     void BindEdit(int id, framework::CLimitedRealVariable* variable) override {
         bound[id] = variable;
         m_edits.Bind(id, variable);
         shown[id] = m_edits.Shown(id);
+        texts.erase(id);
+    }
+    std::string EditText(int id) const override {
+        if (const auto text = texts.find(id); text != texts.end())
+            return text->second;
+        const auto program = shown.find(id);
+        return program == shown.end() ? std::string() : program->second.text;
+    }
+    forms::ShownText Shown(int id) const override {
+        const auto program = shown.find(id);
+        return program == shown.end() ? forms::ShownText{} : program->second;
+    }
+    void ShowTyped(int id, const forms::ShownText& program, const std::string& text) override {
+        shown[id] = program;
+        texts[id] = text;
     }
     // The edit reads and checks the test's text as the program's variable
     // edit does, through the in-memory form.
@@ -185,15 +201,7 @@ public:
     void FocusAndSelect(int id) override {
         focus.push_back(id);
         selectedText.push_back(id);
-    }
-    // A text the test typed that is not the one the edit was shown with.
-    bool HoldsTypedInputs() const override {
-        for (const auto& [id, text] : texts) {
-            const auto program = shown.find(id);
-            if (program == shown.end() || program->second.text != text)
-                return true;
-        }
-        return false;
+        m_edits.FocusAndSelect(id);
     }
     void SetStaticText(int id, const std::string& text) override { statics[id] = text; }
     void FocusControl(int id) override { focus.push_back(id); }
@@ -211,6 +219,8 @@ public:
             }
         return false;
     }
+    // The edits as a form: the control that last took the focus.
+    forms::testing::MemoryFormWindow& Edits() { return m_edits; }
     std::string BoundKey(int id) const {
         const auto it = bound.find(id);
         return it != bound.end() && it->second != nullptr ? it->second->key : std::string();
@@ -229,16 +239,13 @@ public:
     std::vector<std::unique_ptr<framework::CResultsSet>> opened;
 
 private:
-    // The form with the test's text typed into the edit; an edit the test
-    // typed nothing into still shows what the program showed there.
+    // The form with what the program showed in the edit and the test's
+    // text typed over it; an edit the test typed nothing into still shows
+    // what the program showed there.
     forms::testing::MemoryFormWindow& Typed(int id) const {
-        const auto text = texts.find(id);
-        if (text != texts.end())
-            m_edits.TypeKeepingShown(id, text->second);
-        else if (const auto program = shown.find(id); program != shown.end())
-            m_edits.TypeKeepingShown(id, program->second.text);
-        else
-            m_edits.TypeKeepingShown(id, std::string());
+        if (const auto program = shown.find(id); program != shown.end())
+            m_edits.ShowNumber(id, program->second);
+        m_edits.TypeKeepingShown(id, EditText(id));
         return m_edits;
     }
 
