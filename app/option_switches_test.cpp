@@ -7,8 +7,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dialogs/exchangers/testing/corvex_option_scenes.h"
 #include "forms/testing/option_scene.h"
 
 namespace calyx {
@@ -19,6 +21,8 @@ using forms::testing::OptionSceneRow;
 
 std::vector<OptionSceneRow> AllScenes() {
     std::vector<OptionSceneRow> rows;
+    for (OptionSceneRow& row : exchangers::testing::CorvexOptionScenes())
+        rows.push_back(std::move(row));
     return rows;
 }
 
@@ -28,7 +32,8 @@ protected:
 };
 
 // A's value typed, B chosen and A again: A shows what was typed; B chosen
-// again, Ok: A's variable holds it, B's is as it was.
+// again, Ok: A's variable holds it, B's is as it was. (With options that
+// share their variables, A is chosen again before Ok.)
 TEST_P(OptionSwitchesTest, WhatIsTypedUnderAnOptionStaysWithIt) {
     OptionScene& scene = *m_scene;
     const double before = scene.StoredB();
@@ -38,14 +43,16 @@ TEST_P(OptionSwitchesTest, WhatIsTypedUnderAnOptionStaysWithIt) {
     EXPECT_EQ(scene.TextOfA(), GetParam().typedA);
     scene.ChooseB();
     scene.ChooseA();
-    scene.ChooseB();
+    if (!GetParam().chosenOnly)
+        scene.ChooseB();
     ASSERT_TRUE(scene.Ok()) << scene.LastBox();
     EXPECT_DOUBLE_EQ(scene.StoredA(), GetParam().storedA);
     EXPECT_DOUBLE_EQ(scene.StoredB(), before);
 }
 
 // Both options typed: Ok stores each into its own variable, whichever is in
-// view.
+// view. (With options that share their variables, A's alone, A being in
+// view.)
 TEST_P(OptionSwitchesTest, OkStoresWhatIsTypedUnderEachOption) {
     OptionScene& scene = *m_scene;
     scene.TypeUnderA(GetParam().typedA);
@@ -58,7 +65,9 @@ TEST_P(OptionSwitchesTest, OkStoresWhatIsTypedUnderEachOption) {
 }
 
 // A value beyond A's limits, B in view: Ok refuses it with A's own message,
-// shows A with the focus on its field, and stores nothing.
+// shows A with the focus on its field, and stores nothing. (With options
+// that share their variables, B's Ok stores B's: the value kept for A is
+// refused once A is chosen again.)
 TEST_P(OptionSwitchesTest, OkRefusesAValueOutOfViewWithItsOwnMessage) {
     if (GetParam().beyondA == nullptr)
         GTEST_SKIP() << "its command stores without a limit check";
@@ -66,6 +75,8 @@ TEST_P(OptionSwitchesTest, OkRefusesAValueOutOfViewWithItsOwnMessage) {
     const std::string before = scene.Record();
     scene.TypeUnderA(GetParam().beyondA);
     scene.ChooseB();
+    if (GetParam().chosenOnly)
+        scene.ChooseA();
     EXPECT_FALSE(scene.Ok());
     EXPECT_EQ(scene.LastBox(), GetParam().refusalA);
     EXPECT_EQ(scene.Form().focused, scene.FieldOfA());
