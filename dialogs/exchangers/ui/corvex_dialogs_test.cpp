@@ -481,7 +481,11 @@ TEST_F(CorvexDialogsTest, ANewSplitACommandBringsStopsThatCommand) {
     const auto click = [this](int button) -> Act {
         return [this, button](QDialog& dialog) { Click(dialog, button); };
     };
-    const auto enter = [](QDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    const auto enter = [](QDialog&) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "the dialog ended";
+        QTest::keyClick(focused, Qt::Key_Return);
+    };
     const std::pair<const char*, Act> ways[] = {
         {"Ok", click(forms::kIdOk)},
         {"Return", enter},
