@@ -698,11 +698,15 @@ TEST(CorvexLogic, OkRefusesAPassOfNoTubes) {
 // Ok stores and judges the split of the count chosen alone: a pass of none
 // typed under another count is that count's.
 TEST(CorvexLogic, EachPassCountShowsTheSplitTypedUnderIt) {
+    // An evaporator of 20 tubes, 14 + 6.
+    const auto open = [](TestDialog& dialog) {
+        dialog.Integer("Type") = 1;
+        dialog.Integer("CorvexNumberTubes") = 20;
+        dialog.Passes({14, 6});
+        dialog.Open();
+    };
     TestDialog dialog;
-    dialog.Integer("Type") = 1;
-    dialog.Integer("CorvexNumberTubes") = 20;
-    dialog.Passes({14, 6});
-    dialog.Open();
+    open(dialog);
     dialog.logic.OnPassCount(3);
     EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"11", "6", "3", "hidden 0", "hidden 0"}));
     for (const auto& [pass, text] : {std::pair{0, "10"}, std::pair{2, "4"}})
@@ -733,10 +737,7 @@ TEST(CorvexLogic, EachPassCountShowsTheSplitTypedUnderIt) {
 
     // A pass of none typed under 3 passes, 2 chosen: Ok stores the 2 passes.
     TestDialog other;
-    other.Integer("Type") = 1;
-    other.Integer("CorvexNumberTubes") = 20;
-    other.Passes({14, 6});
-    other.Open();
+    open(other);
     other.logic.OnPassCount(3);
     other.form.TypeKeepingShown(kPassEdits[0], "14");
     other.form.TypeKeepingShown(kPassEdits[2], "0");

@@ -11,8 +11,10 @@
 // split: into the option's field, and into pass 1 the tubes left, so that
 // the split adds up to 20.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/heat_exchanger.h"
@@ -160,27 +162,19 @@ private:
 // without tubes (a pass beyond the count holds none). A pass of no tubes
 // is refused with its variable's label and the bound of one tube.
 inline std::vector<forms::testing::OptionSceneRow> CorvexOptionScenes() {
-    const char* const refusal = "Pass Per Circuit 2 must be greater than 0.";
-    return {
-        {.name = "CorvexPassCount",
-         .make = [] { return std::make_unique<CorvexPassScene>(); },
-         .typedA = "5",
-         .storedA = 5,
-         .typedB = "4",
-         .storedB = 0,
-         .beyondA = "0",
-         .refusalA = refusal,
-         .chosenOnly = true},
-        {.name = "CorvexFirstRowPassCount",
-         .make = [] { return std::make_unique<CorvexFirstRowPassScene>(); },
-         .typedA = "5",
-         .storedA = 5,
-         .typedB = "4",
-         .storedB = 0,
-         .beyondA = "0",
-         .refusalA = refusal,
-         .chosenOnly = true},
+    const auto row = [](const char* name, std::function<std::unique_ptr<forms::testing::OptionScene>()> make) {
+        return forms::testing::OptionSceneRow{.name = name,
+                                              .make = std::move(make),
+                                              .typedA = "5",
+                                              .storedA = 5,
+                                              .typedB = "4",
+                                              .storedB = 0,
+                                              .beyondA = "0",
+                                              .refusalA = "Pass Per Circuit 2 must be greater than 0.",
+                                              .chosenOnly = true};
     };
+    return {row("CorvexPassCount", [] { return std::make_unique<CorvexPassScene>(); }),
+            row("CorvexFirstRowPassCount", [] { return std::make_unique<CorvexFirstRowPassScene>(); })};
 }
 
 }  // namespace exchangers::testing

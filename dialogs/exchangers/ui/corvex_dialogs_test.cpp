@@ -53,6 +53,14 @@ protected:
         Integer("OutletFlow") = 1;
     }
     int& Integer(const char* key) { return m_exchanger.FindIntegerVariable(key)->value; }
+    // An evaporator stored with `tubes` tubes and this split.
+    void StoreEvaporator(int tubes, const std::vector<int>& split) {
+        Integer("Type") = 1;
+        Integer("CorvexNumberTubes") = tubes;
+        Integer("CorvexNumberofPasses") = int(split.size());
+        for (std::size_t k = 0; k < split.size(); ++k)
+            Integer(("CorvexCircuitPass" + std::to_string(k + 1)).c_str()) = split[k];
+    }
     void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
     QString Text(QWidget& dialog, int id) { return Child<QLineEdit>(dialog, id)->text(); }
     std::vector<QString> PassTexts(QWidget& dialog) {
@@ -507,13 +515,9 @@ TEST_F(CorvexDialogsTest, ANewSplitACommandBringsStopsThatCommand) {
         for (const auto& [name, act] : ways) {
             SCOPED_TRACE(std::to_string(hint) + ", " + name);
             std::filesystem::remove(path);
-            Integer("Type") = 1;
+            StoreEvaporator(23, {17, 6});
             Integer("CorvexRowsDeep") = 2;
             Integer("CorvexNumberofPassesRow1") = 1;
-            Integer("CorvexNumberTubes") = 23;
-            Integer("CorvexNumberofPasses") = 2;
-            Integer("CorvexCircuitPass1") = 17;
-            Integer("CorvexCircuitPass2") = 6;
             ui::testing::ScriptedPresenter presenter;
             ui::testing::ScriptedFileChooser chooser;
             chooser.answers = {QString::fromStdString(path)};
@@ -580,11 +584,7 @@ TEST_F(CorvexDialogsTest, ATubeCountOkRefusesProposesNothing) {
     };
     for (const auto& [name, act] : ways) {
         SCOPED_TRACE(name);
-        Integer("Type") = 1;
-        Integer("CorvexNumberTubes") = 19;
-        Integer("CorvexNumberofPasses") = 2;
-        Integer("CorvexCircuitPass1") = 13;
-        Integer("CorvexCircuitPass2") = 6;
+        StoreEvaporator(19, {13, 6});
         ui::testing::ScriptedPresenter presenter;
         presenter.takesFocus = true;
         m_runner.steps.push_back([&, act = act](QDialog& shown) {
@@ -622,11 +622,7 @@ TEST_F(CorvexDialogsTest, ATubeCountOkRefusesProposesNothing) {
 // in it, Ok refuses it with the pass's message and the focus on it; put
 // right, Ok stores it.
 TEST_F(CorvexDialogsTest, APassCountShowsItsTypedSplitAgainAndOkJudgesIt) {
-    Integer("Type") = 1;
-    Integer("CorvexNumberTubes") = 20;
-    Integer("CorvexNumberofPasses") = 2;
-    Integer("CorvexCircuitPass1") = 14;
-    Integer("CorvexCircuitPass2") = 6;
+    StoreEvaporator(20, {14, 6});
     ui::testing::ScriptedPresenter presenter;
     presenter.takesFocus = true;
     m_runner.steps.push_back([this](QDialog& shown) {
