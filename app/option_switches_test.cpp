@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/compressor/testing/option_scenes.h"
+#include "dialogs/exchangers/testing/corvex_option_scenes.h"
 #include "dialogs/exchangers/testing/option_scenes.h"
 #include "dialogs/exchangers/testing/tot_area_option_scenes.h"
 #include "fluids/testing/option_scenes.h"
@@ -31,6 +32,7 @@ std::vector<OptionSceneRow> AllScenes() {
     std::ranges::copy(compressor::testing::CompressorOptionScenes(), std::back_inserter(rows));
     std::ranges::copy(studies::testing::StudyOptionScenes(), std::back_inserter(rows));
     std::ranges::copy(fluids::testing::PropertyOptionScenes(), std::back_inserter(rows));
+    std::ranges::copy(exchangers::testing::CorvexOptionScenes(), std::back_inserter(rows));
     return rows;
 }
 
@@ -40,7 +42,8 @@ protected:
 };
 
 // A's value typed, B chosen and A again: A shows what was typed; B chosen
-// again, Ok: A's variable holds it, B's is as it was.
+// again, Ok: A's variable holds it, B's is as it was. (With options that
+// share their variables, A is chosen again before Ok.)
 TEST_P(OptionSwitchesTest, WhatIsTypedUnderAnOptionStaysWithIt) {
     OptionScene& scene = *m_scene;
     const double before = scene.StoredB();
@@ -50,14 +53,16 @@ TEST_P(OptionSwitchesTest, WhatIsTypedUnderAnOptionStaysWithIt) {
     EXPECT_EQ(scene.TextOfA(), GetParam().typedA);
     scene.ChooseB();
     scene.ChooseA();
-    scene.ChooseB();
+    if (!GetParam().chosenOnly)
+        scene.ChooseB();
     ASSERT_TRUE(scene.Ok()) << scene.LastBox();
     EXPECT_DOUBLE_EQ(scene.StoredA(), GetParam().storedA);
     EXPECT_DOUBLE_EQ(scene.StoredB(), before);
 }
 
 // Both options typed: Ok stores each into its own variable, whichever is in
-// view.
+// view. (With options that share their variables, A's alone, A being in
+// view.)
 TEST_P(OptionSwitchesTest, OkStoresWhatIsTypedUnderEachOption) {
     OptionScene& scene = *m_scene;
     scene.TypeUnderA(GetParam().typedA);
@@ -70,7 +75,9 @@ TEST_P(OptionSwitchesTest, OkStoresWhatIsTypedUnderEachOption) {
 }
 
 // A value beyond A's limits, B in view: Ok refuses it with A's own message,
-// shows A with the focus on its field, and stores nothing.
+// shows A with the focus on its field, and stores nothing. (With options
+// that share their variables, B's Ok stores B's: the value kept for A is
+// refused once A is chosen again.)
 TEST_P(OptionSwitchesTest, OkRefusesAValueOutOfViewWithItsOwnMessage) {
     if (GetParam().beyondA == nullptr)
         GTEST_SKIP() << "its command stores without a limit check";
@@ -78,6 +85,8 @@ TEST_P(OptionSwitchesTest, OkRefusesAValueOutOfViewWithItsOwnMessage) {
     const std::string before = scene.Record();
     scene.TypeUnderA(GetParam().beyondA);
     scene.ChooseB();
+    if (GetParam().chosenOnly)
+        scene.ChooseA();
     EXPECT_FALSE(scene.Ok());
     EXPECT_EQ(scene.LastBox(), GetParam().refusalA);
     EXPECT_EQ(scene.Form().focused, scene.FieldOfA());

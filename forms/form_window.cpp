@@ -1,5 +1,6 @@
 #include "forms/form_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "forms/typed_numbers.h"
@@ -151,11 +152,39 @@ void FormWindow::BindOption(int id, framework::CVariable* variable, Binding bind
         WriteTyped(id, kept->shown, kept->text);
 }
 
+void FormWindow::SwitchOption(const std::vector<int>& edits, int from, int to,
+                              const std::function<void()>& layOut) {
+    // The texts shown with one typed are the engineer's as a whole.
+    const bool typed = std::any_of(edits.begin(), edits.end(), [this](int edit) { return HoldsTypedText(edit); });
+    if (from != 0 && typed)
+        for (const int edit : edits)
+            if (BoundVariable(edit) != nullptr)
+                m_typed.Keep({.variable = BoundVariable(edit),
+                              .option = from,
+                              .binding = EditBinding(edit),
+                              .edit = edit,
+                              .text = Text(edit),
+                              .shown = Shown(edit)});
+    if (layOut)
+        layOut();
+    if (to == 0)
+        return;
+    for (const int edit : edits)
+        if (const framework::CVariable* variable = BoundVariable(edit))
+            if (const std::optional<TypedValue> kept = m_typed.Take(variable, to))
+                WriteTyped(edit, kept->shown, kept->text);
+}
+
 bool FormWindow::HoldsTypedText(int id) const { return BoundVariable(id) != nullptr && Text(id) != Shown(id).text; }
 
 std::vector<TypedValue> FormWindow::TypedOutOfView(const std::vector<int>& edits) const {
     std::vector<TypedValue> typed;
+    // A kept value once placed, and from the start one kept for an option
+    // (SwitchOption), which stays that option's own: the edits show its
+    // variable for the option chosen.
     std::vector<bool> placed(m_typed.Values().size(), false);
+    for (std::size_t i = 0; i < m_typed.Values().size(); ++i)
+        placed[i] = m_typed.Values()[i].option != 0;
     for (const int edit : edits) {
         for (std::size_t i = 0; i < m_typed.Values().size(); ++i) {
             if (!placed[i] && m_typed.Values()[i].edit == edit) {

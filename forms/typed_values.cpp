@@ -7,7 +7,7 @@ namespace forms {
 
 void TypedValues::Keep(TypedValue value) {
     for (TypedValue& kept : m_values) {
-        if (kept.variable == value.variable) {
+        if (kept.variable == value.variable && kept.option == value.option) {
             kept = std::move(value);
             return;
         }
@@ -15,9 +15,10 @@ void TypedValues::Keep(TypedValue value) {
     m_values.push_back(std::move(value));
 }
 
-std::optional<TypedValue> TypedValues::Take(const framework::CVariable* variable) {
-    const auto found = std::find_if(m_values.begin(), m_values.end(),
-                                    [&](const TypedValue& kept) { return kept.variable == variable; });
+std::optional<TypedValue> TypedValues::Take(const framework::CVariable* variable, int option) {
+    const auto found = std::find_if(m_values.begin(), m_values.end(), [&](const TypedValue& kept) {
+        return kept.variable == variable && kept.option == option;
+    });
     if (found == m_values.end())
         return std::nullopt;
     TypedValue taken = std::move(*found);

@@ -9,8 +9,17 @@
 // judges it by the variable's limits and stores it with the values shown.
 // An option switch never stores and never judges.
 //
-// A form holds one (forms::FormWindow::Typed, filled by BindOption); a
-// window whose edits are no form's keeps one of its own. Variables are not
+// A choice whose options each show values of their own in edits bound to
+// the same variables whatever is chosen (a pass count, each with its split
+// of the tubes in the passes' edits) keeps its edits' texts for an option
+// as well as their variables, once one of them is typed: the option shows
+// them again when chosen again, and since the edits show those variables
+// for the option chosen, Ok neither judges nor stores what another option
+// keeps.
+//
+// A form holds one (forms::FormWindow::Typed, filled by BindOption and
+// SwitchOption); a window whose edits are no form's keeps one of its own.
+// Variables are not
 // owned: whoever binds an edit to data that goes (a load, another
 // document) forgets what was kept for it (FormWindow::Bind does).
 
@@ -31,6 +40,10 @@ namespace forms {
 // there for it: while the text is that one, it stands for the value shown.
 struct TypedValue {
     framework::CVariable* variable = nullptr;
+    // The option it was typed under, where the options share the variables
+    // (FormWindow::SwitchOption): the option's id. 0: kept for the variable
+    // alone, as BindOption keeps it.
+    int option = 0;
     Binding binding = Binding::Real;
     // The edit it was typed in, which an option shows it in again.
     int edit = 0;
@@ -48,11 +61,13 @@ struct TypedRow {
 
 class TypedValues {
 public:
-    // Keeps the value for its variable, in place of one kept before.
+    // Keeps the value for its variable and option, in place of one kept
+    // for both before.
     void Keep(TypedValue value);
-    // The value kept for the variable, taken out of the store (the edit that
-    // shows it now holds it); none when nothing is kept.
-    std::optional<TypedValue> Take(const framework::CVariable* variable);
+    // The value kept for the variable (and the option), taken out of the
+    // store (the edit that shows it now holds it); none when nothing is
+    // kept.
+    std::optional<TypedValue> Take(const framework::CVariable* variable, int option = 0);
     // The values kept, in the order they were first kept.
     const std::vector<TypedValue>& Values() const { return m_values; }
 

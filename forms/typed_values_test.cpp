@@ -176,6 +176,82 @@ TEST(TypedValuesTest, OkStoresEachTypedValueOutOfViewIntoItsOwnVariable) {
     EXPECT_DOUBLE_EQ(scene.velocity.value, 3.0) << "the edit in view is the dialog's to store";
 }
 
+// A choice whose options share the edits' variables (a pass count and its
+// split): each option shows its own texts again over what it lays out,
+// through any number of switches, the ones left as shown beside a typed one
+// included (as shown); the other option's stay its own, apart from what
+// BindOption keeps for the variable alone. Nothing is stored; an option
+// left untouched keeps nothing, nor do texts typed while no option was
+// chosen.
+TEST(TypedValuesTest, AnOptionSharingTheVariablesShowsItsOwnTypedTextsAgain) {
+    constexpr int kOptionA = 21, kOptionB = 22;
+    Scene scene;
+    // Each option lays out a proposal of its own in both edits.
+    const auto switchTo = [&](int from, int to) {
+        scene.form.SwitchOption({kFlowEdit, kFixedEdit}, from, to, [&] {
+            scene.form.ShowNumber(kFlowEdit, WrittenNumber{to == kOptionA ? "10" : "25"});
+            scene.form.ShowNumber(kFixedEdit, WrittenNumber{to == kOptionA ? "41" : "45"});
+        });
+    };
+    scene.form.TypeKeepingShown(kFlowEdit, "3E1");
+    switchTo(kOptionA, kOptionB);
+    EXPECT_EQ(scene.form.Text(kFlowEdit), "25");
+    EXPECT_FALSE(scene.form.HoldsTypedText(kFlowEdit));
+    scene.form.TypeKeepingShown(kFixedEdit, "47");
+    switchTo(kOptionB, kOptionA);
+    EXPECT_EQ(scene.form.Text(kFlowEdit), "3E1");
+    EXPECT_TRUE(scene.form.HoldsTypedText(kFlowEdit));
+    EXPECT_DOUBLE_EQ(*scene.form.ReadNumber(kFlowEdit).Si(), 30.0);
+    EXPECT_EQ(scene.form.Text(kFixedEdit), "40") << "the text A showed beside the typed one";
+    EXPECT_FALSE(scene.form.HoldsTypedText(kFixedEdit));
+    EXPECT_TRUE(scene.form.ReadNumber(kFixedEdit).AsShown());
+    switchTo(kOptionA, kOptionB);
+    switchTo(kOptionB, kOptionA);
+    switchTo(kOptionA, kOptionB);
+    EXPECT_EQ(scene.form.Text(kFlowEdit), "25");
+    EXPECT_EQ(scene.form.Text(kFixedEdit), "47");
+    // B's text typed back as shown: B is untouched, and leaving it keeps
+    // nothing.
+    scene.form.TypeKeepingShown(kFixedEdit, "45");
+    switchTo(kOptionB, kOptionA);
+    EXPECT_EQ(scene.form.Text(kFixedEdit), "40");
+    EXPECT_TRUE(scene.form.Typed().Values().empty());
+    switchTo(kOptionA, kOptionB);
+    // The rate's text kept for A is not the rate's whatever is chosen.
+    scene.ShowRate(false);
+    scene.ShowRate(true);
+    EXPECT_EQ(scene.form.Text(kFlowEdit), "20");
+    EXPECT_DOUBLE_EQ(scene.rate.value, 20.0);
+    EXPECT_DOUBLE_EQ(scene.fixed.value, 40.0);
+
+    // Typed while no option was chosen: nothing to show it again.
+    Scene none;
+    none.form.TypeKeepingShown(kFlowEdit, "30");
+    none.form.SwitchOption({kFlowEdit}, 0, kOptionA, [&] { none.form.ShowNumber(kFlowEdit, WrittenNumber{"10"}); });
+    EXPECT_EQ(none.form.Text(kFlowEdit), "10");
+    EXPECT_TRUE(none.form.Typed().Values().empty());
+}
+
+// Ok with option B chosen judges and stores what the edits show for B: a
+// text kept for A, even one beyond its variable's limits, is A's own and is
+// neither judged nor stored.
+TEST(TypedValuesTest, OkNeitherJudgesNorStoresWhatAnotherOptionKeeps) {
+    Scene scene;
+    scene.form.TypeKeepingShown(kFlowEdit, "250");
+    scene.form.TypeKeepingShown(kFixedEdit, "55");
+    scene.form.SwitchOption({kFlowEdit, kFixedEdit}, 21, 22, [&] {
+        scene.form.ShowNumber(kFlowEdit, WrittenNumber{"25"});
+        scene.form.ShowNumber(kFixedEdit, WrittenNumber{"45"});
+    });
+    ASSERT_EQ(scene.form.Typed().Values().size(), 2u);
+    EXPECT_TRUE(scene.Check());
+    EXPECT_TRUE(scene.presenter.boxes.empty());
+    EXPECT_TRUE(scene.shownOptions.empty());
+    scene.form.StoreTypedOutOfView({kFlowEdit, kFixedEdit});
+    EXPECT_DOUBLE_EQ(scene.rate.value, 20.0);
+    EXPECT_DOUBLE_EQ(scene.fixed.value, 40.0);
+}
+
 // Bind shows the data anew (an opening, a load): what was kept from the
 // edit goes, so nothing typed for data that went can come back or be
 // stored.

@@ -67,8 +67,13 @@ void CorvexCircuitingLogic::OnPassCount(int passes) {
     }
     for (int k = 1; k <= 3; ++k)
         m_form.SetChecked(kFirstRowPassOptions[k - 1], k == passes);
-    m_passes = passes;
-    ShowPassProposal();
+    // Each count shows the split typed under it again.
+    const auto option = [](int count) { return count >= 1 && count <= 3 ? kFirstRowPassOptions[count - 1] : 0; };
+    m_form.SwitchOption({std::begin(kFirstRowPassEdits), std::end(kFirstRowPassEdits)}, option(m_passes),
+                        option(passes), [&] {
+                            m_passes = passes;
+                            ShowPassProposal();
+                        });
 }
 
 void CorvexCircuitingLogic::ShowPassProposal() {
@@ -90,7 +95,9 @@ void CorvexCircuitingLogic::ShowPassProposal() {
 bool CorvexCircuitingLogic::OnOk() {
     // Each count as the store reads it; a text that is no count is refused
     // before the sum is judged.
-    if (!CountsTaken(m_form, {std::begin(kFirstRowPassEdits), std::end(kFirstRowPassEdits)}))
+    if (!CountsTaken(m_form, {std::begin(kFirstRowPassEdits), std::end(kFirstRowPassEdits)}) ||
+        (m_passes >= 1 && m_passes <= 3 &&
+         !PassesHoldTubes(m_form, {std::begin(kFirstRowPassEdits), kFirstRowPassEdits + m_passes})))
         return false;
     // Hidden edits count too: they hold "0" after any proposal.
     int sum = 0;

@@ -5,9 +5,11 @@
 // to three passes. It shows the working mode and the other row's passes as
 // the micro-channel dialog stored them, shows the stored first-row split
 // (Ok judges one that no longer adds up), proposes one whenever another
-// pass count is chosen, and on Ok checks that the first row's
-// tubes add up to the tubes of a row (5900) before it stores them with the
-// pass count. Cancel writes nothing. The controls are those of
+// pass count is chosen (over which the split typed under that count shows
+// again: FormWindow::SwitchOption), and on Ok checks that each pass in use
+// holds a tube and that the first row's tubes add up to the tubes of a row
+// (5900) before it stores the split of the count chosen with the count.
+// Cancel writes nothing. The controls are those of
 // corvex_circuiting_form.h.
 
 namespace components {
@@ -33,8 +35,10 @@ public:
     // every tube of the row (the micro-channel dialog's Ok stores that
     // anyway); a pass count outside 1 to 3 shows no split.
     void OnInitDialog(components::CHeatExchanger& exchanger);
-    // A pass radio (1 to 3): another count than the one in use, then its
-    // proposal; the one in use clicked again changes nothing.
+    // A pass radio (1 to 3): another count than the one in use, with its
+    // proposal, over which the split typed under that count shows again;
+    // what was typed under the count left stays with it. The one in use
+    // clicked again changes nothing.
     void OnPassCount(int passes);
     // The first-row edits: the count's proposal for "CorvexNumberTubes",
     // the edits after the count hidden and "0" (all "0" for a count outside

@@ -178,6 +178,66 @@ TEST(CorvexCircuitingLogic, OkRefusesASplitThatMissesTheRowsTubes) {
     EXPECT_EQ(dialog.Value("CorvexCircuitPass2Row1"), 6);
 }
 
+// A pass in use holds a tube at least: one of none is refused with the
+// limit message of its variable and the focus on it, before the row's sum
+// is judged, nothing stored; a stored split of that kind opens showing it.
+TEST(CorvexCircuitingLogic, OkRefusesAPassOfNoTubes) {
+    struct Row {
+        const char* name;
+        int passes;
+        std::vector<int> stored;
+        std::vector<std::pair<int, std::string>> typed;  // edit index, text
+        int pass;                                        // refused, from 1
+    };
+    const Row rows[] = {
+        {"19 / 0 typed", 2, {13, 6, 0}, {{0, "19"}, {1, "0"}}, 2},
+        {"0 / 19 typed, short of the row too", 2, {13, 6, 0}, {{0, "0"}}, 1},
+        {"19 / 0 stored", 2, {19, 0, 0}, {}, 2},
+        {"three passes, the last of none", 3, {13, 6, 0}, {}, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog dialog(1, row.passes, row.stored);
+        for (int k = 0; k < row.passes; ++k)
+            EXPECT_EQ(dialog.form.Text(kFirstRowPassEdits[k]), std::to_string(row.stored[std::size_t(k)])) << k;
+        for (const auto& [edit, text] : row.typed)
+            dialog.form.TypeForgettingShown(kFirstRowPassEdits[edit], text);
+        EXPECT_FALSE(dialog.logic.OnOk());
+        ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+        EXPECT_EQ(dialog.presenter.boxes[0].text,
+                  "Pass Per Circuit " + std::to_string(row.pass) + " must be greater than 0.");
+        EXPECT_EQ(dialog.form.focused, kFirstRowPassEdits[row.pass - 1]);
+        EXPECT_EQ((std::vector<int>{dialog.Value("CorvexCircuitPass1Row1"), dialog.Value("CorvexCircuitPass2Row1"),
+                                    dialog.Value("CorvexCircuitPass3Row1")}),
+                  row.stored);
+    }
+}
+
+// Each pass count shows the split typed under it again over its proposal
+// (19 tubes: 2 passes 13 + 6, 3 passes 11 + 5 + 3), and Ok stores the split
+// of the count chosen.
+TEST(CorvexCircuitingLogic, EachPassCountShowsTheSplitTypedUnderIt) {
+    TestDialog dialog(1, 3, {11, 5, 3});
+    dialog.form.TypeKeepingShown(kFirstRowPassEdits[0], "10");
+    dialog.form.TypeKeepingShown(kFirstRowPassEdits[2], "4");
+    dialog.logic.OnPassCount(2);
+    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"13", "6", "hidden 0"}));
+    dialog.form.TypeKeepingShown(kFirstRowPassEdits[0], "12");
+    dialog.form.TypeKeepingShown(kFirstRowPassEdits[1], "7");
+    dialog.logic.OnPassCount(1);
+    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"19", "hidden 0", "hidden 0"}));
+    dialog.logic.OnPassCount(3);
+    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"10", "5", "4"}));
+    dialog.logic.OnPassCount(2);
+    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"12", "7", "hidden 0"}));
+    EXPECT_EQ(dialog.Value("CorvexCircuitPass1Row1"), 11) << "a switch stored";
+    ASSERT_TRUE(dialog.logic.OnOk()) << dialog.presenter.boxes[0].text;
+    EXPECT_EQ(dialog.Value("CorvexNumberofPassesRow1"), 2);
+    EXPECT_EQ((std::vector<int>{dialog.Value("CorvexCircuitPass1Row1"), dialog.Value("CorvexCircuitPass2Row1"),
+                                dialog.Value("CorvexCircuitPass3Row1")}),
+              (std::vector<int>{12, 7, 0}));
+}
+
 TEST(CorvexCircuitingLogic, OkStoresTheSplitAndThePassCount) {
     TestDialog dialog(1, 1, {19, 0, 0});
     dialog.logic.OnPassCount(3);

@@ -259,14 +259,23 @@ void CorvexLogic::OnOption(int option) {
 }
 
 void CorvexLogic::OnPassCount(int passes) {
+    // The split shown now is the engineer's own choice.
+    m_splitToSee = false;
     // The option in use clicked again stays chosen, and the split shown
     // stays.
     if (passes == m_passes) {
         m_form.SetChecked(kPassOptions[passes - 1], true);
         return;
     }
-    m_passes = passes;
-    ShowPassProposal();
+    SwitchPasses(passes);
+}
+
+void CorvexLogic::SwitchPasses(int passes) {
+    const auto option = [](int count) { return count >= 1 && count <= 5 ? kPassOptions[count - 1] : 0; };
+    m_form.SwitchOption({std::begin(kPassEdits), std::end(kPassEdits)}, option(m_passes), option(passes), [&] {
+        m_passes = passes;
+        ShowPassProposal();
+    });
 }
 
 void CorvexLogic::OnRowsDeepChanged() {
@@ -280,18 +289,17 @@ void CorvexLogic::OnRowsDeepChanged() {
     // Only a pass count cut to three needs a new split: the one shown was
     // made for these tubes and passes (a condenser's, which the opening
     // sets one row deep, included) and is what Ok stores.
-    if (!oneRow && m_passes > 3) {
-        m_passes = 3;
-        ShowPassProposal();
-    }
+    if (!oneRow && m_passes > 3)
+        SwitchPasses(3);
 }
 
 void CorvexLogic::ShowPassProposal() {
     if (m_passes < 1 || m_passes > 5)
         return;
-    // No count (an empty or refused text) proposes nothing: the passes in
-    // use show nothing until the tubes are a count again.
-    const std::optional<int> tubes = m_form.ReadNumber(kTubesEdit).Count();
+    // No count Ok takes (an empty or refused text, a count beyond its
+    // limits) proposes nothing: the passes in use show nothing until the
+    // tubes are such a count again.
+    const std::optional<int> tubes = TubesToPropose();
     const std::vector<int> shares = tubes ? ProposeTubesPerPass(*tubes, m_passes) : std::vector<int>();
     for (int k = 1; k <= 5; ++k) {
         const bool used = k <= m_passes;
@@ -317,11 +325,28 @@ void CorvexLogic::UpdateGeometry() {
 
 void CorvexLogic::OnTubesChanged() { UpdateGeometry(); }
 
-void CorvexLogic::OnTubesCommitted() {
-    const std::optional<int> tubes = m_form.ReadNumber(kTubesEdit).Count();
+std::optional<int> CorvexLogic::TubesToPropose() const {
+    std::string message;
+    const int limits = m_form.TestLimits(kTubesEdit, m_entry.Parametric(), message);
+    if (limits == framework::kBelowHardMinimum || limits == framework::kAboveHardMaximum)
+        return std::nullopt;
+    return m_form.ReadNumber(kTubesEdit).Count();
+}
+
+void CorvexLogic::OnTubesCommitted(Taken taken) {
+    const std::optional<int> tubes = TubesToPropose();
     if (!m_initialised || !tubes || PassesSum() == tubes)
         return;
     ShowPassProposal();
+    m_splitToSee = taken == Taken::ByCommand;
+}
+
+bool CorvexLogic::SplitSeen() {
+    if (!m_splitToSee)
+        return true;
+    m_splitToSee = false;
+    m_form.FocusAndSelect(kPassEdits[0]);
+    return false;
 }
 
 std::optional<int> CorvexLogic::PassesSum() const {
@@ -365,7 +390,7 @@ bool CorvexLogic::CheckTubesPerPass() {
     // before the sum is judged.
     std::vector<int> edits = {kTubesEdit};
     edits.insert(edits.end(), std::begin(kPassEdits), std::end(kPassEdits));
-    if (!CountsTaken(m_form, edits))
+    if (!CountsTaken(m_form, edits) || !PassesHoldTubes(m_form, {std::begin(kPassEdits), kPassEdits + m_passes}))
         return false;
     // A pass the program left empty holds no tubes.
     int sum = 0;
@@ -380,7 +405,7 @@ bool CorvexLogic::CheckTubesPerPass() {
 }
 
 void CorvexLogic::OnFirstRowCircuiting() {
-    if (!CheckHardLimits(m_form, {kTubesEdit}, m_entry.Parametric()) || !CheckTubesPerPass())
+    if (!SplitSeen() || !CheckTubeCount() || !CheckTubesPerPass())
         return;
     components::CHeatExchanger& exchanger = Exchanger();
     exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kCorvexCondenserOption) ? 0 : 1);
@@ -407,10 +432,15 @@ bool CorvexLogic::CheckFirstRowTubes() {
     return false;
 }
 
+bool CorvexLogic::CheckTubeCount() {
+    return CountsTaken(m_form, {kTubesEdit}) && CheckHardLimits(m_form, {kTubesEdit}, m_entry.Parametric());
+}
+
 bool CorvexLogic::CheckInputs() {
-    if (!CheckTubesPerPass())
+    // The tube count before the passes that must add up to it.
+    if (!SplitSeen() || !CheckTubeCount() || !CheckTubesPerPass())
         return false;
-    std::vector<int> edits = {kTubesEdit, kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit};
+    std::vector<int> edits = {kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit};
     for (const Factor& factor : kFactors)
         edits.push_back(factor.edit);
     return CheckHardLimits(m_form, edits, m_entry.Parametric()) && CheckFirstRowTubes();

@@ -14,6 +14,14 @@
 // (button, Escape, close box) copies the snapshot back, so nothing survives
 // it. No soft-limit question is ever asked, and there is no help topic.
 //
+// The pass count is an option whose passes share the pass edits and their
+// variables: each count shows the split typed under it again
+// (FormWindow::SwitchOption), and Ok judges and stores only the split of
+// the count chosen. A split the dialog proposes is never stored unseen: a
+// tube count taken by the command that stores (Ok, Return, Save Heat
+// Exchanger, the first-row button) that brings a new split stops that
+// command, the split shown.
+//
 // Working-mode hint: 0 to 2 from the definition dialog (not used otherwise);
 // 4 or 5 from the stand-alone study (`Type` + 4), which fixes the mode.
 
@@ -70,23 +78,31 @@ public:
     void OnRectangular();
     // The fin-surface and header-orientation options: the clicked one.
     void OnOption(int option);
-    // A pass radio (1 to 5): another count than the one in use, then its
-    // proposal; the one in use clicked again changes nothing.
+    // A pass radio (1 to 5): another count than the one in use, with its
+    // proposal, over which the split typed under that count shows again;
+    // what was typed under the count left stays with it. The one in use
+    // clicked again changes nothing.
     void OnPassCount(int passes);
     // Passes 4 and 5 only for one row deep, the first-row button only for
-    // two; at most 3 passes then, a larger count cut to 3 with its
-    // proposal. Any other split shown stays: it is what Ok stores.
+    // two; at most 3 passes then, a larger count switched to 3 as its radio
+    // switches. Any other split shown stays: it is what Ok stores.
     void OnRowsDeepChanged();
     // Every change of the tube-count text, typed or set: the geometry once
     // the opening is done.
     void OnTubesChanged();
+    // How the tube count was taken: the edit left, the dialog before the
+    // engineer's eyes; or by a command that stores (Ok, Return, Save Heat
+    // Exchanger, "1st Row Circuiting Design"), which runs at once after.
+    enum class Taken { Left, ByCommand };
     // The tube count taken (the edit left, a command, or a text the program
     // set): the proposal, only when the passes shown do not add up to it. A
     // split is made for the count it adds up to, typed or stored, so no
     // count that fits it replaces it (passes typed before the count
-    // included). A text that is no count, which its commit refuses, changes
-    // nothing.
-    void OnTubesCommitted();
+    // included). A count refused (a text that is no count, or one beyond
+    // the count's limits, which Ok refuses first) proposes nothing: the
+    // passes stay as typed. A split proposed for a count taken by a command
+    // stops that command (SplitSeen).
+    void OnTubesCommitted(Taken taken = Taken::Left);
     void OnFinnedLengthChanged();
     // An arrow of an up-down (kFinSpacingArrows or a factor's).
     void OnStep(int arrows, int delta);
@@ -95,16 +111,27 @@ public:
     void OnFirstRowCircuiting();
     void OnPictureButton(int button);
 
-    // The tubes of the five pass edits (hidden ones hold "0") against the
-    // tube count: 5203 and the focus on pass 1 when they differ.
+    // False, once, after a command's commit of the tube count proposed a
+    // split (OnTubesCommitted): the command stops there, nothing stored,
+    // the focus on pass 1 with the split in view for a second look; the
+    // next one goes on.
+    bool SplitSeen();
+    // The tube count a whole number (its text refused otherwise), then
+    // within its hard limits; its message and the focus on it when not.
+    bool CheckTubeCount();
+    // The passes in use each hold a tube at least (the limit message of the
+    // pass's variable, the focus on it), then the tubes of the five pass
+    // edits (hidden ones hold "0") against the tube count: 5203 and the
+    // focus on pass 1 when they differ.
     bool CheckTubesPerPass();
     // Two rows deep with more than one first-row pass: the stored first-row
     // split must add up to the tube count Ok stores, else 5900 (it names
     // the first row) and the focus on "1st Row Circuiting Design", which
     // shows it. A single first-row pass is given the count by the store.
     bool CheckFirstRowTubes();
-    // The checks of Ok: the circuiting, the hard limits of the tube count,
-    // finned length, fin spacing and the four factors, then the first row.
+    // The checks of Ok: a split to see first (SplitSeen), the hard limits
+    // of the tube count, the circuiting, the hard limits of the finned
+    // length, fin spacing and the four factors, then the first row.
     bool CheckInputs();
     void StoreValues();
     // CheckInputs, then StoreValues; true when the dialog may end with Ok.
@@ -126,6 +153,11 @@ private:
     void ShowConnectionLabels(bool condenser);
     void ShowRole(bool condenser);
     void ShowPassProposal();
+    // The pass count switched to `passes` (SwitchOption over the passes).
+    void SwitchPasses(int passes);
+    // The tube count a split is proposed for: the count the edit stands for
+    // within its limits; none for a count Ok refuses.
+    std::optional<int> TubesToPropose() const;
     void UpdateGeometry();
     bool IsCurrent() const;
     bool StandAlone() const;
@@ -138,6 +170,8 @@ private:
     CorvexDialogs& m_dialogs;
     int m_passes = 0;
     bool m_initialised = false;
+    // A command's commit of the tube count proposed the split shown.
+    bool m_splitToSee = false;
 };
 
 }  // namespace exchangers

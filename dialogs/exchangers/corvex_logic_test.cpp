@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/heat_exchanger.h"
@@ -79,6 +80,19 @@ struct TestDialog {
         }
         if (edit == kCorvexFinnedLengthEdit)
             logic.OnFinnedLengthChanged();
+    }
+    // A tube count typed as the user would (what the program showed
+    // known), and taken as given.
+    void TypeTubes(const std::string& text, CorvexLogic::Taken taken) {
+        form.TypeKeepingShown(kTubesEdit, text);
+        logic.OnTubesChanged();
+        logic.OnTubesCommitted(taken);
+    }
+    std::vector<int> StoredPasses() {
+        std::vector<int> passes;
+        for (int k = 1; k <= 5; ++k)
+            passes.push_back(Integer(("CorvexCircuitPass" + std::to_string(k)).c_str()));
+        return passes;
     }
     void ChooseRows(int index) {
         form.Select(kRowsDeepList, index);
@@ -248,8 +262,8 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
         int hint;
         bool locked;
     };
-    const Row rows[] = {{"Condenser 1", 4, true}, {"Condenser 1", 5, true}, {"Condenser 2", 2, true},
-                        {"Condenser 1", 2, false}};
+    const Row rows[] = {
+        {"Condenser 1", 4, true}, {"Condenser 1", 5, true}, {"Condenser 2", 2, true}, {"Condenser 1", 2, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
         TestDialog dialog;
@@ -506,6 +520,230 @@ TEST(CorvexLogic, OkRefusesPassesThatMissTheTubeCount) {
     EXPECT_EQ(dialog.presenter.boxes[0].text, k5203);
     EXPECT_EQ(dialog.form.focused, kPassEdits[0]);
     EXPECT_EQ(dialog.Integer("CorvexCircuitPass1"), 13);
+}
+
+// A split the dialog proposes is never stored unseen (stored 23 tubes,
+// 17 + 6): a tube count taken by the command that stores brings its
+// proposal (24: 16 + 8; 25: 17 + 8) and stops that command, nothing stored,
+// the focus on the first pass with its text selected; the next one stores
+// the split shown. A count taken by leaving its edit, or one the passes
+// shown add up to, lets the command go on at once. Ok, and the first-row
+// button (two rows deep: evaporators), wherever the dialog is opened from.
+TEST(CorvexLogic, ASplitProposedAsACommandTakesTheCountStopsThatCommand) {
+    using Taken = CorvexLogic::Taken;
+    enum Command { kOk, kFirstRow };
+    struct Row {
+        const char* name;
+        std::vector<const char*> split;  // typed into passes 1 and 2 first
+        const char* tubes;
+        Taken taken;
+        Command command;
+        std::vector<std::string> passes;
+        bool stops;
+    };
+    const Row rows[] = {
+        {"24 by Ok", {}, "24", Taken::ByCommand, kOk, {"16", "8"}, true},
+        {"25 by Ok", {}, "25", Taken::ByCommand, kOk, {"17", "8"}, true},
+        {"24 left, then Ok", {}, "24", Taken::Left, kOk, {"16", "8"}, false},
+        {"24 by Ok, the split typed for it", {"18", "6"}, "24", Taken::ByCommand, kOk, {"18", "6"}, false},
+        {"23 again by Ok", {}, "23", Taken::ByCommand, kOk, {"17", "6"}, false},
+        {"24 by the first-row button", {}, "24", Taken::ByCommand, kFirstRow, {"16", "8"}, true},
+        {"24 left, then the first-row button", {}, "24", Taken::Left, kFirstRow, {"16", "8"}, false},
+    };
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
+        for (const Row& row : rows) {
+            if (row.command == kFirstRow && opening.type == 0)
+                continue;  // a condenser is one row deep
+            SCOPED_TRACE(std::string(opening.name) + ", " + row.name);
+            TestDialog dialog;
+            dialog.Integer("Type") = opening.type;
+            dialog.Integer("CorvexNumberTubes") = 23;
+            dialog.Integer("CorvexRowsDeep") = row.command == kFirstRow ? 2 : 1;
+            dialog.Passes({17, 6});
+            dialog.Open(opening.hint);
+            for (std::size_t k = 0; k < row.split.size(); ++k)
+                dialog.Type(kPassEdits[k], row.split[k]);
+            dialog.TypeTubes(row.tubes, row.taken);
+            const auto act = [&] {
+                if (row.command == kOk)
+                    return dialog.logic.OnOk();
+                const std::size_t opened = dialog.dialogs.circuiting.size();
+                dialog.logic.OnFirstRowCircuiting();
+                return dialog.dialogs.circuiting.size() > opened;
+            };
+            if (row.stops) {
+                dialog.form.Focus(kTubesEdit);
+                EXPECT_FALSE(act());
+                EXPECT_TRUE(dialog.presenter.boxes.empty()) << dialog.presenter.boxes[0].text;
+                EXPECT_EQ(dialog.form.focused, kPassEdits[0]);
+                EXPECT_TRUE(dialog.form.focusSelectedText);
+                EXPECT_EQ(dialog.Shown({kPassEdits[0], kPassEdits[1]}), row.passes);
+                EXPECT_EQ(dialog.Integer("CorvexNumberTubes"), 23);
+                EXPECT_EQ(dialog.StoredPasses(), (std::vector<int>{17, 6, 0, 0, 0}));
+            }
+            ASSERT_TRUE(act());
+            EXPECT_TRUE(dialog.presenter.boxes.empty()) << dialog.presenter.boxes[0].text;
+            EXPECT_EQ(std::to_string(dialog.Integer("CorvexNumberTubes")), row.tubes);
+            EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass1")), row.passes[0]);
+            EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass2")), row.passes[1]);
+        }
+    }
+}
+
+// A tube count Ok refuses proposes nothing, however it is taken: beyond its
+// limits (19 to 86) or no count at all, the passes stay as typed (14 + 6
+// for 20 tubes; stored 19, 13 + 6); Ok refuses the count with its own
+// message and the focus on it, nothing stored. Another pass count chosen
+// meanwhile has no split to show, and the typed one shows again when 2 is
+// chosen back. The count typed again, Ok stores the split as typed.
+TEST(CorvexLogic, ATubeCountOkRefusesProposesNothing) {
+    struct Row {
+        const char* tubes;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"200", "Number of Tubes must be lower than 86."},  {"87", "Number of Tubes must be lower than 86."},
+        {"18", "Number of Tubes must be greater than 19."}, {"", "\"\" is not a number this box takes."},
+        {"2.5", "\"2.5\" is not a number this box takes."},
+    };
+    for (const CorvexLogic::Taken taken : {CorvexLogic::Taken::Left, CorvexLogic::Taken::ByCommand}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.tubes) + (taken == CorvexLogic::Taken::Left ? ", left" : ", by Ok"));
+            TestDialog dialog;
+            dialog.Integer("Type") = 1;
+            dialog.Passes({13, 6});
+            dialog.Open();
+            dialog.form.TypeKeepingShown(kPassEdits[0], "14");
+            dialog.TypeTubes("20", CorvexLogic::Taken::Left);
+            dialog.TypeTubes(row.tubes, taken);
+            EXPECT_EQ(dialog.PassTexts(),
+                      (std::vector<std::string>{"14", "6", "hidden 0", "hidden 0", "hidden 0"}));
+            EXPECT_FALSE(dialog.logic.OnOk());
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(dialog.presenter.boxes[0].text, row.refusal);
+            EXPECT_EQ(dialog.form.focused, kTubesEdit);
+            EXPECT_EQ(dialog.Integer("CorvexNumberTubes"), 19);
+            EXPECT_EQ(dialog.StoredPasses(), (std::vector<int>{13, 6, 0, 0, 0}));
+
+            dialog.logic.OnPassCount(3);
+            EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"", "", "", "hidden 0", "hidden 0"}));
+            dialog.logic.OnPassCount(2);
+            EXPECT_EQ(dialog.PassTexts(),
+                      (std::vector<std::string>{"14", "6", "hidden 0", "hidden 0", "hidden 0"}));
+            dialog.TypeTubes("20", CorvexLogic::Taken::ByCommand);
+            ASSERT_TRUE(dialog.logic.OnOk()) << dialog.presenter.boxes.back().text;
+            EXPECT_EQ(dialog.Integer("CorvexNumberTubes"), 20);
+            EXPECT_EQ(dialog.StoredPasses(), (std::vector<int>{14, 6, 0, 0, 0}));
+        }
+    }
+}
+
+// A pass in use holds a tube at least: a pass of none is refused at Ok with
+// the limit message of its variable and the focus on it, before the sum is
+// judged, nothing stored; the first-row button likewise. The pass variables
+// have no limits of their own (a pass not in use holds none), so a file
+// that holds such a split opens showing it. 20 tubes.
+TEST(CorvexLogic, OkRefusesAPassOfNoTubes) {
+    struct Row {
+        const char* name;
+        std::vector<int> stored;
+        std::vector<const char*> typed;  // into the first passes
+        std::vector<std::string> shown;  // the passes in use, at opening
+        int pass;                        // refused, from 1
+    };
+    const Row rows[] = {
+        {"20 / 0 typed", {14, 6}, {"20", "0"}, {"14", "6"}, 2},
+        {"0 / 20 typed", {14, 6}, {"0", "20"}, {"14", "6"}, 1},
+        {"a pass of none that misses the count too", {14, 6}, {"14", "0"}, {"14", "6"}, 2},
+        {"20 / 0 stored", {20, 0}, {}, {"20", "0"}, 2},
+        {"five passes, the last of none", {8, 6, 4, 2, 0}, {}, {"8", "6", "4", "2", "0"}, 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool firstRow : {false, true}) {
+            if (firstRow && row.stored.size() > 3)
+                continue;  // two rows deep have three passes at most
+            TestDialog dialog;
+            dialog.Integer("Type") = 1;
+            dialog.Integer("CorvexNumberTubes") = 20;
+            dialog.Integer("CorvexRowsDeep") = firstRow ? 2 : 1;
+            dialog.Passes(row.stored);
+            dialog.Open();
+            for (std::size_t k = 0; k < row.shown.size(); ++k)
+                EXPECT_EQ(dialog.form.Text(kPassEdits[k]), row.shown[k]) << k;
+            for (std::size_t k = 0; k < row.typed.size(); ++k)
+                dialog.Type(kPassEdits[k], row.typed[k]);
+            if (firstRow) {
+                dialog.logic.OnFirstRowCircuiting();
+                EXPECT_TRUE(dialog.dialogs.circuiting.empty());
+            } else {
+                EXPECT_FALSE(dialog.logic.OnOk());
+            }
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(dialog.presenter.boxes[0].text,
+                      "Pass Per Circuit " + std::to_string(row.pass) + " must be greater than 0.");
+            EXPECT_EQ(dialog.form.focused, kPassEdits[row.pass - 1]);
+            EXPECT_TRUE(dialog.form.focusSelectedText);
+            std::vector<int> stored = row.stored;
+            stored.resize(5);
+            EXPECT_EQ(dialog.StoredPasses(), stored);
+        }
+    }
+}
+
+// The pass count is an option whose splits share the pass edits: each count
+// shows the split typed under it again, through any switch, over its
+// proposal (20 tubes: 2 passes 13 + 7; 3 passes 11 + 6 + 3; 5 passes
+// 6 + 5 + 3 + 1 + 5), the cut to three passes of two rows deep included.
+// Ok stores and judges the split of the count chosen alone: a pass of none
+// typed under another count is that count's.
+TEST(CorvexLogic, EachPassCountShowsTheSplitTypedUnderIt) {
+    // An evaporator of 20 tubes, 14 + 6.
+    const auto open = [](TestDialog& dialog) {
+        dialog.Integer("Type") = 1;
+        dialog.Integer("CorvexNumberTubes") = 20;
+        dialog.Passes({14, 6});
+        dialog.Open();
+    };
+    TestDialog dialog;
+    open(dialog);
+    dialog.logic.OnPassCount(3);
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"11", "6", "3", "hidden 0", "hidden 0"}));
+    for (const auto& [pass, text] : {std::pair{0, "10"}, std::pair{2, "4"}})
+        dialog.form.TypeKeepingShown(kPassEdits[pass], text);
+    dialog.logic.OnPassCount(2);
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"13", "7", "hidden 0", "hidden 0", "hidden 0"}));
+    dialog.form.TypeKeepingShown(kPassEdits[0], "15");
+    dialog.form.TypeKeepingShown(kPassEdits[1], "5");
+    dialog.logic.OnPassCount(3);
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"10", "6", "4", "hidden 0", "hidden 0"}));
+    dialog.logic.OnPassCount(5);
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"6", "5", "3", "1", "5"}));
+    for (const int pass : {0, 1, 2, 3, 4})
+        dialog.form.TypeKeepingShown(kPassEdits[pass], "4");
+    // Two rows deep cut five passes to three, as the radio switches; one
+    // row deep again, 5 chosen shows the split typed for five.
+    dialog.ChooseRows(1);
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"10", "6", "4", "hidden 0", "hidden 0"}));
+    dialog.ChooseRows(0);
+    dialog.logic.OnPassCount(5);
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"4", "4", "4", "4", "4"}));
+    dialog.logic.OnPassCount(2);
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"15", "5", "hidden 0", "hidden 0", "hidden 0"}));
+    EXPECT_EQ(dialog.StoredPasses(), (std::vector<int>{14, 6, 0, 0, 0})) << "a switch stored";
+    ASSERT_TRUE(dialog.logic.OnOk()) << dialog.presenter.boxes[0].text;
+    EXPECT_EQ(dialog.Integer("CorvexNumberofPasses"), 2);
+    EXPECT_EQ(dialog.StoredPasses(), (std::vector<int>{15, 5, 0, 0, 0}));
+
+    // A pass of none typed under 3 passes, 2 chosen: Ok stores the 2 passes.
+    TestDialog other;
+    open(other);
+    other.logic.OnPassCount(3);
+    other.form.TypeKeepingShown(kPassEdits[0], "14");
+    other.form.TypeKeepingShown(kPassEdits[2], "0");
+    other.logic.OnPassCount(2);
+    ASSERT_TRUE(other.logic.OnOk()) << other.presenter.boxes[0].text;
+    EXPECT_EQ(other.StoredPasses(), (std::vector<int>{13, 7, 0, 0, 0}));
 }
 
 // The hard limits in the order tubes, finned length, fin spacing, factors;

@@ -59,6 +59,15 @@ struct CoreChoices {
 // message and takes the focus, its text selected.
 bool CountsTaken(forms::FormWindow& form, const std::vector<int>& edits);
 
+// Whether each pass edit's count holds a tube at least: the first that
+// holds none is refused with the limit message of its variable ("Pass Per
+// Circuit 2 must be greater than 0.") and takes the focus, its text
+// selected. The pass variables have no limits of their own, since 0 is
+// what a pass not in use holds; a pass in use holds one tube or more. A
+// text that is no count is CountsTaken's to refuse, one the program left
+// empty is not judged.
+bool PassesHoldTubes(forms::FormWindow& form, const std::vector<int>& edits);
+
 // Refreshes the core geometry from the choices, over the form of
 // corvex_form.h in the current unit systems:
 // - a tube count writes "CorvexCoreWidth" and shows it; without one the

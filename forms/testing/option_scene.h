@@ -10,6 +10,8 @@
 // - a value typed under A beyond its limits, then B chosen: Ok refuses it
 //   with A's message, A's option chosen again and the focus on A's field,
 //   nothing stored;
+// (where the options share their variables, OptionSceneRow::chosenOnly,
+// those two hold with A chosen again before Ok;)
 // - switches, the sub-dialogs' Oks, then Cancel: the component as it was,
 //   byte for byte;
 // - a sub-dialog's Cancel after a switch in its parent keeps what the
@@ -78,6 +80,12 @@ struct OptionSceneRow {
     const char* refusalA;
     // Whether Cancel undoes (a study window has none).
     bool cancels = true;
+    // The options show their values in the same variables (a pass count,
+    // each with its split in the passes' edits): what is typed under each
+    // stays with it, but Ok judges and stores only what the option chosen
+    // shows. The tests choose A again before Ok, and `storedB` is what A's
+    // Ok leaves in B's variable.
+    bool chosenOnly = false;
 };
 
 }  // namespace forms::testing

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -52,6 +53,14 @@ protected:
         Integer("OutletFlow") = 1;
     }
     int& Integer(const char* key) { return m_exchanger.FindIntegerVariable(key)->value; }
+    // An evaporator stored with `tubes` tubes and this split.
+    void StoreEvaporator(int tubes, const std::vector<int>& split) {
+        Integer("Type") = 1;
+        Integer("CorvexNumberTubes") = tubes;
+        Integer("CorvexNumberofPasses") = int(split.size());
+        for (std::size_t k = 0; k < split.size(); ++k)
+            Integer(("CorvexCircuitPass" + std::to_string(k + 1)).c_str()) = split[k];
+    }
     void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
     QString Text(QWidget& dialog, int id) { return Child<QLineEdit>(dialog, id)->text(); }
     std::vector<QString> PassTexts(QWidget& dialog) {
@@ -466,6 +475,185 @@ TEST_F(CorvexDialogsTest, AnEmptiedTubeCountIsRefusedByEveryWayToAct) {
     }
 }
 
+// A split the dialog proposes is never stored or saved unseen: an
+// evaporator two rows deep stored with 23 tubes, 17 + 6, 24 typed in the
+// count (its split 16 + 8). Ok, Return, "Save Heat Exchanger" or "1st Row
+// Circuiting Design" that takes the count shows the split and goes no
+// further: the dialog open, nothing stored or saved, the focus in pass 1.
+// The same command again goes on: Ok and Return store 24 tubes, 16 + 8, Save
+// writes them to the file, the first-row button stores them and opens its
+// dialog. Alt+O presses nothing (no caption has the letter). In the
+// working cycle and in the stand-alone study.
+TEST_F(CorvexDialogsTest, ANewSplitACommandBringsStopsThatCommand) {
+    using Act = std::function<void(QDialog&)>;
+    const auto click = [this](int button) -> Act {
+        return [this, button](QDialog& dialog) { Click(dialog, button); };
+    };
+    const auto enter = [](QDialog&) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "the dialog ended";
+        QTest::keyClick(focused, Qt::Key_Return);
+    };
+    const std::pair<const char*, Act> ways[] = {
+        {"Ok", click(forms::kIdOk)},
+        {"Return", enter},
+        {"Alt+O, then Return",
+         [&, pressed = false](QDialog& dialog) mutable {
+             if (!pressed) {
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+                 EXPECT_TRUE(dialog.isVisible());
+                 EXPECT_EQ(PassTexts(dialog), (std::vector<QString>{"17", "6", "-", "-", "-"}));
+                 pressed = true;
+             }
+             enter(dialog);
+         }},
+        {"Save Heat Exchanger", click(kCorvexSaveButton)},
+        {"1st Row Circuiting Design", click(kFirstRowButton)},
+    };
+    const std::string path = (std::filesystem::current_path() / "mx2-24.exc").string();
+    for (const int hint : {2, 5}) {
+        for (const auto& [name, act] : ways) {
+            SCOPED_TRACE(std::to_string(hint) + ", " + name);
+            std::filesystem::remove(path);
+            StoreEvaporator(23, {17, 6});
+            Integer("CorvexRowsDeep") = 2;
+            Integer("CorvexNumberofPassesRow1") = 1;
+            ui::testing::ScriptedPresenter presenter;
+            ui::testing::ScriptedFileChooser chooser;
+            chooser.answers = {QString::fromStdString(path)};
+            const bool saves = std::string(name) == "Save Heat Exchanger";
+            const bool firstRow = std::string(name) == "1st Row Circuiting Design";
+            m_runner.steps.push_back([&, act = act](QDialog& shown) {
+                EXPECT_TRUE(ui::testing::ShowActive(shown));
+                auto* tubes = Child<QLineEdit>(shown, kTubesEdit);
+                tubes->setFocus();
+                tubes->selectAll();
+                QTest::keyClicks(tubes, QStringLiteral("24"));
+                act(shown);
+                EXPECT_TRUE(shown.isVisible());
+                EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"16", "8", "-", "-", "-"}));
+                EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(shown, kPassEdits[0]));
+                EXPECT_EQ(Integer("CorvexNumberTubes"), 23);
+                EXPECT_EQ(Integer("CorvexCircuitPass1"), 17);
+                EXPECT_EQ(Integer("CorvexCircuitPass2"), 6);
+                EXPECT_FALSE(std::filesystem::exists(path));
+                EXPECT_EQ(m_runner.ran.size(), 1u) << "the first-row dialog ran";
+
+                if (firstRow)
+                    m_runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
+                act(shown);
+                if (!saves && !firstRow)
+                    return shown.result();
+                EXPECT_TRUE(shown.isVisible());
+                EXPECT_EQ(Integer("CorvexNumberTubes"), 24);
+                EXPECT_EQ(Integer("CorvexCircuitPass1"), 16);
+                EXPECT_EQ(Integer("CorvexCircuitPass2"), 8);
+                return forms::kIdCancel;
+            });
+            CCorvexExchangerDlg dialog;
+            const int result = dialog.Define(&m_exchanger, hint, nullptr, nullptr, false);
+            EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+            if (saves) {
+                components::CHeatExchanger saved("");
+                ASSERT_EQ(saved.LoadFromFile(path), 0);
+                EXPECT_EQ(saved.FindIntegerVariable("CorvexNumberTubes")->value, 24);
+                EXPECT_EQ(saved.FindIntegerVariable("CorvexCircuitPass1")->value, 16);
+                EXPECT_EQ(saved.FindIntegerVariable("CorvexCircuitPass2")->value, 8);
+            } else if (firstRow) {
+                EXPECT_EQ(m_runner.ran.back(), QStringLiteral("CCorvexCircuitingDlg"));
+            } else {
+                EXPECT_EQ(result, forms::kIdOk);
+                EXPECT_EQ(Integer("CorvexNumberTubes"), 24);
+                EXPECT_EQ(Integer("CorvexCircuitPass1"), 16);
+                EXPECT_EQ(Integer("CorvexCircuitPass2"), 8);
+            }
+            m_runner.ran.clear();
+        }
+    }
+}
+
+// A tube count Ok refuses proposes nothing, taken by Ok or Return: 14 + 6
+// typed for 20 tubes (stored 19, 13 + 6), 200 typed: the count's own
+// message, the focus in it, the passes as typed, nothing stored; 20 typed
+// again, the same command stores 20 tubes, 14 + 6.
+TEST_F(CorvexDialogsTest, ATubeCountOkRefusesProposesNothing) {
+    using Act = std::function<void(QDialog&, QLineEdit&)>;
+    const std::pair<const char*, Act> ways[] = {
+        {"Ok", [this](QDialog& dialog, QLineEdit&) { Click(dialog, forms::kIdOk); }},
+        {"Return", [](QDialog&, QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Return); }},
+    };
+    for (const auto& [name, act] : ways) {
+        SCOPED_TRACE(name);
+        StoreEvaporator(19, {13, 6});
+        ui::testing::ScriptedPresenter presenter;
+        presenter.takesFocus = true;
+        m_runner.steps.push_back([&, act = act](QDialog& shown) {
+            EXPECT_TRUE(ui::testing::ShowActive(shown));
+            ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[0]), "14");
+            ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[1]), "6");
+            auto* tubes = Child<QLineEdit>(shown, kTubesEdit);
+            ui::testing::TypeOverAndLeave(*tubes, "20");
+            tubes->setFocus();
+            tubes->selectAll();
+            QTest::keyClicks(tubes, QStringLiteral("200"));
+            act(shown, *tubes);
+            EXPECT_TRUE(shown.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), tubes);
+            EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"14", "6", "-", "-", "-"}));
+            EXPECT_EQ(Integer("CorvexNumberTubes"), 19);
+            EXPECT_EQ(Integer("CorvexCircuitPass1"), 13);
+            tubes->selectAll();
+            QTest::keyClicks(tubes, QStringLiteral("20"));
+            act(shown, *tubes);
+            return shown.result();
+        });
+        CCorvexExchangerDlg dialog;
+        EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false), forms::kIdOk);
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "Number of Tubes must be lower than 86.");
+        EXPECT_EQ(Integer("CorvexNumberTubes"), 20);
+        EXPECT_EQ(Integer("CorvexCircuitPass1"), 14);
+        EXPECT_EQ(Integer("CorvexCircuitPass2"), 6);
+    }
+}
+
+// The pass radios: a split typed under 3 passes, 2 chosen (its proposal
+// 13 + 7 for 20 tubes), 3 again: the typed split is back; a pass of none
+// in it, Ok refuses it with the pass's message and the focus on it; put
+// right, Ok stores it.
+TEST_F(CorvexDialogsTest, APassCountShowsItsTypedSplitAgainAndOkJudgesIt) {
+    StoreEvaporator(20, {14, 6});
+    ui::testing::ScriptedPresenter presenter;
+    presenter.takesFocus = true;
+    m_runner.steps.push_back([this](QDialog& shown) {
+        EXPECT_TRUE(ui::testing::ShowActive(shown));
+        Click(shown, kPassOptions[2]);
+        ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[0]), "14");
+        ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[1]), "6");
+        ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[2]), "0");
+        Click(shown, kPassOptions[1]);
+        EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"13", "7", "-", "-", "-"}));
+        Click(shown, kPassOptions[2]);
+        EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"14", "6", "0", "-", "-"}));
+        Click(shown, forms::kIdOk);
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(shown, kPassEdits[2]));
+        EXPECT_EQ(Integer("CorvexNumberofPasses"), 2);
+        ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[1]), "4");
+        ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[2]), "2");
+        Click(shown, forms::kIdOk);
+        return shown.result();
+    });
+    CCorvexExchangerDlg dialog;
+    EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false), forms::kIdOk);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Pass Per Circuit 3 must be greater than 0.");
+    EXPECT_EQ(Integer("CorvexNumberofPasses"), 3);
+    EXPECT_EQ(Integer("CorvexCircuitPass1"), 14);
+    EXPECT_EQ(Integer("CorvexCircuitPass2"), 4);
+    EXPECT_EQ(Integer("CorvexCircuitPass3"), 2);
+}
+
 TEST_F(CorvexDialogsTest, OkShows5203ForPassesThatMissTheCount) {
     Integer("Type") = 1;
     CCorvexExchangerDlg dialog;
@@ -503,9 +691,8 @@ TEST_F(CorvexDialogsTest, TheButtonsRunTheirDialogs) {
         });
         Click(dialog, button);
     }
-    EXPECT_EQ(m_runner.ran,
-              (std::vector<QString>{"CCorvexCircuitingDlg", "CDesignGuideDlg", "CCoreDiagramDlg",
-                                    "CCoreDepthDiagramDlg", "C19mmTubesDialog", "C27mmTubesDialog"}));
+    EXPECT_EQ(m_runner.ran, (std::vector<QString>{"CCorvexCircuitingDlg", "CDesignGuideDlg", "CCoreDiagramDlg",
+                                                  "CCoreDepthDiagramDlg", "C19mmTubesDialog", "C27mmTubesDialog"}));
     EXPECT_EQ(Integer("CorvexCircuitPass2"), 6);
 }
 

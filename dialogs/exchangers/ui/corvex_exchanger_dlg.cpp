@@ -1,10 +1,14 @@
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <memory>
 
+#include "desktop/ui/push_button.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
+#include "forms/dialog_results.h"
 
 namespace exchangers {
 using namespace exchangers::corvex_form;
@@ -27,7 +31,7 @@ CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
     Form().OnSelectionChanged(kRowsDeepList, logic([](CorvexLogic& l) { l.OnRowsDeepChanged(); }));
     // Texts the dialog sets count as changes too.
     Form().OnTextChanged(kTubesEdit, logic([](CorvexLogic& l) { l.OnTubesChanged(); }));
-    Form().OnCommitted(kTubesEdit, logic([](CorvexLogic& l) { l.OnTubesCommitted(); }));
+    Form().OnCommitted(kTubesEdit, [this] { m_logic.OnTubesCommitted(TubesTaken()); });
     Form().OnTextChanged(kCorvexFinnedLengthEdit, logic([](CorvexLogic& l) { l.OnFinnedLengthChanged(); }));
     for (const int arrows :
          {kFinSpacingArrows, kRefrigerantHeatArrows, kAirHeatArrows, kRefrigerantDropArrows, kAirDropArrows})
@@ -46,6 +50,23 @@ void CCorvexExchangerDlg::OnInitDialog() { m_logic.OnInitDialog(); }
 bool CCorvexExchangerDlg::OnOk() { return m_logic.OnOk(); }
 
 void CCorvexExchangerDlg::OnCancel() { m_logic.OnCancel(); }
+
+void CCorvexExchangerDlg::keyPressEvent(QKeyEvent* event) {
+    m_pressingDefault = ui::IsEnterKey(*event);
+    CExchangerTypeDlg::keyPressEvent(event);
+    m_pressingDefault = false;
+}
+
+CorvexLogic::Taken CCorvexExchangerDlg::TubesTaken() {
+    if (m_pressingDefault)
+        return CorvexLogic::Taken::ByCommand;
+    // A press on a button gives it the focus before the button acts.
+    const QWidget* focus = QApplication::focusWidget();
+    for (const int button : {forms::kIdOk, kCorvexSaveButton, kFirstRowButton})
+        if (focus != nullptr && focus == Form().Widget(button))
+            return CorvexLogic::Taken::ByCommand;
+    return CorvexLogic::Taken::Left;
+}
 
 void CCorvexExchangerDlg::FirstRowCircuiting(components::CHeatExchanger& exchanger) {
     CCorvexCircuitingDlg dialog;

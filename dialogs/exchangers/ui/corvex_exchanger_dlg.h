@@ -4,7 +4,11 @@
 // the controls of corvex_form.h over CorvexLogic, on the type-dialog base,
 // with the picture dialogs and the first-row circuiting dialog it opens.
 // "Ok" is the default button; Cancel, Escape and the close box copy the
-// snapshot back into the exchanger. There is no help topic.
+// snapshot back into the exchanger. There is no help topic. A tube count is
+// taken by a command that stores when Return presses Ok, or when a press on
+// Ok, "Save Heat Exchanger" or "1st Row Circuiting Design" takes the focus
+// from its edit: a split proposed then stops that command
+// (CorvexLogic::OnTubesCommitted).
 
 #include "dialogs/exchangers/corvex_logic.h"
 #include "dialogs/exchangers/ui/exchanger_type_dlg.h"
@@ -24,12 +28,18 @@ protected:
     void OnInitDialog() override;
     bool OnOk() override;
     void OnCancel() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // How the tube count whose commit runs now was taken.
+    CorvexLogic::Taken TubesTaken();
+
     void FirstRowCircuiting(components::CHeatExchanger& exchanger) override;
     void ShowPicture(int button) override;
 
     CorvexLogic m_logic;
+    // Enter is pressing the default button.
+    bool m_pressingDefault = false;
 };
 
 }  // namespace exchangers
