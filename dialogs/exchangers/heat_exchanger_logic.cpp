@@ -561,9 +561,15 @@ int HeatExchangerLogic::ShowTyped(const forms::TypedValue& value) {
         OnOutletTemperatureOption();
         return kSecOutletTemperatureEdit;
     }
-    // The humidity of air: another fluid shows none.
-    if (!m_form.IsShown(value.edit))
-        return 0;
+    // The humidity of air: another fluid shows none, so air is chosen again
+    // where the type offers it.
+    if (!m_form.IsShown(value.edit)) {
+        const int air = Position(m_form.ListEntries(kSecondaryFluidList), kAir);
+        if (air < 0 || !m_form.IsEnabled(kSecondaryFluidList))
+            return 0;
+        m_form.SetListIndex(kSecondaryFluidList, air);
+        FluidSelected(false);
+    }
     if (value.edit == kHumidityEdit)
         OnRelativeHumidityOption();
     else if (value.edit == kWetBulbEdit)

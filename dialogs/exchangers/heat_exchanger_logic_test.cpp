@@ -583,6 +583,24 @@ TEST(HeatExchangerLogicTest, AFaceVelocityBeyondTheCorrelationIsRefused) {
     }
 }
 
+// A humidity typed for air, then another fluid chosen: Ok judges it, and a
+// refusal chooses air again to show it.
+TEST(HeatExchangerLogicTest, AHumidityTypedForAirIsJudgedUnderAnotherFluid) {
+    Dialog d;
+    d.Define();
+    d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
+    d.Choose(kExchangerTypeList, "Total Area");
+    d.Choose(kSecondaryFluidList, "Air");
+    d.logic.OnFlowOption();
+    d.form.TypeKeepingShown(kHumidityEdit, "-5");
+    d.Choose(kSecondaryFluidList, "Water");
+    ASSERT_FALSE(d.form.IsShown(kHumidityEdit));
+    EXPECT_FALSE(d.logic.OnOk());
+    EXPECT_EQ(d.Texts(), std::vector<std::string>{"Inlet Relative Humidity must be greater than 0.0 %."});
+    EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Air");
+    EXPECT_EQ(d.form.focused, kHumidityEdit);
+}
+
 TEST(HeatExchangerLogicTest, TheCurrentNameFollowsTheTitleOnlyWhileTheTypeDialogRuns) {
     struct Row {
         const char* modified;
