@@ -79,9 +79,10 @@ int Position(const std::vector<std::string>& entries, const std::string& text) {
 
 }  // namespace
 
-// The study's unsaved-changes mark over a selection or a dialog (a compressor
-// deleted from its dialog ends as Cancel; pipes defined with OK stay when the
-// accessories are then cancelled). A loaded cycle's selections mark nothing.
+// The study's unsaved-changes mark over a selection or a dialog: set when the
+// stored cycle differs after it (a compressor deleted from its dialog ends as
+// Cancel; a dialog cancelled leaves the cycle as it found it, its sub-dialogs'
+// Oks included). A loaded cycle's selections mark nothing.
 class WorkingCycleLogic::ChangeMark : public StoredChangeMark {
 public:
     explicit ChangeMark(WorkingCycleLogic& logic)
