@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "fluids/refrigerant_database.h"
-#include "forms/variable_text.h"
 #include "framework/binary_results_reader.h"
 #include "framework/calyx_exception.h"
 #include "framework/comparison_predicates.h"
@@ -118,11 +117,7 @@ bool PropertyStudyLogic::CheckKeptValues() {
                                      [this](const forms::TypedValue& value) { return ShowKept(value); });
 }
 
-void PropertyStudyLogic::StoreKeptValues() {
-    for (const forms::TypedValue& value : m_kept.Values())
-        forms::StoreVariableText(*value.variable, value.binding, value.text, framework::CurrentUnitSystems(),
-                                 value.shown);
-}
+void PropertyStudyLogic::StoreKeptValues() { m_kept.StoreEach(); }
 
 bool PropertyStudyLogic::ShowResults() {
     const std::filesystem::path folder = std::filesystem::current_path();

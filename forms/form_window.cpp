@@ -211,12 +211,11 @@ bool FormWindow::CheckTypedOutOfView(const std::vector<int>& edits, bool paramet
 }
 
 void FormWindow::StoreTypedOutOfView(const std::vector<int>& edits) {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     for (const TypedValue& value : TypedOutOfView(edits)) {
         if (BoundVariable(value.edit) == value.variable)
             Store(value.edit);
         else
-            StoreVariableText(*value.variable, value.binding, value.text, units, value.shown);
+            StoreTypedValue(value);
     }
 }
 

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "forms/variable_text.h"
+#include "framework/context.h"
+
 namespace forms {
+
+void StoreTypedValue(const TypedValue& value) {
+    StoreVariableText(*value.variable, value.binding, value.text, framework::CurrentUnitSystems(), value.shown);
+}
 
 void TypedValues::Keep(TypedValue value) {
     for (TypedValue& kept : m_values) {
@@ -24,6 +31,11 @@ std::optional<TypedValue> TypedValues::Take(const framework::CVariable* variable
     TypedValue taken = std::move(*found);
     m_values.erase(found);
     return taken;
+}
+
+void TypedValues::StoreEach() const {
+    for (const TypedValue& value : m_values)
+        StoreTypedValue(value);
 }
 
 void TypedValues::KeepRow(TypedRow row) {

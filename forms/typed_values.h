@@ -59,6 +59,10 @@ struct TypedRow {
     std::vector<std::string> texts;
 };
 
+// Stores a kept value into its variable without a limit check (what Ok
+// judged, or a study window's Save), in the current unit system.
+void StoreTypedValue(const TypedValue& value);
+
 class TypedValues {
 public:
     // Keeps the value for its variable and option, in place of one kept
@@ -70,6 +74,8 @@ public:
     std::optional<TypedValue> Take(const framework::CVariable* variable, int option = 0);
     // The values kept, in the order they were first kept.
     const std::vector<TypedValue>& Values() const { return m_values; }
+    // Stores each value kept into its variable (StoreTypedValue).
+    void StoreEach() const;
 
     // Keeps a grid row's texts for its variable, in place of those kept
     // before. Rows stay kept when shown again: the grid's dialog reads them
