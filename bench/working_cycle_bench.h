@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "appcore/document_files.h"
+#include "appcore/testing/answered_document_files.h"
 #include "components/catalogues_startup.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
@@ -48,7 +48,7 @@ namespace fs = std::filesystem;
 // The window around the logic: Open's chooser answers `openAnswer`; the
 // other questions are never asked by Open or Save. What the study names its
 // results goes to `resultsName`, and a study file written calls `written`.
-class WorkingCycleBenchHost : public studies::WorkingCycleHost, public appcore::DocumentFiles {
+class WorkingCycleBenchHost : public studies::WorkingCycleHost, public appcore::testing::AnsweredDocumentFiles {
 public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string&) override {}
@@ -65,21 +65,11 @@ public:
     }
     int OpenDocumentCount() const override { return 1; }
     void OpenResults(const framework::CResultsSet&) override {}
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-        return openAnswer;
-    }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        return {};
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
     void StudyFileWritten() override {
         if (written)
             written();
     }
 
-    std::string openAnswer;
     bool modified = false;
     results::ResultsName resultsName;
     std::function<void()> written;

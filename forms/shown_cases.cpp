@@ -118,7 +118,11 @@ std::vector<double> ShownCases::ShownValues(const FormWindow& form, int grid, in
 
 std::vector<double> ShownCases::StoredValues(const FormWindow& form, int grid, int row, int unitKind,
                                              const framework::CUnitSystems& units) const {
-    const std::vector<std::string> texts = form.GridRowTexts(grid, row, 1);
+    return SiValues(form.GridRowTexts(grid, row, 1), unitKind, units);
+}
+
+std::vector<double> ShownCases::SiValues(const std::vector<std::string>& texts, int unitKind,
+                                         const framework::CUnitSystems& units) const {
     std::vector<double> values;
     values.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -160,20 +164,10 @@ void ShownCases::Check(const framework::CVariable& variable, const std::vector<s
 
 void ShownCases::StoreListCells(const std::vector<std::string>& texts, framework::CRealArrayVariable& list,
                                 const framework::CUnitSystems& units) const {
-    if (texts.empty())
+    // An empty row, or one with a cell that is no number, leaves the list.
+    std::vector<double> values = SiValues(texts, list.unitKind, units);
+    if (values.empty())
         return;
-    std::vector<double> values;
-    values.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (StillShown(texts, i)) {
-            values.push_back(m_cells[i].real);
-            continue;
-        }
-        const std::optional<double> shown = ReadTypedText(texts[i]).Number();
-        if (!shown)
-            return;
-        values.push_back(units.FromDisplay(*shown, list.unitKind));
-    }
     list.values = std::move(values);
 }
 

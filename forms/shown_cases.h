@@ -106,6 +106,11 @@ private:
         int integer = 0;
     };
     bool StillShown(const std::vector<std::string>& texts, std::size_t index) const;
+    // The cells' values in SI: a cell still showing its case gives that
+    // case's value exactly, a typed one its number; none when a typed
+    // cell holds no number.
+    std::vector<double> SiValues(const std::vector<std::string>& texts, int unitKind,
+                                 const framework::CUnitSystems& units) const;
     void StoreListCells(const std::vector<std::string>& texts, framework::CRealArrayVariable& list,
                         const framework::CUnitSystems& units) const;
     std::optional<std::string> FirstListRefusal(const std::vector<std::string>& texts,

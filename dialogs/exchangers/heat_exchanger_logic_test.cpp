@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "appcore/testing/answered_document_files.h"
 #include "components/exchanger_types.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
-#include "dialogs/exchangers/testing/exchanger_files.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/messages.h"
 #include "framework/recording_presenter.h"
@@ -133,7 +133,7 @@ struct Dialog {
     std::vector<framework::DiameterEntry> sizes{3};
     forms::testing::MemoryFormWindow form{kHeatExchangerForm};
     testing::RecordingExchangerDialogs dialogs;
-    testing::ChosenExchangerFiles files;
+    appcore::testing::AnsweredDocumentFiles files;
     HeatExchangerLogic logic{form, dialogs, files};
 };
 
@@ -538,7 +538,7 @@ TEST(HeatExchangerLogicTest, CancelUndoesTheDialogAndASubDialogOnlyItsOwn) {
     d.dialogs.edit = [](CHeatExchanger& exchanger) { exchanger.FindRealVariable("CTTemperature")->value = 400; };
     EXPECT_FALSE(d.logic.OnHeData());
     EXPECT_EQ(Record(d.exchanger), withTheBrine);
-    d.files.toOpen = "no such file.exc";
+    d.files.openAnswer = "no such file.exc";
     d.logic.OnLoadHe();
     ASSERT_EQ(d.presenter.boxes.size(), 1u);
     EXPECT_EQ(d.presenter.boxes[0].text.rfind("Error Loading File.", 0), 0u) << d.presenter.boxes[0].text;

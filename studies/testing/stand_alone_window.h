@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "appcore/document_files.h"
+#include "appcore/testing/answered_document_files.h"
 #include "components/heat_exchanger.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
@@ -23,7 +23,7 @@
 namespace studies::testing {
 
 // The program around the form, recording what the logic asks of it.
-class StandAloneHost : public StandAloneCorvexHost, public appcore::DocumentFiles {
+class StandAloneHost : public StandAloneCorvexHost, public appcore::testing::AnsweredDocumentFiles {
 public:
     std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
@@ -44,15 +44,6 @@ public:
     void OpenResults(const framework::CResultsSet&) override {}
     void CloseWindow() override {}
     bool SaveModified() override { return true; }
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-        return openAnswer;
-    }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        return saveAnswer;
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
 
     std::vector<std::string> titles;
     std::vector<int> hints;
@@ -62,8 +53,6 @@ public:
     std::function<void(CParametricStudy&)> editParametric;
     // The micro-channel dialog's work and result; none: cancelled unchanged.
     std::function<int(components::CHeatExchanger&)> define;
-    std::string openAnswer;
-    std::string saveAnswer;
 };
 
 // A new window's logic over the in-memory form, in the staged units.

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "appcore/document_files.h"
+#include "appcore/testing/answered_document_files.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "cycle/real_cycle.h"
@@ -32,7 +32,7 @@ namespace studies::testing {
 using namespace studies::working_cycle_form;
 
 // The program around the form, recording what the logic asks of it.
-class FakeHost : public WorkingCycleHost, public appcore::DocumentFiles {
+class FakeHost : public WorkingCycleHost, public appcore::testing::AnsweredDocumentFiles {
 public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
@@ -54,23 +54,12 @@ public:
     void OpenResults(const framework::CResultsSet&) override {}
     void CloseWindow() override { ++closes; }
     bool SaveModified() override { return true; }
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-        return openAnswer;
-    }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        return saveAnswer;
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
 
     std::vector<std::string> titles, info;
     bool modified = false;
     // Every change of the unsaved-changes state, in order.
     std::vector<bool> marks;
     std::function<void(cycle::CRealCycle&)> editParametric;
-    std::string openAnswer;
-    std::string saveAnswer;
     // The name the study's results were last given.
     std::optional<results::ResultsName> named;
     bool closing = false;

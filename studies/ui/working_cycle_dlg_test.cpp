@@ -138,17 +138,24 @@ TEST(WorkingCycleViewTest, HelpOpensItsTopic) {
     EXPECT_EQ(viewer.pages.size(), 2u);
 }
 
-TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
+// A new study's window, "Working1", in the staged units, its boxes and file
+// choosers scripted.
+class ScriptedWorkingWindow : public ::testing::Test {
+protected:
+    ScriptedWorkingWindow() { appcore::LastFileFolder().clear(); }
+
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     ScriptedPresenter presenter;
     ScriptedFileChooser chooser;
-    appcore::LastFileFolder().clear();
     RecordingDialogs dialogs;
-    shell::CCalyxDoc first;
-    first.SetTitle("Working1");
-    CWorkingCycleDlg view(first, fluids::testing::StagedRefrigerants(), dialogs);
+    struct NewDocument : shell::CCalyxDoc {
+        NewDocument() { SetTitle("Working1"); }
+    } document;
+    CWorkingCycleDlg view{document, fluids::testing::StagedRefrigerants(), dialogs};
+};
 
+TEST_F(ScriptedWorkingWindow, SavedStudyOpensWithTheSameChoices) {
     // Two condensers, an evaporator and a compressor through the buttons.
     AddThroughButtons(view, dialogs, {{"Cond A", 0}, {"Cond B", 0}, {"Evap", 1}}, {"Scroll"});
     Select(view, kCondenserList, "Cond B");
@@ -170,7 +177,7 @@ TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
     view.execute(appcore::cmd::kSave);
     ASSERT_TRUE(fs::exists(path + ".rcf"));
     EXPECT_FALSE(view.IsModified());
-    EXPECT_EQ(first.GetTitle(), path + ".rcf");
+    EXPECT_EQ(document.GetTitle(), path + ".rcf");
 
     shell::CCalyxDoc second;
     CWorkingCycleDlg reopened(second, fluids::testing::StagedRefrigerants(), dialogs);
@@ -198,16 +205,7 @@ TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
 // shows its own volume, the subcooling chosen again shows the text typed,
 // and Save with the receiver chosen writes both into the file, which a
 // second window opens.
-TEST(WorkingCycleViewTest, AnOutletLeftKeepsTheValueTypedAndSaveWritesIt) {
-    framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
-    ScriptedPresenter presenter;
-    ScriptedFileChooser chooser;
-    appcore::LastFileFolder().clear();
-    RecordingDialogs dialogs;
-    shell::CCalyxDoc first;
-    first.SetTitle("Working1");
-    CWorkingCycleDlg view(first, fluids::testing::StagedRefrigerants(), dialogs);
+TEST_F(ScriptedWorkingWindow, AnOutletLeftKeepsTheValueTypedAndSaveWritesIt) {
     ASSERT_TRUE(ui::testing::ShowActive(view));
     auto* edit = ui::testing::Child<QLineEdit>(view, kCondenserOutletEdit);
     edit->setFocus();
@@ -238,16 +236,7 @@ TEST(WorkingCycleViewTest, AnOutletLeftKeepsTheValueTypedAndSaveWritesIt) {
     EXPECT_TRUE(presenter.boxes.empty());
 }
 
-TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
-    framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
-    ScriptedPresenter presenter;
-    ScriptedFileChooser chooser;
-    appcore::LastFileFolder().clear();
-    RecordingDialogs dialogs;
-    shell::CCalyxDoc document;
-    document.SetTitle("Working1");
-    CWorkingCycleDlg view(document, fluids::testing::StagedRefrigerants(), dialogs);
+TEST_F(ScriptedWorkingWindow, FailedOpenAndSaveChangeNothing) {
     // A file that cannot be opened, then a folder that does not exist.
     const fs::path missing = fs::current_path() / "missing";
     chooser.answers = {QString::fromStdString((missing / "gone.rcf").string()),

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "appcore/testing/answered_document_files.h"
 #include "components/heat_exchanger.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/coil_form.h"
@@ -29,7 +30,6 @@
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
-#include "dialogs/exchangers/testing/exchanger_files.h"
 #include "forms/dialog_results.h"
 #include "forms/testing/memory_form_window.h"
 #include "forms/testing/option_scene.h"
@@ -122,7 +122,7 @@ protected:
     std::vector<framework::DiameterEntry> m_sizes;
     forms::testing::MemoryFormWindow m_form{heat_exchanger_form::kHeatExchangerForm};
     RecordingExchangerDialogs m_dialogs;
-    ChosenExchangerFiles m_files;
+    appcore::testing::AnsweredDocumentFiles m_files;
     HeatExchangerLogic m_logic{m_form, m_dialogs, m_files};
     int m_fieldA;
     const char* m_variableA;
