@@ -155,6 +155,7 @@ void CStandAloneCorvexFVLogic::SetChoice(const char* key, int value) {
 // --- refresh ---
 
 void CStandAloneCorvexFVLogic::OnInitialUpdate() {
+    m_keptChoices.clear();
     // A study that replaces a locked one starts from a form without locks.
     RestoreEnabling();
     BindExchangerEdits();
@@ -168,6 +169,7 @@ void CStandAloneCorvexFVLogic::OnInitialUpdate() {
 }
 
 void CStandAloneCorvexFVLogic::ShowLoadedStudy() {
+    m_keptChoices.clear();
     RestoreEnabling();
     BindExchangerEdits();
     ShowExchangerSettings();
@@ -245,7 +247,16 @@ void CStandAloneCorvexFVLogic::ShowConditionOptions() {
     for (const ConditionEdit& edit : kConditionEdits)
         m_form.SetEnabled(edit.edit, false);
     const CStandAloneCorvex& study = Study();
-    const auto choice = [&](const char* key) { return study.FindIntegerVariable(key)->value; };
+    // A choice kept when the mode was left is shown again, and the radios
+    // hold it from then on.
+    const auto choice = [&](const char* key) {
+        const auto kept = m_keptChoices.find(key);
+        if (kept == m_keptChoices.end())
+            return study.FindIntegerVariable(key)->value;
+        const int value = kept->second;
+        m_keptChoices.erase(kept);
+        return value;
+    };
     if (Condenser()) {
         if (choice("CondInlet") == 0)
             Choose(kFirstOption, {kSecondOption}, kFirstEdit, {kSecondEdit});
@@ -318,15 +329,21 @@ void CStandAloneCorvexFVLogic::ShowExchangerSettings() {
 void CStandAloneCorvexFVLogic::OnOption(int id) {
     switch (id) {
         case kCondenserModeOption:
-        case kEvaporatorModeOption:
-            Check(kCondenserModeOption, id == kCondenserModeOption);
-            Check(kEvaporatorModeOption, id == kEvaporatorModeOption);
+        case kEvaporatorModeOption: {
+            const bool condenser = id == kCondenserModeOption;
+            Check(kCondenserModeOption, condenser);
+            Check(kEvaporatorModeOption, !condenser);
+            const ConditionEdit& first = kConditionEdits[0];
+            if (m_form.BoundVariable(first.edit) == ModeVariable(Study(), condenser, first))
+                break;
+            KeepModeChoices(!condenser);
             LayOutWorkingMode();
             for (const ConditionEdit& edit : kConditionEdits)
-                m_form.BindOption(edit.edit, ModeVariable(Study(), id == kCondenserModeOption, edit));
+                m_form.BindOption(edit.edit, ModeVariable(Study(), condenser, edit));
             ShowConditionUnits();
             ShowConditionOptions();
             break;
+        }
         case kWetBulbOption:
             Choose(kWetBulbOption, {kHumidityOption}, kWetBulbEdit, {kHumidityEdit});
             break;
@@ -378,6 +395,33 @@ void CStandAloneCorvexFVLogic::OnSolveSubcooling() {
         m_form.SetEnabled(kLastFirstEdit, false);
         m_form.SetEnabled(kLastSecondEdit, false);
     }
+}
+
+void CStandAloneCorvexFVLogic::KeepModeChoices(bool condenser) {
+    const auto keep = [&](const char* key, std::initializer_list<int> options) {
+        int index = 0;
+        for (int option : options) {
+            if (Checked(option)) {
+                m_keptChoices[key] = index;
+                return;
+            }
+            ++index;
+        }
+    };
+    if (condenser) {
+        keep("CondInlet", {kFirstOption, kSecondOption});
+        keep("CondInletSat", {kInletSatTemperatureOption, kInletSatPressureOption});
+        keep("CondOutlet", {kSubcoolingOption, kLastFirstOption, kLastSecondOption});
+        return;
+    }
+    keep("EvapOutletSat", {kFirstOption, kSecondOption});
+    m_keptChoices["EvapCheckCondSubcooling"] = Checked(kSolveSubcoolingBox) ? 1 : 0;
+    keep("EvapOutletCondSat", {kLastFirstOption, kLastSecondOption});
+}
+
+void CStandAloneCorvexFVLogic::StoreKeptChoices() {
+    for (const auto& [key, value] : m_keptChoices)
+        SetChoice(key.c_str(), value);
 }
 
 void CStandAloneCorvexFVLogic::Lock(int edit, std::initializer_list<int> controls) {
@@ -542,6 +586,7 @@ void CStandAloneCorvexFVLogic::StoreExchangerSettings() {
 }
 
 void CStandAloneCorvexFVLogic::StoreConditions() {
+    StoreKeptChoices();
     CStandAloneCorvex& study = Study();
     study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
     // A refrigerant this installation lacks shows no selection and is kept.
@@ -577,6 +622,7 @@ void CStandAloneCorvexFVLogic::StoreConditions() {
 }
 
 void CStandAloneCorvexFVLogic::StoreOptions() {
+    StoreKeptChoices();
     CStandAloneCorvex& study = Study();
     components::CHeatExchanger& exchanger = *study.GetExchanger();
     study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);

@@ -14,6 +14,7 @@
 // Calculate.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,15 +102,19 @@ public:
     // An option button clicked (it has already changed its own check
     // state). A working mode binds the condition edits to its own
     // variables: what was typed for the mode left stays with that mode's
-    // variables (forms::FormWindow::BindOption) and is shown again when it
-    // is chosen again. The other options enable their edit and disable the
-    // others', whose texts stay. Nothing is stored or judged.
+    // variables (forms::FormWindow::BindOption), and the choices of its own
+    // options with the window, both shown again when it is chosen again; the
+    // mode in use clicked again changes nothing. The other options enable
+    // their edit and disable the others', whose texts stay. Nothing is
+    // stored or judged.
     void OnOption(int id);
     void OnSolveSubcooling();
     void OnEnableParametrics();
     bool ConfirmDropInactiveVariables(const std::vector<framework::VariableEntry>& dropped);
 
     void StoreExchangerSettings();
+    // The conditions and the choices of the mode shown, and the choices
+    // kept for the mode not shown.
     void StoreConditions();
     void StoreOptions();
     bool CheckInputs();
@@ -157,6 +162,9 @@ private:
     // show its edit; 0 where a parametric lock holds the choice.
     int BringIntoView(const forms::TypedValue& value);
     void Changed();
+    // The choices of the mode's own options as its radios and box show them.
+    void KeepModeChoices(bool condenser);
+    void StoreKeptChoices();
     // Locks the edit; when it is disabled after that, the controls too.
     void Lock(int edit, std::initializer_list<int> controls);
 
@@ -167,6 +175,10 @@ private:
     CStandAloneCorvexDocuments m_documents;
     StudyCommandRouter m_commands;
     bool m_parametrics = false;
+    // The choices of the mode not shown (by the study's key), kept from
+    // the switch that left it until it is shown again or the study is
+    // shown anew.
+    std::map<std::string, int> m_keptChoices;
 };
 
 }  // namespace studies

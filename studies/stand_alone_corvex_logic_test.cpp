@@ -205,6 +205,47 @@ TEST(StandAloneCorvexLogicTest, SaveStoresWhatWasTypedOutOfViewUnchecked) {
     }
 }
 
+// Each working mode's own options (the inlet, the saturation and the outlet
+// choices, the evaporator's subcooling box) show again as they were chosen
+// when the mode is chosen again, their edits enabled; the mode in use
+// clicked again changes nothing; Save stores the choices of both modes.
+TEST(StandAloneCorvexLogicTest, AModeKeepsItsChoicesAcrossASwitch) {
+    calyx::testing::TempFolder folder("mode-choices");
+    StandAloneWindow w;
+    w.host.saveAnswer = folder.file("study.shf");
+    const std::vector<int> condenserChoices = {kSecondOption, kInletSatPressureOption, kLastSecondOption};
+    const std::vector<int> evaporatorChoices = {kSecondOption, kSolveSubcoolingBox, kLastSecondOption};
+    const auto checked = [&](const std::vector<int>& ids) {
+        std::vector<int> on;
+        for (int id : ids)
+            if (w.form.IsChecked(id))
+                on.push_back(id);
+        return on;
+    };
+    for (int id : condenserChoices)
+        w.Click(id);
+    w.Click(kCondenserModeOption);
+    EXPECT_EQ(checked(condenserChoices), condenserChoices) << "the mode in use clicked again";
+    w.Click(kEvaporatorModeOption);
+    for (int id : evaporatorChoices)
+        w.Click(id);
+    w.Click(kCondenserModeOption);
+    EXPECT_EQ(checked(condenserChoices), condenserChoices);
+    EXPECT_TRUE(w.Disabled({kSecondEdit, kFourthEdit, kLastSecondEdit}).empty());
+    EXPECT_EQ(w.Disabled({kFirstEdit, kThirdEdit, kSubcoolingEdit, kLastFirstEdit}),
+              (std::vector<int>{kFirstEdit, kThirdEdit, kSubcoolingEdit, kLastFirstEdit}));
+    w.Click(kEvaporatorModeOption);
+    EXPECT_EQ(checked(evaporatorChoices), evaporatorChoices);
+    EXPECT_TRUE(w.Disabled({kSecondEdit, kLastSecondOption, kLastSecondEdit}).empty());
+    ASSERT_TRUE(w.logic.Save());
+    for (const char* key :
+         {"CondInlet", "CondInletSat", "EvapOutletSat", "EvapCheckCondSubcooling", "EvapOutletCondSat"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(w.study().FindIntegerVariable(key)->value, 1);
+    }
+    EXPECT_EQ(w.study().FindIntegerVariable("CondOutlet")->value, 2);
+}
+
 TEST(StandAloneCorvexLogicTest, AnOutletChoiceOfNoOptionLeavesTheRadios) {
     StandAloneWindow w;
     w.study().FindIntegerVariable("CondOutlet")->value = 3;
