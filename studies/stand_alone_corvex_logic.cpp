@@ -586,7 +586,6 @@ void CStandAloneCorvexFVLogic::StoreExchangerSettings() {
 }
 
 void CStandAloneCorvexFVLogic::StoreConditions() {
-    StoreKeptChoices();
     CStandAloneCorvex& study = Study();
     study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
     // A refrigerant this installation lacks shows no selection and is kept.
@@ -622,7 +621,6 @@ void CStandAloneCorvexFVLogic::StoreConditions() {
 }
 
 void CStandAloneCorvexFVLogic::StoreOptions() {
-    StoreKeptChoices();
     CStandAloneCorvex& study = Study();
     components::CHeatExchanger& exchanger = *study.GetExchanger();
     study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
@@ -756,6 +754,7 @@ int CStandAloneCorvexFVLogic::BringIntoView(const forms::TypedValue& value) {
 void CStandAloneCorvexFVLogic::StoreWindow() {
     StoreExchangerSettings();
     StoreConditions();
+    StoreKeptChoices();
     m_form.StoreTypedOutOfView(ValueEdits());
 }
 

@@ -113,8 +113,7 @@ public:
     bool ConfirmDropInactiveVariables(const std::vector<framework::VariableEntry>& dropped);
 
     void StoreExchangerSettings();
-    // The conditions and the choices of the mode shown, and the choices
-    // kept for the mode not shown.
+    // The conditions and the choices of the mode shown.
     void StoreConditions();
     void StoreOptions();
     bool CheckInputs();
@@ -154,8 +153,9 @@ private:
     void LayOutWorkingMode();
     std::vector<int> ValueEdits();
     // What Save stores, without limit checks: the exchanger's settings, the
-    // conditions, and what was typed for a variable the window does not show
-    // now or shows in a disabled edit (forms::FormWindow::StoreTypedOutOfView).
+    // conditions, the choices kept for the mode not shown, and what was
+    // typed for a variable the window does not show now or shows in a
+    // disabled edit (forms::FormWindow::StoreTypedOutOfView).
     void StoreWindow();
     // Brings a value typed out of view into view for its refusal: the
     // working mode, the option (and the evaporator's subcooling box) that
