@@ -228,18 +228,23 @@ TEST(SaturationStudyTest, OpensOnR22InDatabaseOrderWithTheTemperatureSeries) {
     EXPECT_TRUE(context.presenter.boxes.empty());
 }
 
-// The window has no file: closing it loses what was typed in its edits, so
-// it asks first, No the default, and only while an edit holds a typed text
-// (one the program did not show there).
-TEST(SaturationStudyTest, ClosingAsksOnlyWhileAnEditHoldsATypedText) {
+// The window has no file: closing it loses what was typed, so it asks
+// first, No the default, and only while an edit holds a typed text (one the
+// program did not show there) or a switch of the series keeps one in no
+// edit, before a calculation of the series shown and after it.
+TEST(SaturationStudyTest, ClosingAsksOnlyWhileATypedTextWouldBeLost) {
     const struct {
         const char* name;
         bool typed;
+        bool switched;
+        bool calculated;
         int answer;
         bool closes;
-    } rows[] = {{"nothing typed", false, 0, true},
-                {"typed, No", true, framework::kIdNo, false},
-                {"typed, Yes", true, framework::kIdYes, true}};
+    } rows[] = {{"nothing typed", false, false, false, 0, true},
+                {"typed, No", true, false, false, framework::kIdNo, false},
+                {"typed, Yes", true, false, false, framework::kIdYes, true},
+                {"kept by a switch", true, true, false, framework::kIdNo, false},
+                {"kept by a switch, after Calculate", true, true, true, framework::kIdNo, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         StudyContext context;
@@ -254,6 +259,16 @@ TEST(SaturationStudyTest, ClosingAsksOnlyWhileAnEditHoldsATypedText) {
         window.texts[SaturationLogic::kInitialEdit] = window.shown[SaturationLogic::kInitialEdit].text;
         if (row.typed)
             window.texts[SaturationLogic::kFinalEdit] = "45";
+        if (row.switched) {
+            study.OnSeriesClicked(SaturationLogic::kPressureRadio);
+            ASSERT_TRUE(presenter.boxes.empty());
+            ASSERT_TRUE(window.texts.empty()) << "the edits show the pressures as the program showed them";
+        }
+        if (row.calculated) {
+            study.OnCalculate();
+            ASSERT_EQ(tables.calls.size(), 1u);
+            presenter.boxes.clear();
+        }
         EXPECT_EQ(study.ConfirmClose("Saturation1"), row.closes);
         if (!row.typed) {
             EXPECT_TRUE(presenter.boxes.empty());
@@ -262,35 +277,6 @@ TEST(SaturationStudyTest, ClosingAsksOnlyWhileAnEditHoldsATypedText) {
         ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_TRUE(presenter.boxes[0].question);
         EXPECT_TRUE(presenter.boxes[0].defaultNo);
-        EXPECT_EQ(presenter.boxes[0].text, "Close Saturation1 and lose the inputs typed in it?");
-    }
-}
-
-// A value typed and kept by a switch of the series is in no edit, and is
-// lost by a close all the same, before a calculation of the series shown
-// and after it.
-TEST(SaturationStudyTest, ClosingAsksWhileASwitchKeepsAValueTyped) {
-    StudyContext context;
-    RecordingWindow window;
-    RecordingTables tables;
-    SaturationLogic study(TestDatabase(), window, tables);
-    study.OnInitialUpdate();
-    framework::testing::RecordingPresenter presenter{false};
-    presenter.answer = framework::kIdNo;
-    framework::ScopedContext scope{{.unitSystems = &TestUnits(), .presenter = &presenter}};
-    window.texts[SaturationLogic::kFinalEdit] = "45";
-    study.OnSeriesClicked(SaturationLogic::kPressureRadio);
-    ASSERT_TRUE(presenter.boxes.empty());
-    ASSERT_TRUE(window.texts.empty()) << "the edits show the pressures as the program showed them";
-    for (const bool calculated : {false, true}) {
-        SCOPED_TRACE(calculated ? "after Calculate" : "before Calculate");
-        if (calculated) {
-            study.OnCalculate();
-            ASSERT_EQ(tables.calls.size(), 1u);
-            presenter.boxes.clear();
-        }
-        EXPECT_FALSE(study.ConfirmClose("Saturation1"));
-        ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_EQ(presenter.boxes[0].text, "Close Saturation1 and lose the inputs typed in it?");
     }
 }
