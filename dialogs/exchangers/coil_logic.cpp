@@ -390,7 +390,7 @@ bool CoilLogic::OnOk() {
 
 void CoilLogic::OnCancel() {
     SaveMaterials();
-    Exchanger().CopyFrom(m_entry.Snapshot());
+    m_entry.RestoreSnapshot();
 }
 
 void CoilLogic::OnSaveHeatExchanger(appcore::DocumentFiles& files) {

@@ -25,6 +25,7 @@
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/exchangers/coil_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "dialogs/exchangers/testing/exchanger_record.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
@@ -33,12 +34,13 @@
 #include "framework/recording_presenter.h"
 #include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
-#include "platform/archive.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 
 namespace exchangers {
 namespace {
+
+using exchangers::testing::ExchangerRecord;
 
 using namespace dialogs::catalogue_form;
 using namespace exchangers::coil_form;
@@ -49,12 +51,6 @@ const std::vector<framework::DiameterEntry> kSizes = {
 const std::vector<int> kRoleControls = {kCoilCondenserOption, kCoilEvaporatorOption};
 const std::vector<int> kCapillaryControls = {kInletCapillaryText, kOutletCapillaryText, kPressureLossFactorEdit,
                                              kPressureLossFactorArrows};
-
-std::string CoilRecord(const components::CHeatExchanger& exchanger) {
-    platform::ArchiveWriter writer;
-    exchanger.SaveToArchive(writer);
-    return std::string(writer.bytes());
-}
 
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -283,7 +279,7 @@ TEST(CoilLogicTest, ValuesNoCoilCanHaveAreRefused) {
         SCOPED_TRACE(trace);
         CoilScene coil;
         coil.Open();
-        const std::string before = CoilRecord(coil.exchanger);
+        const std::string before = ExchangerRecord(coil.exchanger);
         for (const auto& [id, text] : row.typed) {
             if (std::string(text) == "1/2\"")
                 coil.Select(kOuterDiameterList, text);
@@ -295,7 +291,7 @@ TEST(CoilLogicTest, ValuesNoCoilCanHaveAreRefused) {
             continue;
         EXPECT_EQ(coil.Texts(), std::vector<std::string>{row.message});
         EXPECT_EQ(coil.form.focused, row.focus);
-        EXPECT_EQ(CoilRecord(coil.exchanger), before);
+        EXPECT_EQ(ExchangerRecord(coil.exchanger), before);
     }
 }
 

@@ -25,6 +25,6 @@ bool ExchangerTypeEntry::IsCurrentIgnoringCase() const {
            framework::CompareNoCase(name, *m_condenserName) == 0;
 }
 
-void ExchangerTypeEntry::RestoreSnapshot() { m_exchanger->CopyFrom(*m_snapshot); }
+void ExchangerTypeEntry::RestoreSnapshot() const { m_exchanger->CopyFrom(*m_snapshot); }
 
 }  // namespace exchangers

@@ -35,7 +35,6 @@ public:
 
     // Valid after Enter.
     components::CHeatExchanger& Exchanger() const { return *m_exchanger; }
-    const components::CHeatExchanger& Snapshot() const { return *m_snapshot; }
     int Hint() const { return m_hint; }
     const std::string& EvaporatorName() const { return *m_evaporatorName; }
     const std::string& CondenserName() const { return *m_condenserName; }
@@ -46,7 +45,7 @@ public:
     bool IsCurrentIgnoringCase() const;
     // Copies the snapshot back into the exchanger, for the dialogs that
     // undo on Cancel.
-    void RestoreSnapshot();
+    void RestoreSnapshot() const;
 
 private:
     components::CHeatExchanger* m_exchanger = nullptr;

@@ -376,9 +376,7 @@ void HeatExchangerLogic::ApplyParametricRestrictions() {
     }
 }
 
-void HeatExchangerLogic::OnTypeSelected() { TypeSelected(); }
-
-void HeatExchangerLogic::TypeSelected() {
+void HeatExchangerLogic::OnTypeSelected() {
     if (IsCoilType(SelectedTypeKey()))
         m_lastCoilType = m_form.ListIndex(kExchangerTypeList);
     if (IsTypeChanged())
@@ -545,7 +543,7 @@ int HeatExchangerLogic::ShowTyped(const forms::TypedValue& value) {
             if (m_lastCoilType < 0)
                 return 0;
             m_form.SetListIndex(kExchangerTypeList, m_lastCoilType);
-            TypeSelected();
+            OnTypeSelected();
         }
         if (m_form.IsShown(kFlowKindList)) {
             m_form.SetListIndex(kFlowKindList,

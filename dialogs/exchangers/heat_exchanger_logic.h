@@ -126,8 +126,6 @@ private:
     void ShowUnitLabels();
     void BindFlowEdit();
     void BindFlowVariable(const char* key);
-    // The type chosen in the type list, as its handler takes it.
-    void TypeSelected();
     void ShowAirControls();
     void ApplyParametricRestrictions();
     bool CheckTitle();

@@ -17,13 +17,15 @@
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "dialogs/exchangers/testing/exchanger_record.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/messages.h"
 #include "framework/recording_presenter.h"
-#include "platform/archive.h"
 
 namespace exchangers {
 namespace {
+
+using exchangers::testing::ExchangerRecord;
 
 using namespace exchangers::heat_exchanger_form;
 
@@ -68,12 +70,6 @@ public:
     }
     std::deque<int> answers;
 };
-
-std::string Record(const CHeatExchanger& exchanger) {
-    platform::ArchiveWriter writer;
-    exchanger.SaveToArchive(writer);
-    return std::string(writer.bytes());
-}
 
 // The definition dialog's logic over a list with "Condenser 1" (Type 0) and
 // "Evaporator 1" (Type 1); the edited exchanger is the caller's.
@@ -500,14 +496,14 @@ TEST(HeatExchangerLogicTest, ACancelledTypeDialogUndoesItsOwnButKeepsTheTexts) {
     d.form.TypeForgettingShown(kExchangerTitleEdit, "Condenser 2");
     d.Temperatures("21", "31");
     d.Choose(kSecondaryFluidList, "Water");
-    const std::string before = Record(d.exchanger);
+    const std::string before = ExchangerRecord(d.exchanger);
     std::vector<std::string> seen;
     d.dialogs.edit = [&](CHeatExchanger& exchanger) {
         seen.push_back(exchanger.GetName() + " " + exchanger.FindStringVariable("SecondaryFluid")->value);
         exchanger.FindRealVariable("CTTemperature")->value = 400;
     };
     EXPECT_FALSE(d.logic.OnHeData());
-    EXPECT_EQ(Record(d.exchanger), before);
+    EXPECT_EQ(ExchangerRecord(d.exchanger), before);
     EXPECT_EQ(d.form.Text(kExchangerTitleEdit), "Condenser 2");
     EXPECT_EQ(d.form.Text(kSecInletTemperatureEdit), "21");
     EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Water");
@@ -527,24 +523,24 @@ TEST(HeatExchangerLogicTest, ACancelledTypeDialogUndoesItsOwnButKeepsTheTexts) {
 TEST(HeatExchangerLogicTest, CancelUndoesTheDialogAndASubDialogOnlyItsOwn) {
     Dialog d;
     d.Define();
-    const std::string found = Record(d.exchanger);
+    const std::string found = ExchangerRecord(d.exchanger);
     d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
     d.Temperatures("30", "40");
     d.dialogs.fluidResult = 1;
     d.dialogs.fluidAnswer = {30, -10, 0};  // percent, °C, the temperature given
     d.Choose(kSecondaryFluidList, "Glycerol/Water");
-    const std::string withTheBrine = Record(d.exchanger);
+    const std::string withTheBrine = ExchangerRecord(d.exchanger);
     ASSERT_NE(withTheBrine, found);
     d.dialogs.edit = [](CHeatExchanger& exchanger) { exchanger.FindRealVariable("CTTemperature")->value = 400; };
     EXPECT_FALSE(d.logic.OnHeData());
-    EXPECT_EQ(Record(d.exchanger), withTheBrine);
+    EXPECT_EQ(ExchangerRecord(d.exchanger), withTheBrine);
     d.files.openAnswer = "no such file.exc";
     d.logic.OnLoadHe();
     ASSERT_EQ(d.presenter.boxes.size(), 1u);
     EXPECT_EQ(d.presenter.boxes[0].text.rfind("Error Loading File.", 0), 0u) << d.presenter.boxes[0].text;
-    EXPECT_EQ(Record(d.exchanger), withTheBrine);
+    EXPECT_EQ(ExchangerRecord(d.exchanger), withTheBrine);
     d.logic.OnCancel();
-    EXPECT_EQ(Record(d.exchanger), found);
+    EXPECT_EQ(ExchangerRecord(d.exchanger), found);
 }
 
 // Values no flow can have, whichever option the flow is typed under: the
@@ -719,11 +715,11 @@ TEST(HeatExchangerLogicTest, AFailedCheckAfterATypeChangeKeepsTheTypesData) {
     d.Choose(kExchangerTypeList, "Coil");
     d.Choose(kExchangerTypeList, "Constant Evap/Cond Temperature");
     d.Choose(kExchangerTypeList, "Coil");
-    const std::string before = Record(d.exchanger);
+    const std::string before = ExchangerRecord(d.exchanger);
     d.form.TypeForgettingShown(kExchangerTitleEdit, "");
     EXPECT_FALSE(d.logic.OnHeData());
     EXPECT_EQ(d.Texts(), std::vector<std::string>{k5200});
-    EXPECT_EQ(Record(d.exchanger), before);
+    EXPECT_EQ(ExchangerRecord(d.exchanger), before);
     EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("CTTemperature")->value, 330);
 }
 

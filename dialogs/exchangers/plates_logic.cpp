@@ -22,8 +22,8 @@ constexpr RoleControls kPlatesRoles = {kPlatesCondenserOption, kPlatesEvaporator
                                        kPlatesEvaporatorPicture};
 
 // Locked while varied; the loss factor follows its labels instead.
-const std::vector<int> kParametricEdits = {kPlateCountEdit,        kPlateHpcdEdit,  kPlateVpcdEdit,
-                                           kPlatePortDiameterEdit, kPlatePitchEdit, kPlateRefHeatEdit,
+const std::vector<int> kParametricEdits = {kPlateCountEdit,        kPlateHpcdEdit,    kPlateVpcdEdit,
+                                           kPlatePortDiameterEdit, kPlatePitchEdit,   kPlateRefHeatEdit,
                                            kPlateSecHeatEdit,      kPlateRefDropEdit, kPlateSecDropEdit};
 
 }  // namespace
@@ -42,7 +42,9 @@ void PlatesLogic::OnInitDialog() {
     DisableParameters();
 }
 
-void PlatesLogic::ShowRole(int option) { exchangers::ShowRole(m_form, kPlatesRoles, option == kPlatesCondenserOption); }
+void PlatesLogic::ShowRole(int option) {
+    exchangers::ShowRole(m_form, kPlatesRoles, option == kPlatesCondenserOption);
+}
 
 void PlatesLogic::ShowFlow(int option) {
     forms::ChooseOption(m_form, kPlatesForm, option);
@@ -83,7 +85,9 @@ void PlatesLogic::OnCounterCurrent() { ShowFlow(kPlatesCounterCurrentOption); }
 
 void PlatesLogic::UpdatePressureLossLabels() {
     const components::CHeatExchanger& exchanger = Exchanger();
-    const auto selected = [&exchanger](const char* flag) { return exchanger.FindIntegerVariable(flag)->value != 0; };
+    const auto selected = [&exchanger](const char* flag) {
+        return exchanger.FindIntegerVariable(flag)->value != 0;
+    };
     const bool condenser = m_form.IsChecked(kPlatesCondenserOption);
     const bool distributor = selected("PlateRefDist");
     m_form.SetEnabled(kRefInPortLabel, selected("PlateRefInPort"));
@@ -150,7 +154,7 @@ bool PlatesLogic::OnOkButton() {
     return AcceptCorrelationsForWorkingMode(Exchanger());
 }
 
-void PlatesLogic::OnCancelButton() { Exchanger().CopyFrom(m_entry.Snapshot()); }
+void PlatesLogic::OnCancelButton() { m_entry.RestoreSnapshot(); }
 
 void PlatesLogic::OnSaveExchanger(appcore::DocumentFiles& files) {
     appcore::SaveComponentFile(Exchanger(),

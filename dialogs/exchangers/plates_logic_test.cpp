@@ -19,29 +19,25 @@
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "dialogs/exchangers/plates_form.h"
+#include "dialogs/exchangers/testing/exchanger_record.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "platform/archive.h"
 #include "testing/scoped_value.h"
 
 namespace exchangers {
 namespace {
+
+using exchangers::testing::ExchangerRecord;
 
 using namespace exchangers::plates_form;
 
 constexpr int kPlates = 4;
 const std::vector<int> kLabels = {kRefInPortLabel,  kRefInDistLabel, kRefOutDistLabel,
                                   kRefOutPortLabel, kSecInPortLabel, kSecOutPortLabel};
-
-std::string PlatesRecord(const components::CHeatExchanger& exchanger) {
-    platform::ArchiveWriter writer;
-    exchanger.SaveToArchive(writer);
-    return std::string(writer.bytes());
-}
 
 // Records the nested runs; the pressure-loss dialog selects the distributor,
 // as an accepted one would.
@@ -320,7 +316,7 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
         ASSERT_FALSE(plates.form.IsEnabled(kPlateLossFactorEdit));
         for (const auto& [id, text] : row.typed)
             plates.form.TypeForgettingShown(id, text);
-        const std::string before = PlatesRecord(plates.exchanger);
+        const std::string before = ExchangerRecord(plates.exchanger);
         EXPECT_EQ(plates.logic.OnOkButton(), row.refused == 0);
         if (row.refused == 0) {
             EXPECT_TRUE(plates.presenter.boxes.empty());
@@ -329,7 +325,7 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
         ASSERT_EQ(plates.presenter.boxes.size(), 1u);
         EXPECT_FALSE(plates.presenter.boxes[0].question);
         EXPECT_EQ(plates.form.focused, row.refused);
-        EXPECT_EQ(PlatesRecord(plates.exchanger), before);
+        EXPECT_EQ(ExchangerRecord(plates.exchanger), before);
     }
 }
 
@@ -341,13 +337,13 @@ TEST(PlatesLogicTest, APortDiameterOverAMetreIsRefusedInInches) {
     Plates plates;
     const framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &plates.presenter}};
     plates.Open(0);
-    const std::string before = PlatesRecord(plates.exchanger);
+    const std::string before = ExchangerRecord(plates.exchanger);
     plates.form.TypeForgettingShown(kPlatePortDiameterEdit, "40");
     EXPECT_FALSE(plates.logic.OnOkButton());
     ASSERT_EQ(plates.presenter.boxes.size(), 1u);
     EXPECT_EQ(plates.presenter.boxes[0].text, "Port Diameter(PD) must be lower than 39.3701 in.");
     EXPECT_EQ(plates.form.focused, kPlatePortDiameterEdit);
-    EXPECT_EQ(PlatesRecord(plates.exchanger), before);
+    EXPECT_EQ(ExchangerRecord(plates.exchanger), before);
 }
 
 TEST(PlatesLogicTest, OkStoresEveryEditInSi) {
@@ -385,7 +381,7 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
         plates.Int("Type") = 1;
         components::theCorrelationsDatabase->InitSelectionsIfUnset(plates.exchanger);
         plates.Int("HTCBifCorr") = 21304;  // flow boiling
-        const std::string entry = PlatesRecord(plates.exchanger);
+        const std::string entry = ExchangerRecord(plates.exchanger);
         plates.Open(0);
         plates.form.TypeForgettingShown(kPlateCountEdit, "50");
         plates.presenter.answer = answer;
@@ -403,7 +399,7 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
                   answer == framework::kIdYes);
         if (answer == framework::kIdNo) {
             plates.logic.OnCancelButton();
-            EXPECT_EQ(PlatesRecord(plates.exchanger), entry);
+            EXPECT_EQ(ExchangerRecord(plates.exchanger), entry);
         }
     }
 }
@@ -412,7 +408,7 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
 // then the labels show what it selected; Cancel undoes it.
 TEST(PlatesLogicTest, PressureLossesThenCancel) {
     Plates plates;
-    const std::string entry = PlatesRecord(plates.exchanger);
+    const std::string entry = ExchangerRecord(plates.exchanger);
     plates.Open(2, true);
     plates.logic.OnEvaporator();
     plates.logic.OnDefinePressureLosses();
@@ -423,7 +419,7 @@ TEST(PlatesLogicTest, PressureLossesThenCancel) {
     plates.logic.OnDefinePressureLosses();
     EXPECT_EQ(plates.dialogs.runs.back(), "losses 1 0");
     plates.logic.OnCancelButton();
-    EXPECT_EQ(PlatesRecord(plates.exchanger), entry);
+    EXPECT_EQ(ExchangerRecord(plates.exchanger), entry);
 }
 
 // "Define Correlations" writes Type from the working mode before the

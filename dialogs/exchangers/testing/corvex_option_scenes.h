@@ -23,12 +23,12 @@
 #include "dialogs/exchangers/corvex_form.h"
 #include "dialogs/exchangers/corvex_logic.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
+#include "dialogs/exchangers/testing/exchanger_record.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "forms/testing/option_scene.h"
 #include "framework/context.h"
 #include "framework/recording_presenter.h"
-#include "platform/archive.h"
 
 namespace exchangers::testing {
 
@@ -54,11 +54,7 @@ struct CorvexSceneExchanger {
                                                            &exchanger.FindRealVariable("CorvexCoreWidth")->value);
     }
     int Value(const char* key) const { return exchanger.FindIntegerVariable(key)->value; }
-    std::string Record() const {
-        platform::ArchiveWriter writer;
-        exchanger.SaveToArchive(writer);
-        return std::string(writer.bytes());
-    }
+    std::string Record() const { return ExchangerRecord(exchanger); }
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
@@ -76,10 +72,6 @@ inline void TypeSplit(forms::testing::MemoryFormWindow& form, const int* passEdi
     for (int k = 1; k < passes - 1; ++k)
         rest -= form.ReadNumber(passEdits[k]).Count().value_or(0);
     form.TypeKeepingShown(passEdits[0], std::to_string(rest));
-}
-
-inline std::string LastBoxOf(const framework::testing::RecordingPresenter& presenter) {
-    return presenter.boxes.empty() ? std::string() : presenter.boxes.back().text;
 }
 
 // The micro-channel dialog, opened from the working cycle; its sub-dialog

@@ -30,23 +30,17 @@
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "dialogs/exchangers/testing/exchanger_record.h"
 #include "forms/dialog_results.h"
 #include "forms/testing/memory_form_window.h"
 #include "forms/testing/option_scene.h"
 #include "framework/context.h"
 #include "framework/recording_presenter.h"
-#include "platform/archive.h"
 
 namespace exchangers::testing {
 
 // The kind CHeatExchanger::ChangeExchangerType takes for a coil.
 inline constexpr int kCoilTypeKind = 1;
-
-inline std::string ExchangerRecord(const components::CHeatExchanger& exchanger) {
-    platform::ArchiveWriter writer;
-    exchanger.SaveToArchive(writer);
-    return std::string(writer.bytes());
-}
 
 // The definition dialog over "Coil 1", a listed coil whose flow is given,
 // opened with Modify; A's value is typed in that edit, B's in the flow edit.
@@ -80,9 +74,7 @@ public:
     double StoredA() const override { return m_exchanger.FindRealVariable(m_variableA)->value; }
     double StoredB() const override { return m_exchanger.FindRealVariable(m_variableB)->value; }
     std::string Record() const override { return ExchangerRecord(m_exchanger); }
-    std::string LastBox() const override {
-        return m_presenter.boxes.empty() ? std::string() : m_presenter.boxes.back().text;
-    }
+    std::string LastBox() const override { return LastBoxOf(m_presenter); }
     // "&HE data" and a type dialog that changes a value of its own; its Ok
     // ends the definition dialog, which no Cancel follows.
     bool RunSubDialog(bool ok) override {
@@ -210,9 +202,7 @@ public:
     double StoredA() const override { return m_exchanger.FindRealVariable("CoilFinPitch")->value; }
     double StoredB() const override { return m_exchanger.FindIntegerVariable("CoilFinDensity")->value; }
     std::string Record() const override { return ExchangerRecord(m_exchanger); }
-    std::string LastBox() const override {
-        return m_presenter.boxes.empty() ? std::string() : m_presenter.boxes.back().text;
-    }
+    std::string LastBox() const override { return LastBoxOf(m_presenter); }
     bool RunSubDialog(bool ok) override {
         m_dialogs.result = ok ? forms::kIdOk : forms::kIdCancel;
         m_logic.OnDefinePressureLosses();

@@ -18,6 +18,7 @@
 
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
+#include "dialogs/exchangers/testing/exchanger_record.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "dialogs/exchangers/tot_area_exchanger_logic.h"
 #include "fluids/staged_refrigerants_test_support.h"
@@ -27,7 +28,6 @@
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "platform/archive.h"
 
 namespace exchangers::testing {
 
@@ -72,12 +72,8 @@ public:
     void Cancel() override { m_logic.OnCancel(); }
     double StoredA() const override { return Stored(m_a); }
     double StoredB() const override { return Stored(m_b); }
-    std::string Record() const override {
-        platform::ArchiveWriter writer;
-        m_exchanger.SaveToArchive(writer);
-        return writer.take();
-    }
-    std::string LastBox() const override { return m_presenter.boxes.empty() ? "" : m_presenter.boxes.back().text; }
+    std::string Record() const override { return ExchangerRecord(m_exchanger); }
+    std::string LastBox() const override { return LastBoxOf(m_presenter); }
 
 private:
     static bool IsGrid(const TotAreaPlace& place) {

@@ -62,6 +62,12 @@ protected:
             Integer(("CorvexCircuitPass" + std::to_string(k + 1)).c_str()) = split[k];
     }
     void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
+    // A split typed from pass 1 on, each pass edit left as the engineer
+    // leaves it.
+    void TypeSplit(QWidget& dialog, const std::vector<const char*>& passes) {
+        for (std::size_t k = 0; k < passes.size(); ++k)
+            ui::testing::TypeOverAndLeave(*Child<QLineEdit>(dialog, kPassEdits[k]), passes[k]);
+    }
     QString Text(QWidget& dialog, int id) { return Child<QLineEdit>(dialog, id)->text(); }
     std::vector<QString> PassTexts(QWidget& dialog) {
         std::vector<QString> texts;
@@ -298,8 +304,7 @@ TEST_F(CorvexDialogsTest, ASplitTypedBeforeTheTubeCountIsTheSplitStored) {
             Integer("CorvexCircuitPass2") = 7;
             m_runner.steps.push_back([&, act = act](QDialog& shown) {
                 EXPECT_TRUE(ui::testing::ShowActive(shown));
-                ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[0]), "14");
-                ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[1]), "6");
+                TypeSplit(shown, {"14", "6"});
                 auto* tubes = Child<QLineEdit>(shown, kTubesEdit);
                 tubes->setFocus();
                 tubes->selectAll();
@@ -589,8 +594,7 @@ TEST_F(CorvexDialogsTest, ATubeCountOkRefusesProposesNothing) {
         presenter.takesFocus = true;
         m_runner.steps.push_back([&, act = act](QDialog& shown) {
             EXPECT_TRUE(ui::testing::ShowActive(shown));
-            ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[0]), "14");
-            ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[1]), "6");
+            TypeSplit(shown, {"14", "6"});
             auto* tubes = Child<QLineEdit>(shown, kTubesEdit);
             ui::testing::TypeOverAndLeave(*tubes, "20");
             tubes->setFocus();
@@ -628,9 +632,7 @@ TEST_F(CorvexDialogsTest, APassCountShowsItsTypedSplitAgainAndOkJudgesIt) {
     m_runner.steps.push_back([this](QDialog& shown) {
         EXPECT_TRUE(ui::testing::ShowActive(shown));
         Click(shown, kPassOptions[2]);
-        ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[0]), "14");
-        ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[1]), "6");
-        ui::testing::TypeOverAndLeave(*Child<QLineEdit>(shown, kPassEdits[2]), "0");
+        TypeSplit(shown, {"14", "6", "0"});
         Click(shown, kPassOptions[1]);
         EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"13", "7", "-", "-", "-"}));
         Click(shown, kPassOptions[2]);

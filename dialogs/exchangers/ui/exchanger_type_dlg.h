@@ -5,8 +5,8 @@
 // (controls::FormDialog: Ok ends with 1, Cancel, Escape and the close box
 // with 2) that keeps the entry of ExchangerTypeEntry and is run by Define.
 // A type dialog restores its snapshot on Cancel only where it says so; the
-// definition dialog that opens it restores its own whenever it does not end
-// with 1.
+// definition dialog that opens it returns the exchanger to what it was just
+// before it ran the type dialog whenever that does not end with 1.
 
 #include <string>
 
