@@ -420,6 +420,20 @@ CLimitedIntegerVariable::CLimitedIntegerVariable(const IntegerDefinition& defini
 
 CLimitedIntegerVariable::CLimitedIntegerVariable(std::string key_) : CIntegerVariable(std::move(key_)) {}
 
+int CheckWithinLimits(const CVariable& variable, double value, const VariableLimits<double>& limits,
+                      const CUnitSystems& units, std::string& message) {
+    const CLimitedRealVariable bounded(
+        RealDefinition{.key = variable.key, .label = variable.label, .unit = variable.unitKind, .limits = limits});
+    return bounded.CheckValue(value, units, message);
+}
+
+int CheckWithinLimits(const CVariable& variable, int value, const VariableLimits<int>& limits,
+                      const CUnitSystems& units, std::string& message) {
+    const CLimitedIntegerVariable bounded(IntegerDefinition{
+        .key = variable.key, .label = variable.label, .unit = variable.unitKind, .limits = limits});
+    return bounded.CheckValue(value, units, message);
+}
+
 int CLimitedIntegerVariable::CheckValue(const int& v, const CUnitSystems& units, std::string& message) const {
     auto limitText = [&](int limit) { return platform::formatInteger(units.IntToDisplay(limit, unitKind)); };
     return detail::CheckRange(v, hardMin, softMin, softMax, hardMax, minExclusive, maxExclusive, label,

@@ -270,6 +270,14 @@ public:
     bool maxExclusive = false;
 };
 
+// `value` checked as `variable` words its range, against other limits: a
+// bound the dialog knows and the variable does not hold (the tubes a coil
+// has, the bore a wall leaves). The result and message of CheckValue.
+int CheckWithinLimits(const CVariable& variable, double value, const VariableLimits<double>& limits,
+                      const CUnitSystems& units, std::string& message);
+int CheckWithinLimits(const CVariable& variable, int value, const VariableLimits<int>& limits,
+                      const CUnitSystems& units, std::string& message);
+
 // Only a key constructor exists, so its limit texts start empty; an empty
 // limit text means that side has no limit.
 class CLimitedStringVariable : public CStringVariable {

@@ -134,13 +134,11 @@ bool AcceptDiameter(forms::FormWindow& form, int list, const forms::FieldNumber&
     if (!AcceptShownSize(form, list, number))
         return false;
     const auto& limited = dynamic_cast<const framework::CLimitedRealVariable&>(diameter);
-    const framework::CLimitedRealVariable bore(framework::RealDefinition{
-        .key = limited.key,
-        .label = limited.label,
-        .unit = limited.unitKind,
-        .limits = {.hardMin = std::max(limited.hardMin, 0.0), .hardMax = limited.hardMax, .minExclusive = true}});
     std::string message;
-    const int code = bore.CheckValue(*number.Si(), framework::CurrentUnitSystems(), message);
+    const int code = framework::CheckWithinLimits(
+        limited, *number.Si(),
+        {.hardMin = std::max(limited.hardMin, 0.0), .hardMax = limited.hardMax, .minExclusive = true},
+        framework::CurrentUnitSystems(), message);
     if (code != framework::kBelowHardMinimum && code != framework::kAboveHardMaximum)
         return true;
     framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);

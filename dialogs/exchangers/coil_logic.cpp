@@ -327,14 +327,11 @@ bool CoilLogic::CircuitsFitTheTubes(std::string& message) const {
     if (*count <= tubes)
         return true;
     // The count's own range, its maximum the tubes there are.
-    const framework::CLimitedIntegerVariable bounded(
-        framework::IntegerDefinition{.key = circuits.key,
-                                     .label = circuits.label,
-                                     .unit = circuits.unitKind,
-                                     .limits = {.hardMin = circuits.hardMin,
-                                                .hardMax = static_cast<int>(std::min<long long>(tubes, INT_MAX)),
-                                                .minExclusive = circuits.minExclusive}});
-    bounded.CheckValue(*count, framework::CurrentUnitSystems(), message);
+    framework::CheckWithinLimits(circuits, *count,
+                                 {.hardMin = circuits.hardMin,
+                                  .hardMax = static_cast<int>(std::min<long long>(tubes, INT_MAX)),
+                                  .minExclusive = circuits.minExclusive},
+                                 framework::CurrentUnitSystems(), message);
     return false;
 }
 

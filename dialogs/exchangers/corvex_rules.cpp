@@ -97,14 +97,10 @@ bool CountsTaken(forms::FormWindow& form, const std::vector<int>& edits) {
 bool PassesHoldTubes(forms::FormWindow& form, const std::vector<int>& edits) {
     for (const int edit : edits) {
         const std::optional<int> count = form.ReadNumber(edit).Count();
-        const framework::CVariable& variable = *form.BoundVariable(edit);
-        const framework::CLimitedIntegerVariable pass(
-            framework::IntegerDefinition{.key = variable.key,
-                                         .label = variable.label,
-                                         .unit = variable.unitKind,
-                                         .limits = {.hardMin = 0, .minExclusive = true}});
         std::string message;
-        if (count && pass.CheckValue(*count, framework::CurrentUnitSystems(), message) != framework::kInRange) {
+        if (count &&
+            framework::CheckWithinLimits(*form.BoundVariable(edit), *count, {.hardMin = 0, .minExclusive = true},
+                                         framework::CurrentUnitSystems(), message) != framework::kInRange) {
             framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
             form.FocusAndSelect(edit);
             return false;
