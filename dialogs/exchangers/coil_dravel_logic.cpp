@@ -255,7 +255,6 @@ void CoilDravelLogic::ShowUnitLabels() {
 }
 
 void CoilDravelLogic::ShowPatternSpacings() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const framework::CRealVariable* vertical = nullptr;
     const framework::CRealVariable* horizontal = nullptr;
     Exchanger().GetPatternSpacings(SelectedPattern().GetName(), vertical, horizontal);
