@@ -164,20 +164,20 @@ public:
     // shown again as typed, else its value. Nothing is stored or judged. An
     // edit bound to `variable` already keeps its text.
     void BindOption(int id, framework::CVariable* variable, Binding binding = Binding::Real);
-    // A choice whose options each show values of their own in edits bound
-    // to the same variables whatever is chosen (a pass count, and its split
-    // in the passes' edits): when one of `edits` holds a typed text
+    // A choice whose options each show values of their own in edits bound to
+    // the same variables whatever is chosen (a pass count, and its split in
+    // the passes' edits): when one of `edits` holds a typed text
     // (HoldsTypedText), the texts of all of them are kept for the option
     // left, `from` (the option's id; 0 when none was chosen: they go), a
     // split typed in part being the engineer's as a whole; `layOut` shows
-    // what the option chosen, `to`, shows of its own (its proposal); then
-    // the texts kept for `to` are shown again over it, each as it was
-    // (typed, or standing for the value it was shown with). An option left
-    // untouched keeps nothing: it shows what it lays out anew when chosen
-    // again. Nothing is stored or judged, and what
-    // an option keeps is never judged or stored by Ok (CheckTypedOutOfView,
-    // StoreTypedOutOfView): the edits show those variables for the option
-    // chosen, and Ok judges and stores what they show.
+    // what the option chosen, `to`, shows of its own (its proposal); then the
+    // texts kept for `to` are shown again over it, each as it was (typed, or
+    // standing for the value it was shown with). An option left untouched
+    // keeps nothing: it shows what it lays out anew when chosen again.
+    // Nothing is stored or judged, and what an option keeps is never judged
+    // or stored by Ok (CheckTypedOutOfView, StoreTypedOutOfView): the edits
+    // show those variables for the option chosen, and Ok judges and stores
+    // what they show.
     void SwitchOption(const std::vector<int>& edits, int from, int to, const std::function<void()>& layOut);
     // Whether a value edit is bound and holds a text the engineer typed:
     // another text than the program last put there (Shown).

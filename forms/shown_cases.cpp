@@ -118,7 +118,7 @@ std::vector<double> ShownCases::ShownValues(const FormWindow& form, int grid, in
 
 std::vector<double> ShownCases::StoredValues(const FormWindow& form, int grid, int row, int unitKind,
                                              const framework::CUnitSystems& units) const {
-    return SiValues(form.GridRowTexts(grid, row, 1), unitKind, units);
+    return SiValues(form.GridRowTexts(grid, row, kFirstCaseColumn), unitKind, units);
 }
 
 std::vector<double> ShownCases::SiValues(const std::vector<std::string>& texts, int unitKind,

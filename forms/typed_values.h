@@ -19,9 +19,8 @@
 //
 // A form holds one (forms::FormWindow::Typed, filled by BindOption and
 // SwitchOption); a window whose edits are no form's keeps one of its own.
-// Variables are not
-// owned: whoever binds an edit to data that goes (a load, another
-// document) forgets what was kept for it (FormWindow::Bind does).
+// Variables are not owned: whoever binds an edit to data that goes (a load,
+// another document) forgets what was kept for it (FormWindow::Bind does).
 
 #include <cstddef>
 #include <optional>

@@ -34,8 +34,6 @@ public:
     CResultsSet* GetResults() const { return m_results.get(); }
     // Replaces the stored results (none for null).
     void SetResults(std::unique_ptr<CResultsSet> results) { m_results = std::move(results); }
-    // Hands the stored results over: the study holds none after.
-    std::unique_ptr<CResultsSet> TakeResults() { return std::move(m_results); }
 
 protected:
     // The study holds a copy of the other's results, or none when it holds

@@ -12,14 +12,14 @@
 //   byte that the lock file's name picks, so that the sets of one folder stay
 //   apart. Other copies of the program, other builds of it too, lock the same
 //   folder: the byte is the name's FNV-1a hash (64 bits) shifted right by
-//   two, and stays so whatever other hash the program uses. A folder opens only to read, and the system then makes only a
-//   shared lock on it (an open-file-description lock, F_OFD_SETLK with
-//   F_RDLCK); it is taken only while the taker holds an flock on the folder,
-//   which every taker holds for that moment alone, and only when nobody else
-//   has a lock on that byte (F_OFD_GETLK): so there is one holder. A folder
-//   that holds files (bin/ holds the program) cannot be removed, nor a file
-//   renamed over it, so nothing done to the lock file takes this lock from
-//   its holder.
+//   two, and stays so whatever other hash the program uses. A folder opens
+//   only to read, and the system then makes only a shared lock on it (an
+//   open-file-description lock, F_OFD_SETLK with F_RDLCK); it is taken only
+//   while the taker holds an flock on the folder, which every taker holds for
+//   that moment alone, and only when nobody else has a lock on that byte
+//   (F_OFD_GETLK): so there is one holder. A folder that holds files (bin/
+//   holds the program) cannot be removed, nor a file renamed over it, so
+//   nothing done to the lock file takes this lock from its holder.
 // - The lock file: an flock on it. A network file system (NFS) passes an
 //   flock on a file to its server but keeps a lock on a folder to the
 //   machine that made it: the lock file keeps out the copies on the other
