@@ -16,7 +16,8 @@ bool IsList(Kind kind) { return kind == Kind::List || kind == Kind::EditList || 
 bool IsInput(Kind kind) { return kind == Kind::Value || IsList(kind) || kind == Kind::Option; }
 
 bool SameGroup(const FormControl& a, const FormControl& b) {
-    return a.kind == Kind::Option && b.kind == Kind::Option && std::string_view(a.key) == b.key;
+    return a.kind == Kind::Option && b.kind == Kind::Option && a.group == b.group && a.key != nullptr &&
+           b.key != nullptr && std::string_view(a.key) == b.key;
 }
 
 // The options of each group, groups in the order of their first option.
@@ -44,6 +45,17 @@ const FormControl* FindControl(const Form& form, int id) {
         if (control.id == id && id != 0)
             return &control;
     return nullptr;
+}
+
+std::vector<int> RadioGroup(const Form& form, int radio) {
+    const FormControl* member = FindControl(form, radio);
+    if (member == nullptr || member->kind != Kind::Option)
+        return {};
+    std::vector<int> group;
+    for (const FormControl& control : form.controls)
+        if (control.id == radio || SameGroup(control, *member))
+            group.push_back(control.id);
+    return group;
 }
 
 std::vector<int> ControlsOf(const Form& form, Kind kind) {

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/option_rows.h"
 #include "forms/variable_text.h"
 
 namespace framework {
@@ -105,6 +106,9 @@ struct FormControl {
     // the group has.
     int value = 0;
     bool otherValues = false;
+    // Option: the radios of one key are one group, unless they name
+    // different groups here (two components' variables of one name).
+    int group = 0;
     // Enabled exactly while one of these options is checked (empty: no
     // option rules it).
     std::vector<int> enabledBy{};
@@ -138,10 +142,15 @@ struct Form {
     int width = 0;  // dialog units
     int height = 0;
     std::vector<FormControl> controls{};
+    // What each option shows (forms/option_rows.h), outer choices first.
+    std::vector<OptionRow> options{};
 };
 
 // The row of the id, or null (unit labels have no row).
 const FormControl* FindControl(const Form& form, int id);
+// The radios of the radio's group, in tab order (empty for an id that is no
+// radio).
+std::vector<int> RadioGroup(const Form& form, int radio);
 // The ids of the rows of a kind, in tab order.
 std::vector<int> ControlsOf(const Form& form, Kind kind);
 // The variable of a key among the data's reals, integers and texts ("name":

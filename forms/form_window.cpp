@@ -1,6 +1,7 @@
 #include "forms/form_window.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "forms/typed_numbers.h"
@@ -134,6 +135,7 @@ std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol)
 }
 
 void FormWindow::Bind(int id, framework::CVariable* variable, Binding binding) {
+    assert(!ShownByOptions(id) && "an edit that options show is bound by the options (OpenOptions, Choose)");
     m_typed.Forget(id);
     BindEdit(id, variable, binding);
 }
@@ -143,8 +145,12 @@ void FormWindow::BindOption(int id, framework::CVariable* variable, Binding bind
     if (left == variable)
         return;
     if (left != nullptr && HoldsTypedText(id))
-        m_typed.Keep(
-            {.variable = left, .binding = EditBinding(id), .edit = id, .text = Text(id), .shown = Shown(id)});
+        m_typed.Keep({.variable = left,
+                      .binding = EditBinding(id),
+                      .edit = id,
+                      .text = Text(id),
+                      .shown = Shown(id),
+                      .under = m_choosingFrom});
     BindEdit(id, variable, binding);
     if (variable == nullptr)
         return;

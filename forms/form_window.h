@@ -13,18 +13,24 @@
 // never go through a form: nested dialogs are the logic's host's business.
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "forms/option_rows.h"
 #include "forms/typed_values.h"
 #include "forms/variable_text.h"
+#include "framework/snapshot.h"
 
 namespace framework {
 class CVariable;
 }
 
 namespace forms {
+
+struct Form;
 
 // The size of a grid, its fixed (header) rows and columns included.
 struct GridShape {
@@ -117,6 +123,10 @@ private:
 
 class FormWindow : public FieldChecks {
 public:
+    // The form's table, which must outlive the window.
+    explicit FormWindow(const Form& table) : m_table(table) {}
+    const Form& Table() const { return m_table; }
+
     // The text of an edit, a label or a button; of a list, its selected
     // entry (empty without selection); of an edit list, its field.
     virtual std::string Text(int id) const = 0;
@@ -291,6 +301,80 @@ public:
     // Disables the edit while its variable is varied; never enables it.
     void DisableIfVaried(int id);
 
+    // The options of the form's table (Form::options, forms/option_rows.h).
+    //
+    // How the rows' keys name the data's variables: the variable of `key`
+    // for the edit or grid `id` (null: none).
+    using VariableOf = std::function<framework::CVariable*(int id, const char* key, Binding binding)>;
+    // Opens the options over the choices the controls hold now (the logic
+    // set them from its data): every edit the rows show is bound anew to
+    // the variable its option names (what was kept for the edit is
+    // forgotten, as Bind does), and every control the rows rule is enabled
+    // and shown as they say. No effect runs; the logic shows the rest.
+    void OpenOptions(VariableOf variableOf);
+    // What choosing the control does beyond the rows (pictures, captions, a
+    // proposal laid out), run by Choose after the rows are applied.
+    void OnChosen(int control, std::function<void()> effect);
+    // A choice, the engineer's (the widget's handler calls it) or the
+    // program's: the control takes the state (a radio unchecks the others
+    // of its group), the rows are applied (an edit switches variables as
+    // BindOption does, keeping what was typed; the texts an option keeps
+    // are kept as SwitchOption keeps them), then the control's effect runs.
+    // Nothing is stored or judged.
+    void Choose(const Choice& choice);
+    // The rows applied again to the states the controls hold now (after the
+    // logic set a state without choosing), switching as Choose does.
+    void ApplyOptions();
+    // Locks a control (a parametric study varies what it would change):
+    // disabled whatever the rows say, until unlocked, when the rows (if
+    // they rule it) or `enabledAfter` say again.
+    void SetLocked(int id, bool locked, bool enabledAfter = true);
+    bool IsLocked(int id) const { return m_locked.count(id) != 0; }
+    // The state of every control the rows name, in the rows' order; and
+    // those states chosen again (Choose where one differs).
+    std::vector<ChoiceState> Choices() const;
+    void RestoreChoices(const std::vector<ChoiceState>& choices);
+    // The choices that would show `edit`, enabled and shown, bound to
+    // `variable` (its own when null), outer ones first; none when no rows
+    // can (a locked choice on the way). Empty when it is in view already.
+    // Where several choices would, those it was typed under (`under`, as
+    // Choices read them then) come first, then the ones chosen last.
+    std::optional<std::vector<Choice>> ChoicesShowing(int edit, const framework::CVariable* variable,
+                                                      const std::vector<ChoiceState>& under = {}) const;
+    // Whether a row holding now derives the edit.
+    bool IsDerived(int edit) const;
+
+    // Ok's judge of what the form will store beyond what the logic judged
+    // in view: each value typed under an option not chosen (kept for a
+    // variable no edit shows now, or in a disabled or hidden edit) that no
+    // option chosen derives, grouped by the choices that show it. Each
+    // group is brought into view (ChoicesShowing) and judged there by
+    // `judge` (the logic's checks of those edits as it judges them in view,
+    // its cross-field checks included; null: their limits, CheckLimits), and
+    // then the engineer's choices are chosen again, a soft limit's Yes
+    // included: judging never changes a choice. A refusal leaves its group
+    // in view, with its box shown and the focus on its field, and ends it
+    // false. A value that no choice can bring into view is judged by its
+    // limits alone (its box without the field). Edits in `judgedInView`
+    // were judged already and are left out. Nothing is stored.
+    using JudgeInView = std::function<bool(const std::vector<int>& edits)>;
+    bool JudgeOutOfView(bool parametric, const JudgeInView& judge = {}, const std::vector<int>& judgedInView = {});
+    // Ok's one store, after its judge, of `edits` (the value edits of the
+    // table when empty): each edit stores what it shows, in view or not (a
+    // text still the one shown stores the value it was shown from), and each
+    // value kept from one of them for a variable it does not show now is
+    // stored as typed; but nothing that an option chosen derives.
+    void StoreValues(const std::vector<int>& edits = {});
+
+    // Cancel: what the dialog edits, kept as it is now (framework::Snapshot)
+    // when it opens, and put back by Cancel, which every dialog's Cancel,
+    // Escape and close box run (controls::FormDialog).
+    template <class T>
+    void KeepForCancel(T& thing) {
+        m_snapshot.Take(thing);
+    }
+    void Cancel() const { m_snapshot.Restore(); }
+
 protected:
     // SetText's work, with its check of a bare number.
     virtual void WriteText(int id, const std::string& text) = 0;
@@ -310,7 +394,36 @@ private:
     // them.
     std::vector<TypedValue> TypedOutOfView(const std::vector<int>& edits) const;
 
+    // The options' work (form_window_options.cpp). A plan: the row chosen
+    // in each group (by the group's first control) on the way to a value.
+    using Plan = std::map<int, const OptionRow*>;
+    int GroupOf(int control) const;
+    int StateOf(int control) const;
+    bool Holds(const OptionRow& row) const;
+    bool Holds(const OptionRow& row, const Plan& plan) const;
+    bool Rules(std::vector<int> OptionRow::*names, int id, const Plan& plan, bool& named) const;
+    const framework::CVariable* ShownUnder(int edit, const Plan& plan) const;
+    bool ShownByOptions(int edit) const;
+    void ApplyRows(bool anew);
+    void SetState(const Choice& choice);
+    bool InView(int id) const;
+    std::vector<const OptionRow*> LatestFirst(std::vector<const OptionRow*> rows,
+                                              const std::vector<ChoiceState>& under) const;
+    std::optional<std::vector<Choice>> ChoicesFor(int id, int depth, Plan& plan,
+                                                  const std::vector<ChoiceState>& under) const;
+
+    const Form& m_table;
     TypedValues m_typed;
+    VariableOf m_variableOf;
+    std::map<int, std::function<void()>> m_effects;
+    std::set<int> m_locked;
+    // The choices made, oldest first: a value out of view is brought back
+    // under the last one that showed it.
+    std::vector<Choice> m_history;
+    // The choices a Choose found, which a value kept by its switch was typed
+    // under.
+    std::vector<ChoiceState> m_choosingFrom;
+    framework::Snapshot m_snapshot;
 };
 
 }  // namespace forms

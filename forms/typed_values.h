@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/option_rows.h"
 #include "forms/variable_text.h"
 
 namespace framework {
@@ -48,6 +49,10 @@ struct TypedValue {
     int edit = 0;
     std::string text;
     ShownText shown;
+    // The choices of the form it was typed under, which show it again
+    // (FormWindow::ChoicesShowing); none where no options of the form's
+    // table chose.
+    std::vector<ChoiceState> under{};
 };
 
 // The texts of a grid row typed for the row's variable (a list), in the

@@ -27,6 +27,8 @@ QSize FormDialog::sizeHint() const { return m_form.Size(); }
 
 void FormDialog::reject() {
     OnCancel();
+    // What the dialog edits, as it found it: no dialog's Cancel can forget it.
+    m_form.Cancel();
     PictureDialog::reject();
 }
 

@@ -5,8 +5,9 @@
 // of the form, and the pictures of its picture rows painted by the dialog.
 // The rows with the ids forms::kIdOk ("Ok") and forms::kIdCancel ("Cancel") end
 // it: Ok runs OnOk and ends the dialog with kIdOk when that returns true;
-// Cancel, Escape and the close box run OnCancel and end it with kIdCancel,
-// never with Qt's Rejected. Enter clicks the focused push button, else only
+// Cancel, Escape and the close box run OnCancel, then put back what the
+// form kept for Cancel (forms::FormWindow::KeepForCancel), and end it with
+// kIdCancel, never with Qt's Rejected. Enter clicks the focused push button, else only
 // a default button of the table (ui::CalyxDialog).
 // The dialog's logic reaches the controls through Form().
 

@@ -176,7 +176,10 @@ QWidget* MakeControl(const forms::FormControl& row, QWidget* parent) {
 
 }  // namespace
 
-QtFormWindow::QtFormWindow(QWidget& owner, const forms::Form& form) : m_owner(owner), m_form(form) { Build(); }
+QtFormWindow::QtFormWindow(QWidget& owner, const forms::Form& form)
+    : forms::FormWindow(form), m_owner(owner), m_form(form) {
+    Build();
+}
 
 QtFormWindow::~QtFormWindow() {
     for (const QPointer<QObject>& filter : m_focusFilters)

@@ -17,7 +17,7 @@
 
 namespace forms::testing {
 
-MemoryFormWindow::MemoryFormWindow(const Form& form) {
+MemoryFormWindow::MemoryFormWindow(const Form& form) : FormWindow(form) {
     for (const FormControl& row : form.controls) {
         // A picture's caption is its file, not a text it shows.
         if (row.id != 0)
