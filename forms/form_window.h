@@ -355,10 +355,16 @@ public:
     // included: judging never changes a choice. A refusal leaves its group
     // in view, with its box shown and the focus on its field, and ends it
     // false. A value that no choice can bring into view is judged by its
-    // limits alone (its box without the field). Edits in `judgedInView`
-    // were judged already and are left out. Nothing is stored.
+    // limits alone (its box without the field). `edits`: the edits whose
+    // values Ok stores (the table's value edits when empty). Nothing is
+    // stored.
     using JudgeInView = std::function<bool(const std::vector<int>& edits)>;
-    bool JudgeOutOfView(bool parametric, const JudgeInView& judge = {}, const std::vector<int>& judgedInView = {});
+    bool JudgeOutOfView(bool parametric, const JudgeInView& judge = {}, const std::vector<int>& edits = {});
+    // One control's judge in its view (a field that is no value edit): the
+    // choices that show it are made, `judge` runs, and the engineer's are
+    // made again unless it refused; a control in view, or that no choice
+    // can show, is judged where it is.
+    bool JudgeInItsView(int id, const std::function<bool()>& judge);
     // Ok's one store, after its judge, of `edits` (the value edits of the
     // table when empty): each edit stores what it shows, in view or not (a
     // text still the one shown stores the value it was shown from), and each
@@ -411,6 +417,9 @@ private:
                                               const std::vector<ChoiceState>& under) const;
     std::optional<std::vector<Choice>> ChoicesFor(int id, int depth, Plan& plan,
                                                   const std::vector<ChoiceState>& under) const;
+    // The choices made, `judge` run, the engineer's made again unless it
+    // refused.
+    bool JudgeUnder(const std::vector<Choice>& chain, const std::function<bool()>& judge);
 
     const Form& m_table;
     TypedValues m_typed;

@@ -81,14 +81,28 @@ bool FormWindow::Holds(const OptionRow& row, const Plan& plan) const {
 }
 
 bool FormWindow::Rules(std::vector<int> OptionRow::*names, int id, const Plan& plan, bool& named) const {
-    std::map<int, bool> groups;
+    // A group's rows that name the control: whether one holds, and whether
+    // one holds for a radio not chosen.
+    struct Named {
+        bool holds = false;
+        bool unchosen = false;
+    };
+    std::map<int, Named> groups;
     for (const OptionRow& row : m_table.options) {
         if (!Contains(row.*names, id))
             continue;
-        bool& holds = groups[GroupOf(row.choice.control)];
-        holds = holds || Holds(row, plan);
+        Named& group = groups[GroupOf(row.choice.control)];
+        group.holds = group.holds || Holds(row, plan);
+        group.unchosen = group.unchosen || row.choice.state == 0;
     }
-    named = std::all_of(groups.begin(), groups.end(), [](const auto& group) { return group.second; });
+    // Radios none of which is chosen (a stored choice that no radio has)
+    // rule nothing, unless a row says what a radio not chosen shows.
+    std::erase_if(groups, [&](const auto& group) {
+        const std::vector<int> radios = RadioGroup(m_table, group.first);
+        return !radios.empty() && !group.second.unchosen && plan.count(group.first) == 0 &&
+               std::none_of(radios.begin(), radios.end(), [&](int radio) { return IsChecked(radio); });
+    });
+    named = std::all_of(groups.begin(), groups.end(), [](const auto& group) { return group.second.holds; });
     return !groups.empty();
 }
 
@@ -411,7 +425,23 @@ std::optional<std::vector<Choice>> FormWindow::ChoicesFor(int id, int depth, Pla
     return chain;
 }
 
-bool FormWindow::JudgeOutOfView(bool parametric, const JudgeInView& judge, const std::vector<int>& judgedInView) {
+bool FormWindow::JudgeUnder(const std::vector<Choice>& chain, const std::function<bool()>& judge) {
+    const std::vector<ChoiceState> engineers = Choices();
+    for (const Choice& choice : chain)
+        Choose(choice);
+    if (!judge())
+        return false;
+    RestoreChoices(engineers);
+    return true;
+}
+
+bool FormWindow::JudgeInItsView(int id, const std::function<bool()>& judge) {
+    const std::optional<std::vector<Choice>> chain = InView(id) ? std::nullopt : ChoicesShowing(id, nullptr);
+    return chain ? JudgeUnder(*chain, judge) : judge();
+}
+
+bool FormWindow::JudgeOutOfView(bool parametric, const JudgeInView& judge, const std::vector<int>& edits) {
+    const std::vector<int> scope = edits.empty() ? ControlsOf(m_table, Kind::Value) : edits;
     struct Item {
         int edit;
         const framework::CVariable* variable;
@@ -425,15 +455,15 @@ bool FormWindow::JudgeOutOfView(bool parametric, const JudgeInView& judge, const
     const auto addKept = [&](std::size_t i) {
         const TypedValue& kept = m_typed.Values()[i];
         placed[i] = true;
-        if (kept.option == 0 && !IsDerived(kept.edit))
+        if (kept.option == 0 && Contains(scope, kept.edit) && !IsDerived(kept.edit))
             items.push_back({kept.edit, kept.variable, kept.binding, kept.text, kept.shown, kept.under});
     };
     // In tab order: a kept value by the edit it was typed in.
-    for (const int edit : ControlsOf(m_table, Kind::Value)) {
+    for (const int edit : scope) {
         for (std::size_t i = 0; i < m_typed.Values().size(); ++i)
             if (!placed[i] && m_typed.Values()[i].edit == edit)
                 addKept(i);
-        if (!InView(edit) && HoldsTypedText(edit) && !IsDerived(edit) && !Contains(judgedInView, edit))
+        if (!InView(edit) && HoldsTypedText(edit) && !IsDerived(edit))
             items.push_back({edit, BoundVariable(edit), EditBinding(edit), Text(edit), Shown(edit), {}});
     }
     for (std::size_t i = 0; i < m_typed.Values().size(); ++i)
@@ -477,12 +507,8 @@ bool FormWindow::JudgeOutOfView(bool parametric, const JudgeInView& judge, const
                     group.push_back(items[j].edit);
             }
         }
-        const std::vector<ChoiceState> engineers = Choices();
-        for (const Choice& choice : *chain)
-            Choose(choice);
-        if (!(judge ? judge(group) : CheckLimits(group, parametric)))
+        if (!JudgeUnder(*chain, [&] { return judge ? judge(group) : CheckLimits(group, parametric); }))
             return false;
-        RestoreChoices(engineers);
     }
     return true;
 }

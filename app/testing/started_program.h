@@ -22,10 +22,12 @@
 namespace calyx::testing {
 
 // The views over `refrigerants` (the staged database unless given), which
-// must outlive the program; `configure` changes its configuration.
+// must outlive the program; `configure` changes its configuration. As a
+// program just started, it remembers no folder of an earlier test's files.
 inline std::unique_ptr<shell::testing::StartedApp> StartProgram(
     const std::function<void(framework::CConfiguration&)>& configure = {},
     const fluids::CRefrigerantDatabase& refrigerants = fluids::testing::StagedRefrigerants()) {
+    appcore::LastFileFolder().clear();
     return shell::testing::StartProgram(
         ProgramWindowTable(),
         [&refrigerants](shell::TemplateRegistry& templates) { RegisterViews(templates, refrigerants); }, configure);

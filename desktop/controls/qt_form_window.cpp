@@ -262,6 +262,39 @@ void QtFormWindow::Build() {
                                         row.unitLabel != 0 ? Widget(row.unitLabel)->pos() : QPoint()};
         }
     }
+    RouteChoices();
+}
+
+void QtFormWindow::RouteChoices() {
+    std::set<int> controls;
+    for (const forms::OptionRow& row : m_form.options)
+        controls.insert(row.choice.control);
+    for (const int id : controls) {
+        QWidget* control = Widget(id);
+        if (qobject_cast<QRadioButton*>(control) != nullptr) {
+            // A click on the option already chosen clears it (the form's
+            // options are not auto-exclusive): it is chosen still, and
+            // nothing changes.
+            auto* radio = static_cast<QAbstractButton*>(control);
+            QObject::connect(radio, &QAbstractButton::clicked, &m_owner, [this, id, radio](bool checked) {
+                if (checked)
+                    Choose({id, 1});
+                else
+                    radio->setChecked(true);
+            });
+        } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+            QObject::connect(box, &QAbstractButton::clicked, &m_owner,
+                             [this, id](bool checked) { Choose({id, checked ? 1 : 0}); });
+        } else if (auto* entries = qobject_cast<QListWidget*>(control)) {
+            QObject::connect(entries, &QListWidget::currentRowChanged, &m_owner,
+                             [this, id](int row) { Choose({id, row}); });
+        } else if (auto* list = qobject_cast<FormList*>(control)) {
+            QObject::connect(list, &QComboBox::activated, &m_owner, [this, id, list](int index) {
+                if (index != list->IndexBeforeUserAction())
+                    Choose({id, index});
+            });
+        }
+    }
 }
 
 void QtFormWindow::ShowDrawings(const std::function<QPixmap(int bitmap, QSize size)>& draw) {

@@ -11,7 +11,9 @@
 // the order of the rows. The window keeps the
 // form as a member, hands it to its logic as a forms::FormWindow and forwards
 // the controls' signals to the logic with OnClicked, OnSelectionChanged,
-// OnStep and OnFocusLost. A form with pictures paints them through the
+// OnStep and OnFocusLost; the choices of the form's option rows go to
+// Choose by themselves (a click on the option already chosen changes
+// nothing, nor does choosing again the entry already chosen). A form with pictures paints them through the
 // picture list of its dialog once ShowPictures has added them.
 
 #include <QPixmap>
@@ -160,6 +162,8 @@ private:
     };
 
     void Build();
+    // Every control the option rows name sends the engineer's choice to Choose.
+    void RouteChoices();
     // The list takes its place from the form again, then grows to the
     // right, as far as the free room on its line allows (its unit label
     // moving along), until its longest entry fits; what still does not fit

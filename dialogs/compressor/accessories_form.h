@@ -121,11 +121,11 @@ inline const forms::Form kAccessoriesForm = {.width = 424, .height = 372, .contr
     // The four-way valve.
     {.kind = forms::Kind::Frame, .place = {217, 122, 200, 222}},
     {.id = kValveCheck, .kind = forms::Kind::Check, .caption = "4-Ways Valve", .place = {223, 118, 60, 10}, .key = "AccUse4waysvale"},
-    {.id = kValveSimplifiedOption, .kind = forms::Kind::Option, .caption = "Simplified Calculation", .place = {224, 134, 100, 10}, .key = "SelectedOption"},
+    {.id = kValveSimplifiedOption, .kind = forms::Kind::Option, .caption = "Simplified Calculation", .place = {224, 134, 100, 10}, .key = "SelectedOption", .group = 1},
     {.kind = forms::Kind::RightText, .caption = "Constant SH:", .place = {224, 149, 86, 8}},
     {.id = kConstantShEdit, .kind = forms::Kind::Value, .place = {314, 147, 50, 12}, .key = "ConstantSH", .unitLabel = 2704},
     {.kind = forms::Kind::Frame, .place = {222, 167, 190, 172}},
-    {.id = kValveDetailedOption, .kind = forms::Kind::Option, .caption = "Detailed Calculation", .place = {228, 163, 84, 10}, .key = "SelectedOption", .value = 1},
+    {.id = kValveDetailedOption, .kind = forms::Kind::Option, .caption = "Detailed Calculation", .place = {228, 163, 84, 10}, .key = "SelectedOption", .value = 1, .group = 1},
     {.kind = forms::Kind::RightText, .caption = "Ap nominal:", .place = {226, 179, 84, 8}},
     {.id = kApNominalEdit, .kind = forms::Kind::Value, .place = {314, 177, 50, 12}, .key = "APNominal", .unitLabel = 2707},
     {.id = kLeakageCheck, .kind = forms::Kind::Check, .caption = "Internal leakage:", .place = {236, 192, 74, 10}, .key = "OptionLeakage"},
@@ -151,6 +151,37 @@ inline const forms::Form kAccessoriesForm = {.width = 424, .height = 372, .contr
 
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {120, 352, 50, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {254, 352, 50, 14}},
+}, .options = {
+    // The pipes simplified: the states at the valve's and the compressor's
+    // inlets; in detail: the pipes dialog.
+    {.choice = {kPipesSimplifiedOption}, .enables = {kFixedTemperatureOption, kFixedTemperatureEdit, kAdditionalSubcoolingOption, kAdditionalSubcoolingEdit, kFromCondenserText, kSuctionTemperatureOption, kSuctionTemperatureEdit, kAdditionalSuperheatOption, kAdditionalSuperheatEdit, kFromEvaporatorText}},
+    {.choice = {kPipesDetailedOption}, .enables = {kDefinePipesButton}},
+    {.choice = {kFixedTemperatureOption}, .enables = {kFixedTemperatureEdit}},
+    {.choice = {kAdditionalSubcoolingOption}, .enables = {kAdditionalSubcoolingEdit}},
+    {.choice = {kSuctionTemperatureOption}, .enables = {kSuctionTemperatureEdit}},
+    {.choice = {kAdditionalSuperheatOption}, .enables = {kAdditionalSuperheatEdit}},
+
+    // The liquid-to-suction exchanger in the cycle, its calculation, and its
+    // rating conditions: the ones typed for "User Defined" (whatever the
+    // calculation), or a named condition's own.
+    {.choice = {kLiquidSuctionCheck, 1}, .enables = {kLsSimplifiedOption, kConstantExtraScEdit, kGivenUaOption, kUaEdit, kLsDetailedOption, kLsRefrigerantList, kLsConditionsList, kLsEvaporationEdit, kLsSubcoolingEdit, kLsSuperheatEdit, kLsCondensationEdit, kLsCapacityEdit, kLiquidVolumeCheck, kLiquidVolumeEdit}},
+    {.choice = {kLsSimplifiedOption}, .enables = {kConstantExtraScEdit}},
+    {.choice = {kGivenUaOption}, .enables = {kUaEdit}},
+    {.choice = {kLsDetailedOption}, .enables = {kLsRefrigerantList, kLsConditionsList, kLsCapacityEdit, kLiquidVolumeCheck, kLiquidVolumeEdit}},
+    {.choice = {kLiquidVolumeCheck, 1}, .enables = {kLiquidVolumeEdit}},
+    {.choice = {kLsConditionsList, 0}, .shows = {{kLsEvaporationEdit, "EvapTemp"}, {kLsSubcoolingEdit, "Subcooling"}, {kLsSuperheatEdit, "Superheat"}, {kLsCondensationEdit, "CondTemp"}}, .enables = {kLsEvaporationEdit, kLsSubcoolingEdit, kLsSuperheatEdit, kLsCondensationEdit}},
+    {.choice = {kLsConditionsList, -1}, .shows = {{kLsEvaporationEdit, "EvapTemp"}, {kLsSubcoolingEdit, "Subcooling"}, {kLsSuperheatEdit, "Superheat"}, {kLsCondensationEdit, "CondTemp"}}},
+    {.choice = {kLsConditionsList, forms::kOtherEntries}, .shows = {{kLsEvaporationEdit}, {kLsSubcoolingEdit}, {kLsSuperheatEdit}, {kLsCondensationEdit}}, .derives = {kLsEvaporationEdit, kLsSubcoolingEdit, kLsSuperheatEdit, kLsCondensationEdit}},
+
+    // The four-way valve likewise.
+    {.choice = {kValveCheck, 1}, .enables = {kValveSimplifiedOption, kConstantShEdit, kValveDetailedOption, kApNominalEdit, kLeakageCheck, kLeakageEdit, kNominalShCheck, kNominalShEdit, kValveCapacityEdit, kSuctionInletDiameterList, kValveConditionsList, kValveRefrigerantList, kValveEvaporationEdit, kValveSubcoolingEdit, kValveSuperheatEdit, kValveCondensationEdit}},
+    {.choice = {kValveSimplifiedOption}, .enables = {kConstantShEdit}},
+    {.choice = {kValveDetailedOption}, .enables = {kApNominalEdit, kLeakageCheck, kLeakageEdit, kNominalShCheck, kNominalShEdit, kValveCapacityEdit, kSuctionInletDiameterList, kValveConditionsList, kValveRefrigerantList}},
+    {.choice = {kLeakageCheck, 1}, .enables = {kLeakageEdit}},
+    {.choice = {kNominalShCheck, 1}, .enables = {kNominalShEdit}},
+    {.choice = {kValveConditionsList, 0}, .shows = {{kValveEvaporationEdit, "EvapTemp"}, {kValveSubcoolingEdit, "SubCooling"}, {kValveSuperheatEdit, "Superheat"}, {kValveCondensationEdit, "CondTemp"}}, .enables = {kValveEvaporationEdit, kValveSubcoolingEdit, kValveSuperheatEdit, kValveCondensationEdit}},
+    {.choice = {kValveConditionsList, -1}, .shows = {{kValveEvaporationEdit, "EvapTemp"}, {kValveSubcoolingEdit, "SubCooling"}, {kValveSuperheatEdit, "Superheat"}, {kValveCondensationEdit, "CondTemp"}}},
+    {.choice = {kValveConditionsList, forms::kOtherEntries}, .shows = {{kValveEvaporationEdit}, {kValveSubcoolingEdit}, {kValveSuperheatEdit}, {kValveCondensationEdit}}, .derives = {kValveEvaporationEdit, kValveSubcoolingEdit, kValveSuperheatEdit, kValveCondensationEdit}},
 }};
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "dialogs/compressor/accessories_logic.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "components/four_way_valve.h"
@@ -25,11 +26,8 @@ using namespace compressor::pipes_form;
 
 namespace {
 
-const std::vector<int> kInletOptions = {kFixedTemperatureOption, kAdditionalSubcoolingOption,
-                                        kSuctionTemperatureOption, kAdditionalSuperheatOption};
 const std::vector<int> kInletEdits = {kFixedTemperatureEdit, kAdditionalSubcoolingEdit, kSuctionTemperatureEdit,
                                       kAdditionalSuperheatEdit};
-const std::vector<int> kInletCaptions = {kFromCondenserText, kFromEvaporatorText};
 const std::vector<int> kLsOptions = {kLsSimplifiedOption, kGivenUaOption, kLsDetailedOption};
 const std::vector<int> kValveOptions = {kValveSimplifiedOption, kValveDetailedOption};
 // The rating edits in the order a named condition fills them: evaporation,
@@ -49,11 +47,6 @@ const std::vector<int> kAccessoryEdits = {kConstantExtraScEdit,  kUaEdit,
                                           kValveSuperheatEdit,   kValveCapacityEdit,
                                           kValveCondensationEdit};
 
-void SetEnabled(forms::FormWindow& form, const std::vector<int>& ids, bool enabled) {
-    for (const int id : ids)
-        form.SetEnabled(id, enabled);
-}
-
 int Shown(const framework::CIntegerVariable& variable) {
     return framework::CurrentUnitSystems().IntToDisplay(variable.value, variable.unitKind);
 }
@@ -66,116 +59,101 @@ bool IsVaried(const framework::CComponent& component, const char* key) {
     return component.FindRealVariable(key)->varied;
 }
 
-// What the dialog and its pipes dialog can change in a working cycle: its own
-// variables, the three pipes, the exchanger and the valve.
-void CopyAccessories(const cycle::CRealCycle& from, cycle::CRealCycle& to) {
-    to.CopyFrom(from);
-    to.GetSuctionPipe()->CopyFrom(*from.GetSuctionPipe());
-    to.GetDischargePipe()->CopyFrom(*from.GetDischargePipe());
-    to.GetLiquidPipe()->CopyFrom(*from.GetLiquidPipe());
-    to.GetLiquidSuction()->CopyFrom(*from.GetLiquidSuction());
-    to.GetFourWayValve()->CopyFrom(*from.GetFourWayValve());
+void Lock(forms::FormWindow& form, const std::vector<int>& ids) {
+    for (const int id : ids)
+        form.SetLocked(id, true);
 }
 
 }  // namespace
 
-// An edit and what shows it: its section (the simplified pipes, or a lower
-// section's box ticked), the radio of its choice and that radio's handler
-// (none: any choice), and a box of its own ticked (0: none).
-struct AccesoriesDefLogic::EditChoice {
-    int edit;
-    int section;
-    int option;
-    void (AccesoriesDefLogic::*choose)();
-    int box;
-};
-
-const std::vector<AccesoriesDefLogic::EditChoice>& AccesoriesDefLogic::EditChoices() {
-    using Logic = AccesoriesDefLogic;
-    // The rating edits follow the conditions list, whatever the calculation.
-    static const std::vector<EditChoice> choices = {
-        {kFixedTemperatureEdit, kPipesSimplifiedOption, kFixedTemperatureOption, &Logic::OnFixedTemperature, 0},
-        {kAdditionalSubcoolingEdit, kPipesSimplifiedOption, kAdditionalSubcoolingOption,
-         &Logic::OnAdditionalSubcooling, 0},
-        {kSuctionTemperatureEdit, kPipesSimplifiedOption, kSuctionTemperatureOption, &Logic::OnSuctionTemperature,
-         0},
-        {kAdditionalSuperheatEdit, kPipesSimplifiedOption, kAdditionalSuperheatOption,
-         &Logic::OnAdditionalSuperheat, 0},
-        {kConstantExtraScEdit, kLiquidSuctionCheck, kLsSimplifiedOption, &Logic::OnLiquidSuctionSimplified, 0},
-        {kUaEdit, kLiquidSuctionCheck, kGivenUaOption, &Logic::OnGivenUA, 0},
-        {kLsCapacityEdit, kLiquidSuctionCheck, kLsDetailedOption, &Logic::OnLiquidSuctionDetailed, 0},
-        {kLiquidVolumeEdit, kLiquidSuctionCheck, kLsDetailedOption, &Logic::OnLiquidSuctionDetailed,
-         kLiquidVolumeCheck},
-        {kLsEvaporationEdit, kLiquidSuctionCheck, 0, nullptr, 0},
-        {kLsSubcoolingEdit, kLiquidSuctionCheck, 0, nullptr, 0},
-        {kLsSuperheatEdit, kLiquidSuctionCheck, 0, nullptr, 0},
-        {kLsCondensationEdit, kLiquidSuctionCheck, 0, nullptr, 0},
-        {kConstantShEdit, kValveCheck, kValveSimplifiedOption, &Logic::OnValveSimplified, 0},
-        {kApNominalEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, 0},
-        {kValveCapacityEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, 0},
-        {kLeakageEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, kLeakageCheck},
-        {kNominalShEdit, kValveCheck, kValveDetailedOption, &Logic::OnValveDetailed, kNominalShCheck},
-        {kValveEvaporationEdit, kValveCheck, 0, nullptr, 0},
-        {kValveSubcoolingEdit, kValveCheck, 0, nullptr, 0},
-        {kValveSuperheatEdit, kValveCheck, 0, nullptr, 0},
-        {kValveCondensationEdit, kValveCheck, 0, nullptr, 0},
-    };
-    return choices;
-}
-
 AccesoriesDefLogic::AccesoriesDefLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                                        AccessoriesDialogs& dialogs)
-    : m_form(form), m_refrigerants(refrigerants), m_dialogs(dialogs) {}
+    : m_form(form), m_refrigerants(refrigerants), m_dialogs(dialogs) {
+    // The simplified pipes show the inlet states stored in the cycle, not
+    // those chosen on the screen.
+    m_form.OnChosen(kPipesSimplifiedOption, [this] { ChooseStoredInletStates(); });
+    m_form.OnChosen(kLsConditionsList, [this] { ShowConditionPresets(kLsConditionsList, kLsRatingEdits); });
+    m_form.OnChosen(kValveConditionsList, [this] { ShowConditionPresets(kValveConditionsList, kValveRatingEdits); });
+}
 
 AccesoriesDefLogic::~AccesoriesDefLogic() = default;
 
 void AccesoriesDefLogic::OnInitDialog(cycle::CRealCycle& cycle, int parametric) {
     m_cycle = &cycle;
     m_parametric = parametric;
-    m_snapshot = std::make_unique<cycle::CRealCycle>();
-    CopyAccessories(cycle, *m_snapshot);
-    InitRadioButtons();
+    m_form.KeepForCancel(cycle);
+    m_form.KeepForCancel(*cycle.GetSuctionPipe());
+    m_form.KeepForCancel(*cycle.GetDischargePipe());
+    m_form.KeepForCancel(*cycle.GetLiquidPipe());
+    m_form.KeepForCancel(*cycle.GetLiquidSuction());
+    m_form.KeepForCancel(*cycle.GetFourWayValve());
+    ShowStoredChoices();
     BindEdits();
     FillLists();
-    InitCheckBoxes();
+    m_form.OpenOptions([this](int id, const char* key, forms::Binding) -> framework::CVariable* {
+        const framework::CComponent* owner = id / 100 == 26 ? static_cast<const framework::CComponent*>(
+                                                                  m_cycle->GetLiquidSuction())
+                                                            : m_cycle->GetFourWayValve();
+        return owner->FindRealVariable(key);
+    });
+    ShowConditionPresets(kLsConditionsList, kLsRatingEdits);
+    ShowConditionPresets(kValveConditionsList, kValveRatingEdits);
+    // Without the detailed pipes in the configuration their radio is locked;
+    // a cycle stored with them still frees "Define".
+    m_form.SetLocked(kPipesDetailedOption, framework::CurrentConfiguration().SHOWPIPES == 0);
     if (m_parametric == 1)
         LockParametricChoices();
-    UpdateAccessoryControls();
+    m_form.ApplyOptions();
     m_cutDown = framework::CurrentConfiguration().SHOWRECUPERATOR == 0;
 }
 
 bool AccesoriesDefLogic::ShowsRecuperator() const { return framework::CurrentConfiguration().SHOWRECUPERATOR == 1; }
 
-void AccesoriesDefLogic::ChooseOne(const std::vector<int>& radios, int chosen) {
-    for (const int radio : radios)
-        m_form.SetChecked(radio, radio == chosen);
+void AccesoriesDefLogic::ChooseStoredInletStates() {
+    const int valveInlet = Shown(*m_cycle->FindIntegerVariable("AccExpValv"));
+    if (valveInlet == 0 || valveInlet == 1)
+        m_form.Choose({valveInlet == 0 ? kFixedTemperatureOption : kAdditionalSubcoolingOption});
+    const int compressorInlet = Shown(*m_cycle->FindIntegerVariable("AccCompInlet"));
+    if (compressorInlet == 0 || compressorInlet == 1)
+        m_form.Choose({compressorInlet == 0 ? kSuctionTemperatureOption : kAdditionalSuperheatOption});
 }
 
-void AccesoriesDefLogic::InitRadioButtons() {
-    const bool showPipes = framework::CurrentConfiguration().SHOWPIPES != 0;
-    m_form.SetEnabled(kPipesDetailedOption, showPipes);
-    m_form.SetEnabled(kDefinePipesButton, showPipes);
+void AccesoriesDefLogic::ShowStoredChoices() {
+    // The inlet states show only with a choice of the pipes a radio has.
     const int usePipes = Shown(*m_cycle->FindIntegerVariable("AccUsePipes"));
-    if (usePipes == 0) {
-        // The simplified handler restores the stored inlet choices itself.
-        OnPipesSimplified();
-    } else if (usePipes == 1) {
-        OnPipesSimplified();
-        ChooseOne({kPipesSimplifiedOption, kPipesDetailedOption}, kPipesDetailedOption);
-        OnPipesDetailed();
+    m_form.SetChecked(kPipesSimplifiedOption, usePipes == 0);
+    m_form.SetChecked(kPipesDetailedOption, usePipes == 1);
+    if (usePipes == 0 || usePipes == 1) {
+        const int valveInlet = Shown(*m_cycle->FindIntegerVariable("AccExpValv"));
+        m_form.SetChecked(kFixedTemperatureOption, valveInlet == 0);
+        m_form.SetChecked(kAdditionalSubcoolingOption, valveInlet == 1);
+        const int compressorInlet = Shown(*m_cycle->FindIntegerVariable("AccCompInlet"));
+        m_form.SetChecked(kSuctionTemperatureOption, compressorInlet == 0);
+        m_form.SetChecked(kAdditionalSuperheatOption, compressorInlet == 1);
     }
     const int exchangerOption = m_cycle->GetLiquidSuction()->FindIntegerVariable("SelectedOption")->value;
-    if (exchangerOption >= 0 && exchangerOption < int(kLsOptions.size()))
-        ChooseOne(kLsOptions, kLsOptions[std::size_t(exchangerOption)]);
+    for (std::size_t i = 0; i < kLsOptions.size(); ++i)
+        m_form.SetChecked(kLsOptions[i], int(i) == exchangerOption);
     const int valveOption = m_cycle->GetFourWayValve()->FindIntegerVariable("SelectedOption")->value;
-    if (valveOption >= 0 && valveOption < int(kValveOptions.size()))
-        ChooseOne(kValveOptions, kValveOptions[std::size_t(valveOption)]);
+    for (std::size_t i = 0; i < kValveOptions.size(); ++i)
+        m_form.SetChecked(kValveOptions[i], int(i) == valveOption);
+    m_form.SetChecked(kLiquidSuctionCheck, m_cycle->FindIntegerVariable("AccUseLiquidSuct")->value != 0);
+    m_form.SetChecked(kValveCheck, m_cycle->FindIntegerVariable("AccUse4waysvale")->value != 0);
+    m_form.SetChecked(kLiquidVolumeCheck,
+                      m_cycle->GetLiquidSuction()->FindIntegerVariable("LiquidVolume")->value != 0);
+    m_form.SetChecked(kLeakageCheck, m_cycle->GetFourWayValve()->FindIntegerVariable("OptionLeakage")->value != 0);
+    m_form.SetChecked(kNominalShCheck, m_cycle->GetFourWayValve()->FindIntegerVariable("NominalSH")->value != 0);
 }
 
 void AccesoriesDefLogic::BindEdits() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    // The rating edits are the conditions lists' to bind.
+    const auto rated = [](int id) {
+        return std::find(kLsRatingEdits.begin(), kLsRatingEdits.end(), id) != kLsRatingEdits.end() ||
+               std::find(kValveRatingEdits.begin(), kValveRatingEdits.end(), id) != kValveRatingEdits.end();
+    };
     for (const forms::FormControl& row : kAccessoriesForm.controls) {
-        if (row.kind != forms::Kind::Value)
+        if (row.kind != forms::Kind::Value || rated(row.id))
             continue;
         const framework::CComponent* owner = m_cycle;
         if (row.id / 100 == 26)
@@ -208,15 +186,6 @@ void AccesoriesDefLogic::SelectSuctionInletDiameter() {
                       *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
 }
 
-void AccesoriesDefLogic::InitCheckBoxes() {
-    m_form.SetChecked(kLiquidSuctionCheck, m_cycle->FindIntegerVariable("AccUseLiquidSuct")->value != 0);
-    m_form.SetChecked(kValveCheck, m_cycle->FindIntegerVariable("AccUse4waysvale")->value != 0);
-    m_form.SetChecked(kLiquidVolumeCheck,
-                      m_cycle->GetLiquidSuction()->FindIntegerVariable("LiquidVolume")->value != 0);
-    m_form.SetChecked(kLeakageCheck, m_cycle->GetFourWayValve()->FindIntegerVariable("OptionLeakage")->value != 0);
-    m_form.SetChecked(kNominalShCheck, m_cycle->GetFourWayValve()->FindIntegerVariable("NominalSH")->value != 0);
-}
-
 void AccesoriesDefLogic::LockParametricChoices() {
     // A varied pipe variable needs the pipes in detail...
     for (const components::CPipe* pipe :
@@ -229,86 +198,30 @@ void AccesoriesDefLogic::LockParametricChoices() {
         if (!varied)
             continue;
         m_form.SetChecked(kPipesDetailedOption, true);
-        m_form.SetEnabled(kPipesDetailedOption, true);
-        m_form.SetEnabled(kDefinePipesButton, true);
         m_form.SetChecked(kPipesSimplifiedOption, false);
-        m_form.SetEnabled(kPipesSimplifiedOption, false);
-        SetEnabled(m_form, kInletOptions, false);
-        SetEnabled(m_form, kInletEdits, false);
-        SetEnabled(m_form, kInletCaptions, false);
+        m_form.SetLocked(kPipesDetailedOption, false);
+        Lock(m_form, {kPipesSimplifiedOption, kFixedTemperatureOption, kFixedTemperatureEdit,
+                      kAdditionalSubcoolingOption, kAdditionalSubcoolingEdit, kFromCondenserText,
+                      kSuctionTemperatureOption, kSuctionTemperatureEdit, kAdditionalSuperheatOption,
+                      kAdditionalSuperheatEdit, kFromEvaporatorText});
     }
     // ...but a varied inlet value needs them simplified, and wins.
     const auto lockSimplified = [this] {
         m_form.SetChecked(kPipesSimplifiedOption, true);
-        m_form.SetEnabled(kPipesSimplifiedOption, false);
         m_form.SetChecked(kPipesDetailedOption, false);
-        m_form.SetEnabled(kPipesDetailedOption, false);
-        m_form.SetEnabled(kDefinePipesButton, false);
+        Lock(m_form, {kPipesSimplifiedOption, kPipesDetailedOption, kDefinePipesButton});
     };
     if (IsVaried(*m_cycle, "AccExpValvInletFixedTemp") || IsVaried(*m_cycle, "AccExpValvInletAddSc")) {
-        SetEnabled(m_form,
-                   {kFixedTemperatureOption, kAdditionalSubcoolingOption, kFromCondenserText, kFixedTemperatureEdit,
-                    kAdditionalSubcoolingEdit},
-                   false);
+        Lock(m_form, {kFixedTemperatureOption, kAdditionalSubcoolingOption, kFromCondenserText, kFixedTemperatureEdit,
+                      kAdditionalSubcoolingEdit});
         lockSimplified();
     }
     if (IsVaried(*m_cycle, "AccCompressorInletSuctionTemperature") ||
         IsVaried(*m_cycle, "AccCompressorInletAdditionalSuperheat")) {
-        SetEnabled(m_form,
-                   {kSuctionTemperatureOption, kAdditionalSuperheatOption, kFromEvaporatorText,
-                    kSuctionTemperatureEdit, kAdditionalSuperheatEdit},
-                   false);
+        Lock(m_form, {kSuctionTemperatureOption, kAdditionalSuperheatOption, kFromEvaporatorText,
+                      kSuctionTemperatureEdit, kAdditionalSuperheatEdit});
         lockSimplified();
     }
-}
-
-void AccesoriesDefLogic::OnPipesSimplified() {
-    m_form.SetEnabled(kDefinePipesButton, false);
-    ChooseOne({kPipesSimplifiedOption, kPipesDetailedOption}, kPipesSimplifiedOption);
-    SetEnabled(m_form, kInletOptions, true);
-    SetEnabled(m_form, kInletCaptions, true);
-    const int valveInlet = Shown(*m_cycle->FindIntegerVariable("AccExpValv"));
-    if (valveInlet == 0)
-        OnFixedTemperature();
-    else if (valveInlet == 1)
-        OnAdditionalSubcooling();
-    const int compressorInlet = Shown(*m_cycle->FindIntegerVariable("AccCompInlet"));
-    if (compressorInlet == 0)
-        OnSuctionTemperature();
-    else if (compressorInlet == 1)
-        OnAdditionalSuperheat();
-}
-
-void AccesoriesDefLogic::OnPipesDetailed() {
-    ChooseOne({kPipesSimplifiedOption, kPipesDetailedOption}, kPipesDetailedOption);
-    m_form.SetEnabled(kDefinePipesButton, true);
-    SetEnabled(m_form, kInletOptions, false);
-    SetEnabled(m_form, kInletEdits, false);
-    SetEnabled(m_form, kInletCaptions, false);
-}
-
-void AccesoriesDefLogic::OnFixedTemperature() {
-    m_form.SetEnabled(kAdditionalSubcoolingEdit, false);
-    m_form.SetEnabled(kFixedTemperatureEdit, true);
-    ChooseOne({kFixedTemperatureOption, kAdditionalSubcoolingOption}, kFixedTemperatureOption);
-}
-
-void AccesoriesDefLogic::OnAdditionalSubcooling() {
-    m_form.SetEnabled(kFixedTemperatureEdit, false);
-    m_form.SetEnabled(kAdditionalSubcoolingEdit, true);
-    ChooseOne({kFixedTemperatureOption, kAdditionalSubcoolingOption}, kAdditionalSubcoolingOption);
-}
-
-void AccesoriesDefLogic::OnSuctionTemperature() {
-    m_form.SetEnabled(kSuctionTemperatureEdit, true);
-    m_form.SetEnabled(kAdditionalSuperheatEdit, false);
-    ChooseOne({kSuctionTemperatureOption, kAdditionalSuperheatOption}, kSuctionTemperatureOption);
-}
-
-void AccesoriesDefLogic::OnAdditionalSuperheat() {
-    m_form.SetEnabled(kAdditionalSuperheatEdit, true);
-    m_form.SetEnabled(kSuctionTemperatureEdit, false);
-    ChooseOne({kSuctionTemperatureOption, kAdditionalSuperheatOption}, kAdditionalSuperheatOption);
 }
 
 void AccesoriesDefLogic::OnDefinePipes() {
@@ -316,130 +229,27 @@ void AccesoriesDefLogic::OnDefinePipes() {
                     m_parametric == 1, m_cycle->GetTubeSizes());
 }
 
-void AccesoriesDefLogic::OnLiquidSuctionSimplified() {
-    ChooseOne(kLsOptions, kLsSimplifiedOption);
-    UpdateAccessoryControls();
-}
-
-void AccesoriesDefLogic::OnGivenUA() {
-    ChooseOne(kLsOptions, kGivenUaOption);
-    UpdateAccessoryControls();
-}
-
-void AccesoriesDefLogic::OnLiquidSuctionDetailed() {
-    ChooseOne(kLsOptions, kLsDetailedOption);
-    UpdateAccessoryControls();
-}
-
-void AccesoriesDefLogic::OnValveSimplified() {
-    ChooseOne(kValveOptions, kValveSimplifiedOption);
-    UpdateAccessoryControls();
-}
-
-void AccesoriesDefLogic::OnValveDetailed() {
-    ChooseOne(kValveOptions, kValveDetailedOption);
-    UpdateAccessoryControls();
-}
-
-void AccesoriesDefLogic::OnAccessoryOption() { UpdateAccessoryControls(); }
-
-void AccesoriesDefLogic::UpdateAccessoryControls() {
-    const std::vector<int> exchangerInputs = {
-        kLsSimplifiedOption, kGivenUaOption,     kLsDetailedOption, kConstantExtraScEdit, kUaEdit,
-        kLsEvaporationEdit,  kLsSubcoolingEdit,  kLsSuperheatEdit,  kLsCondensationEdit,  kLsCapacityEdit,
-        kLiquidVolumeEdit,   kLsRefrigerantList, kLsConditionsList, kLiquidVolumeCheck};
-    const std::vector<int> valveInputs = {
-        kValveSimplifiedOption, kValveDetailedOption,  kConstantShEdit,        kApNominalEdit,
-        kLeakageEdit,           kNominalShEdit,        kValveCapacityEdit,     kValveEvaporationEdit,
-        kValveSubcoolingEdit,   kValveSuperheatEdit,   kValveCondensationEdit, kSuctionInletDiameterList,
-        kValveConditionsList,   kValveRefrigerantList, kLeakageCheck,          kNominalShCheck};
-    SetEnabled(m_form, exchangerInputs, false);
-    SetEnabled(m_form, valveInputs, false);
-
-    if (m_form.IsChecked(kLiquidSuctionCheck)) {
-        SetEnabled(m_form, kLsOptions, true);
-        if (m_form.IsChecked(kLsSimplifiedOption))
-            m_form.SetEnabled(kConstantExtraScEdit, true);
-        if (m_form.IsChecked(kGivenUaOption))
-            m_form.SetEnabled(kUaEdit, true);
-        if (m_form.IsChecked(kLsDetailedOption))
-            SetEnabled(m_form, {kLsRefrigerantList, kLsConditionsList, kLsCapacityEdit, kLiquidVolumeCheck}, true);
-        if (m_form.IsChecked(kLiquidVolumeCheck) && m_form.IsEnabled(kLiquidVolumeCheck))
-            m_form.SetEnabled(kLiquidVolumeEdit, true);
-        // Whatever the calculation chosen.
-        if (m_form.ListIndex(kLsConditionsList) == 0)
-            SetEnabled(m_form, kLsRatingEdits, true);
-    }
-    if (m_form.IsChecked(kValveCheck)) {
-        SetEnabled(m_form, kValveOptions, true);
-        if (m_form.IsChecked(kValveSimplifiedOption))
-            m_form.SetEnabled(kConstantShEdit, true);
-        if (m_form.IsChecked(kValveDetailedOption))
-            SetEnabled(m_form,
-                       {kApNominalEdit, kValveCapacityEdit, kLeakageCheck, kNominalShCheck,
-                        kSuctionInletDiameterList, kValveConditionsList, kValveRefrigerantList},
-                       true);
-        if (m_form.IsChecked(kLeakageCheck) && m_form.IsEnabled(kLeakageCheck))
-            m_form.SetEnabled(kLeakageEdit, true);
-        if (m_form.IsChecked(kNominalShCheck) && m_form.IsEnabled(kNominalShCheck))
-            m_form.SetEnabled(kNominalShEdit, true);
-        if (m_form.ListIndex(kValveConditionsList) == 0)
-            SetEnabled(m_form, kValveRatingEdits, true);
-    }
-}
-
 void AccesoriesDefLogic::ShowConditionPresets(int list, const std::vector<int>& edits) {
-    if (m_form.ListIndex(list) != 0) {
-        const auto presets = ConditionPresets(*m_conditions, m_form.Text(list), framework::CurrentUnitSystems());
-        for (std::size_t i = 0; presets && i < presets->size(); ++i)
-            m_form.ShowNumber(edits[i], (*presets)[i]);
-    }
-    UpdateAccessoryControls();
+    if (m_form.ListIndex(list) <= 0)
+        return;
+    const auto presets = ConditionPresets(*m_conditions, m_form.Text(list), framework::CurrentUnitSystems());
+    for (std::size_t i = 0; presets && i < presets->size(); ++i)
+        m_form.ShowNumber(edits[i], (*presets)[i]);
 }
-
-void AccesoriesDefLogic::OnLiquidSuctionConditions() { ShowConditionPresets(kLsConditionsList, kLsRatingEdits); }
-
-void AccesoriesDefLogic::OnValveConditions() { ShowConditionPresets(kValveConditionsList, kValveRatingEdits); }
 
 std::vector<int> AccesoriesDefLogic::CheckedEdits() const {
     std::vector<int> ids;
-    for (const int id : kInletEdits)
+    for (const int id : StoredEdits())
         if (m_form.IsEnabled(id))
             ids.push_back(id);
-    if (ShowsRecuperator())
-        for (const int id : kAccessoryEdits)
-            if (m_form.IsEnabled(id))
-                ids.push_back(id);
     return ids;
 }
 
-std::vector<int> AccesoriesDefLogic::JudgedEdits() const {
+std::vector<int> AccesoriesDefLogic::StoredEdits() const {
     std::vector<int> ids = kInletEdits;
     if (ShowsRecuperator())
         ids.insert(ids.end(), kAccessoryEdits.begin(), kAccessoryEdits.end());
     return ids;
-}
-
-int AccesoriesDefLogic::ShowTypedValue(const forms::TypedValue& value) {
-    for (const EditChoice& choice : EditChoices()) {
-        if (choice.edit != value.edit)
-            continue;
-        // As the clicks would: a radio that a lock disabled stays as it is;
-        // a box gets its new state, then the enabling rules.
-        if (choice.section == kPipesSimplifiedOption) {
-            if (!m_form.IsChecked(kPipesSimplifiedOption) && m_form.IsEnabled(kPipesSimplifiedOption))
-                OnPipesSimplified();
-        } else {
-            m_form.SetChecked(choice.section, true);
-            if (choice.box != 0)
-                m_form.SetChecked(choice.box, true);
-            OnAccessoryOption();
-        }
-        if (choice.choose != nullptr && m_form.IsEnabled(choice.option))
-            (this->*choice.choose)();
-        return value.edit;
-    }
-    return 0;
 }
 
 forms::FieldNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
@@ -448,17 +258,19 @@ forms::FieldNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
 }
 
 bool AccesoriesDefLogic::CheckSuctionInletDiameter() {
-    if (!ShowsRecuperator() || !m_form.IsEnabled(kSuctionInletDiameterList))
+    if (!ShowsRecuperator())
         return true;
-    return AcceptDiameter(m_form, kSuctionInletDiameterList, ShownSuctionInletDiameter(),
-                          *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
+    const bool typed = m_form.Text(kSuctionInletDiameterList) != m_form.Shown(kSuctionInletDiameterList).text;
+    if (!m_form.IsEnabled(kSuctionInletDiameterList) && !typed)
+        return true;
+    // A size typed, then the valve's detail left: judged in its view.
+    return m_form.JudgeInItsView(kSuctionInletDiameterList, [this] {
+        return AcceptDiameter(m_form, kSuctionInletDiameterList, ShownSuctionInletDiameter(),
+                              *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
+    });
 }
 
 void AccesoriesDefLogic::StoreAccessories() {
-    for (const int id : kAccessoryEdits)
-        if (m_form.IsEnabled(id))
-            m_form.Store(id);
-    m_form.StoreTypedOutOfView(kAccessoryEdits);
     components::CLiquidSuctionExchanger& exchanger = *m_cycle->GetLiquidSuction();
     components::CFourWayValve& valve = *m_cycle->GetFourWayValve();
     m_cycle->FindIntegerVariable("AccUseLiquidSuct")->SetValue(m_form.IsChecked(kLiquidSuctionCheck) ? 1 : 0);
@@ -493,24 +305,15 @@ void AccesoriesDefLogic::StorePipeOptions() {
 bool AccesoriesDefLogic::OnOk() {
     std::vector<forms::LimitWarning> warnings;
     if (!m_form.CheckHardLimits(CheckedEdits(), false, warnings) || !CheckSuctionInletDiameter() ||
-        !m_form.ConfirmWarnings(warnings) ||
-        !m_form.CheckTypedOutOfView(JudgedEdits(), false,
-                                    [this](const forms::TypedValue& value) { return ShowTypedValue(value); }))
+        !m_form.ConfirmWarnings(warnings) || !m_form.JudgeOutOfView(false, {}, StoredEdits()))
         return false;
     // Every inlet edit, enabled or not: one typed out of view was judged
     // above, an untouched one stores the value it shows.
-    for (const int id :
-         {kAdditionalSuperheatEdit, kAdditionalSubcoolingEdit, kFixedTemperatureEdit, kSuctionTemperatureEdit})
-        m_form.Store(id);
+    m_form.StoreValues(StoredEdits());
     if (ShowsRecuperator())
         StoreAccessories();
     StorePipeOptions();
     return true;
-}
-
-void AccesoriesDefLogic::OnCancel() {
-    if (m_snapshot)
-        CopyAccessories(*m_snapshot, *m_cycle);
 }
 
 }  // namespace compressor

@@ -7,8 +7,10 @@
 // cycle before Ok except what the pipes dialog stores on its own Ok; Cancel
 // puts the cycle's variables, pipes, exchanger and valve back as the dialog
 // found them, the pipes dialog's Oks undone too. A radio or a box that
-// disables an edit keeps what was typed in it: Ok judges it by its
-// variable's limits (a refusal chooses what shows it again) and stores it.
+// disables an edit keeps what was typed in it: Ok judges it in its own view
+// (a refusal leaves that view chosen) and stores it; a named rating
+// condition shows its own values, and what was typed for "User Defined"
+// comes back with it.
 // With the configuration's SHOWRECUPERATOR other than 1 the exchanger and
 // valve are neither checked nor stored (and with 0 the dialog shows only the
 // pipes section). The controls are those of accessories_form.h.
@@ -35,7 +37,6 @@ class CRealCycle;
 
 namespace forms {
 class FormWindow;
-struct TypedValue;
 }  // namespace forms
 
 namespace compressor {
@@ -50,72 +51,46 @@ public:
 
 class AccesoriesDefLogic {
 public:
-    // All must outlive the logic.
+    // All must outlive the logic. The choices of the form are its option
+    // rows' (accessories_form.h): the form makes them, and runs what each
+    // does beyond them here.
     AccesoriesDefLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                        AccessoriesDialogs& dialogs);
     ~AccesoriesDefLogic();
 
     // Keeps the cycle (which must outlive the logic) and the parametric flag
-    // (1: the cycle's parametric study is on), and opens: radios, edits,
-    // units, lists, check boxes, the parametric locks, the enabling rules.
+    // (1: the cycle's parametric study is on), keeps for Cancel the cycle's
+    // variables, pipes, exchanger and valve as they are, and opens: the
+    // choices stored, edits, units, lists, the parametric locks.
     void OnInitDialog(cycle::CRealCycle& cycle, int parametric);
     // Whether the dialog is cut down to its pipes section (SHOWRECUPERATOR
     // 0 when it opened).
     bool IsCutDown() const { return m_cutDown; }
 
-    // The pipes section's radios. Choosing the simplified calculation shows
-    // the inlet choices stored in the cycle, not those on the screen.
-    void OnPipesSimplified();
-    void OnPipesDetailed();
-    void OnFixedTemperature();
-    void OnAdditionalSubcooling();
-    void OnSuctionTemperature();
-    void OnAdditionalSuperheat();
     // "Define": the pipes dialog.
     void OnDefinePipes();
 
-    // The exchanger's and the valve's radios, then the enabling rules.
-    void OnLiquidSuctionSimplified();
-    void OnGivenUA();
-    void OnLiquidSuctionDetailed();
-    void OnValveSimplified();
-    void OnValveDetailed();
-    // A check box of the lower sections, or the valve's refrigerant chosen.
-    void OnAccessoryOption();
-    // A condition chosen: a named one fills its section's four rating edits
-    // (the variables do not change); then the enabling rules.
-    void OnLiquidSuctionConditions();
-    void OnValveConditions();
-    // The enabling rules of the exchanger and valve sections.
-    void UpdateAccessoryControls();
-
     // Checks (enabled edits, then the suction-inlet diameter), the
-    // questions, then the edits disabled by a choice that hold a typed text,
-    // each shown again when refused; then the stores: the four inlet edits
-    // whatever their state, the lower sections' enabled edits and those
-    // typed out of view. True when the dialog ends with Ok.
+    // questions, then what was typed out of view, each in its own view
+    // (forms::FormWindow::JudgeOutOfView), the choices then as they were;
+    // then the stores: every inlet edit, and the lower sections' edits
+    // (those a named condition works out left out), flags, choices and
+    // lists. True when the dialog ends with Ok.
     bool OnOk();
-    // Cancel, Escape, the close box: the cycle as the dialog found it.
-    void OnCancel();
 
 private:
-    struct EditChoice;
-    static const std::vector<EditChoice>& EditChoices();
-    void InitRadioButtons();
+    void ChooseStoredInletStates();
+    void ShowStoredChoices();
     void BindEdits();
     void FillLists();
     void SelectSuctionInletDiameter();
-    void InitCheckBoxes();
     void LockParametricChoices();
-    void ChooseOne(const std::vector<int>& radios, int chosen);
     void ShowConditionPresets(int list, const std::vector<int>& edits);
     bool ShowsRecuperator() const;
+    // The edits Ok checks in view, and those it stores (and judges out of
+    // view).
     std::vector<int> CheckedEdits() const;
-    // The edits Ok judges when a choice disabled them.
-    std::vector<int> JudgedEdits() const;
-    // Chooses, through the handlers, what shows the edit the value was typed
-    // in; the edit.
-    int ShowTypedValue(const forms::TypedValue& value);
+    std::vector<int> StoredEdits() const;
     forms::FieldNumber ShownSuctionInletDiameter() const;
     bool CheckSuctionInletDiameter();
     void StoreAccessories();
@@ -128,8 +103,6 @@ private:
     int m_parametric = 0;
     bool m_cutDown = false;
     std::unique_ptr<components::CRatingConditionsList> m_conditions;
-    // The cycle's accessories as the dialog found them.
-    std::unique_ptr<cycle::CRealCycle> m_snapshot;
 };
 
 }  // namespace compressor

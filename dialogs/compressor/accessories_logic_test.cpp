@@ -70,11 +70,8 @@ struct Accessories {
     int& Int(const char* key) { return cycle->FindIntegerVariable(key)->value; }
     framework::CComponent& Exchanger() { return *cycle->GetLiquidSuction(); }
     framework::CComponent& Valve() { return *cycle->GetFourWayValve(); }
-    // Clicks as the widget would: the box's new state, then its handler.
-    void Click(int box) {
-        form.SetChecked(box, !form.IsChecked(box));
-        logic.OnAccessoryOption();
-    }
+    // Clicks a box as the widget would.
+    void Click(int box) { form.Choose({box, form.IsChecked(box) ? 0 : 1}); }
 
     framework::testing::RecordingPresenter presenter{false};
     framework::CConfiguration configuration;
@@ -159,10 +156,10 @@ TEST(AccessoriesLogicTest, SwitchingBackToSimplifiedShowsTheStoredInletChoices) 
     accessories.Int("AccExpValv") = 1;
     accessories.Int("AccCompInlet") = 0;
     accessories.Open();
-    accessories.logic.OnFixedTemperature();
-    accessories.logic.OnAdditionalSuperheat();
-    accessories.logic.OnPipesDetailed();
-    accessories.logic.OnPipesSimplified();
+    accessories.form.Choose({kFixedTemperatureOption});
+    accessories.form.Choose({kAdditionalSuperheatOption});
+    accessories.form.Choose({kPipesDetailedOption});
+    accessories.form.Choose({kPipesSimplifiedOption});
     EXPECT_EQ(CheckedAccessories(accessories.form, kPipesControls),
               (std::vector<int>{kPipesSimplifiedOption, kAdditionalSubcoolingOption, kSuctionTemperatureOption}));
     EXPECT_EQ(accessories.form.EnabledOf({kFixedTemperatureEdit, kAdditionalSubcoolingEdit, kSuctionTemperatureEdit,
@@ -340,7 +337,7 @@ TEST(AccessoriesLogicTest, TheSectionsEnableWhatTheirChoicesUse) {
         form.SetChecked(kNominalShCheck, row.nominal);
         form.Select(kLsConditionsList, row.exchangerCondition);
         form.Select(kValveConditionsList, row.valveCondition);
-        accessories.logic.UpdateAccessoryControls();
+        form.ApplyOptions();
         EXPECT_EQ(form.EnabledOf(kLowerInputs), row.enabled);
         EXPECT_TRUE(form.IsEnabled(kLiquidSuctionCheck) && form.IsEnabled(kValveCheck));
     }
@@ -358,9 +355,11 @@ TEST(AccessoriesLogicTest, TheConditionsListShowsUserDefinedFirst) {
     EXPECT_EQ(accessories.form.ListIndex(kValveConditionsList), -1);
 }
 
-// A named condition fills the rating edits only: Ok stores its name alone;
-// back on "User Defined" the values shown are stored.
-TEST(AccessoriesLogicTest, AChosenConditionFillsTheEditsAndStoresOnlyItsName) {
+// A named condition shows its own values in the rating edits, from the
+// opening on: Ok stores its name alone. "User Defined" shows the stored
+// values again, or what was typed under it before a condition was looked
+// at, and Ok stores those.
+TEST(AccessoriesLogicTest, ANamedConditionShowsItsValuesAndUserDefinedWhatWasTyped) {
     for (const int system : {kInternational, kImperial}) {
         SCOPED_TRACE(system);
         Accessories accessories(system);
@@ -370,40 +369,36 @@ TEST(AccessoriesLogicTest, AChosenConditionFillsTheEditsAndStoresOnlyItsName) {
         exchanger.FindStringVariable("Condition")->value = "ARI HT";
         exchanger.FindRealVariable("EvapTemp")->value = 250.0;
         accessories.Open();
-        // Opening shows the stored values, not the condition's.
-        const std::string stored = accessories.form.Text(kLsEvaporationEdit);
-        EXPECT_EQ(stored,
-                  exchanger.FindRealVariable("EvapTemp")
-                      ->FormatValue(framework::CurrentUnitSystems().ToDisplay(250.0, auxiliary::kUnitTemperature),
-                                    framework::CurrentUnitSystems()));
-
         std::unique_ptr<components::CRatingConditionsList> built;
         ASSERT_EQ(components::BuildRatingConditionsList(built), 0);
-        const auto presets = ConditionPresets(*built, "ARI LT", framework::CurrentUnitSystems());
-        ASSERT_TRUE(presets.has_value());
-        accessories.form.Select(kLsConditionsList, 2);
-        accessories.logic.OnLiquidSuctionConditions();
-        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*presets)[0].text);
-        EXPECT_EQ(accessories.form.Text(kLsCondensationEdit), (*presets)[1].text);
-        EXPECT_EQ(accessories.form.Text(kLsSubcoolingEdit), (*presets)[2].text);
-        EXPECT_EQ(accessories.form.Text(kLsSuperheatEdit), (*presets)[3].text);
+        const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+        const auto high = ConditionPresets(*built, "ARI HT", units);
+        const auto low = ConditionPresets(*built, "ARI LT", units);
+        ASSERT_TRUE(high.has_value() && low.has_value());
+        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*high)[0].text);
         EXPECT_FALSE(accessories.form.IsEnabled(kLsEvaporationEdit));
+
+        accessories.form.Choose({kLsConditionsList, 2});
+        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*low)[0].text);
+        EXPECT_EQ(accessories.form.Text(kLsCondensationEdit), (*low)[1].text);
+        EXPECT_EQ(accessories.form.Text(kLsSubcoolingEdit), (*low)[2].text);
+        EXPECT_EQ(accessories.form.Text(kLsSuperheatEdit), (*low)[3].text);
         ASSERT_TRUE(accessories.logic.OnOk());
         EXPECT_EQ(exchanger.FindStringVariable("Condition")->value, "ARI LT");
         EXPECT_EQ(exchanger.FindRealVariable("EvapTemp")->value, 250.0);
 
-        accessories.form.Select(kLsConditionsList, 0);
-        accessories.logic.OnLiquidSuctionConditions();
+        accessories.form.Choose({kLsConditionsList, 0});
         EXPECT_TRUE(accessories.form.IsEnabled(kLsEvaporationEdit));
-        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*presets)[0].text);
+        const std::string stored = accessories.form.Text(kLsEvaporationEdit);
+        EXPECT_EQ(stored, exchanger.FindRealVariable("EvapTemp")
+                              ->FormatValue(units.ToDisplay(250.0, auxiliary::kUnitTemperature), units));
+        accessories.form.TypeKeepingShown(kLsEvaporationEdit, "-3");
+        accessories.form.Choose({kLsConditionsList, 4});
+        accessories.form.Choose({kLsConditionsList, 0});
+        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), "-3");
         ASSERT_TRUE(accessories.logic.OnOk());
         EXPECT_EQ(exchanger.FindStringVariable("Condition")->value, "User Defined");
-        EXPECT_NE(exchanger.FindRealVariable("EvapTemp")->value, 250.0);
-        EXPECT_EQ(exchanger.FindRealVariable("EvapTemp")
-                      ->FormatValue(
-                          exchanger.FindRealVariable("EvapTemp")->GetDisplayValue(framework::CurrentUnitSystems()),
-                          framework::CurrentUnitSystems()),
-                  (*presets)[0].text);
+        EXPECT_DOUBLE_EQ(exchanger.FindRealVariable("EvapTemp")->GetDisplayValue(units), -3.0);
     }
 }
 
@@ -437,8 +432,7 @@ TEST(AccessoriesLogicTest, AnUntickedSectionStillStoresItsFlagsOptionAndWhatWasT
     exchanger.FindIntegerVariable("SelectedOption")->value = 0;
     exchanger.FindIntegerVariable("LiquidVolume")->value = 0;
     accessories.Open();
-    accessories.form.SetChecked(kGivenUaOption, true);
-    accessories.logic.OnGivenUA();
+    accessories.form.Choose({kGivenUaOption});
     accessories.Click(kLiquidVolumeCheck);
     accessories.form.TypeKeepingShown(kUaEdit, "123");
     accessories.Click(kLiquidSuctionCheck);
@@ -460,17 +454,13 @@ TEST(AccessoriesLogicTest, AnInletValueTypedThenSwitchedAwayIsJudgedAtOk) {
     accessories.Int("AccExpValv") = 1;
     accessories.Int("AccCompInlet") = 1;
     accessories.Open();
-    const auto choose = [&](int option, void (AccesoriesDefLogic::*handler)()) {
-        accessories.form.SetChecked(option, true);
-        (accessories.logic.*handler)();
-    };
-    choose(kFixedTemperatureOption, &AccesoriesDefLogic::OnFixedTemperature);
+    accessories.form.Choose({kFixedTemperatureOption});
     accessories.form.TypeKeepingShown(kFixedTemperatureEdit, "-500");
-    choose(kAdditionalSubcoolingOption, &AccesoriesDefLogic::OnAdditionalSubcooling);
-    choose(kSuctionTemperatureOption, &AccesoriesDefLogic::OnSuctionTemperature);
+    accessories.form.Choose({kAdditionalSubcoolingOption});
+    accessories.form.Choose({kSuctionTemperatureOption});
     accessories.form.TypeKeepingShown(kSuctionTemperatureEdit, "900");
-    choose(kAdditionalSuperheatOption, &AccesoriesDefLogic::OnAdditionalSuperheat);
-    choose(kPipesDetailedOption, &AccesoriesDefLogic::OnPipesDetailed);
+    accessories.form.Choose({kAdditionalSuperheatOption});
+    accessories.form.Choose({kPipesDetailedOption});
     const std::string before = Record(*accessories.cycle);
 
     const struct {
@@ -518,11 +508,10 @@ TEST(AccessoriesLogicTest, CancelLeavesTheCycleAsTheDialogFoundIt) {
     accessories.Open();
     accessories.logic.OnDefinePipes();
     ASSERT_EQ(accessories.cycle->GetSuctionPipe()->FindRealVariable("Length")->value, 7.0);
-    accessories.form.SetChecked(kGivenUaOption, true);
-    accessories.logic.OnGivenUA();
+    accessories.form.Choose({kGivenUaOption});
     accessories.form.TypeKeepingShown(kUaEdit, "50");
     accessories.Click(kValveCheck);
-    accessories.logic.OnCancel();
+    accessories.form.Cancel();
     EXPECT_EQ(Record(*accessories.cycle), before);
 }
 

@@ -21,9 +21,12 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "forms/testing/memory_form_window.h"
+#include "framework/named_variable.h"
 
 namespace forms::testing {
 
@@ -63,6 +66,77 @@ public:
     }
 };
 
+// A dialog or window opened over its test data, as a ChoiceScene drives it.
+class OpenedForm {
+public:
+    virtual ~OpenedForm() = default;
+    virtual MemoryFormWindow& Form() = 0;
+    // Ok, or the command that stores and judges; true when it stored.
+    virtual bool Ok() = 0;
+    // Cancel, Escape or the close box: what the form kept for Cancel put
+    // back, as every dialog does.
+    virtual void Cancel() { Form().Cancel(); }
+    virtual std::string Record() const = 0;
+    virtual std::string LastBox() const = 0;
+    virtual bool RunSubDialog(bool ok) {
+        static_cast<void>(ok);
+        return false;
+    }
+};
+
+// An option as the engineer makes it: the choices, outer ones first, that
+// show the option's edit (0: an option that shows none of its own, such as
+// a section's box cleared or a preset, whose variable reads 0).
+struct ChoicePath {
+    std::vector<Choice> choices;
+    int edit = 0;
+};
+
+// A dialog whose options A and B are rows of its form's table, chosen
+// through the form (FormWindow::Choose) as its widget chooses them: A's and
+// B's variables are those their edits show once chosen.
+class ChoiceScene : public OptionScene {
+public:
+    ChoiceScene(std::unique_ptr<OpenedForm> opened, ChoicePath a, ChoicePath b)
+        : m_opened(std::move(opened)), m_a(std::move(a)), m_b(std::move(b)) {
+        ChooseB();
+        if (m_b.edit != 0)
+            m_variableB = Form().BoundVariable(m_b.edit);
+        ChooseA();
+        m_variableA = Form().BoundVariable(m_a.edit);
+    }
+
+    MemoryFormWindow& Form() override { return m_opened->Form(); }
+    int FieldOfA() const override { return m_a.edit; }
+    void TypeUnderA(const std::string& text) override { Form().TypeKeepingShown(m_a.edit, text); }
+    void TypeUnderB(const std::string& text) override {
+        if (m_b.edit != 0)
+            Form().TypeKeepingShown(m_b.edit, text);
+    }
+    std::string TextOfA() override { return Form().Text(m_a.edit); }
+    void ChooseA() override { Choose(m_a); }
+    void ChooseB() override { Choose(m_b); }
+    bool Ok() override { return m_opened->Ok(); }
+    void Cancel() override { m_opened->Cancel(); }
+    double StoredA() const override { return Value(m_variableA); }
+    double StoredB() const override { return Value(m_variableB); }
+    std::string Record() const override { return m_opened->Record(); }
+    std::string LastBox() const override { return m_opened->LastBox(); }
+    bool RunSubDialog(bool ok) override { return m_opened->RunSubDialog(ok); }
+
+private:
+    void Choose(const ChoicePath& path) {
+        for (const Choice& choice : path.choices)
+            Form().Choose(choice);
+    }
+    static double Value(const framework::CVariable* variable);
+
+    std::unique_ptr<OpenedForm> m_opened;
+    ChoicePath m_a, m_b;
+    const framework::CVariable* m_variableA = nullptr;
+    const framework::CVariable* m_variableB = nullptr;
+};
+
 struct OptionSceneRow {
     // Letters, digits and underscores: the name of the row's tests.
     const char* name;
@@ -86,6 +160,24 @@ struct OptionSceneRow {
     // shows. The tests choose A again before Ok, and `storedB` is what A's
     // Ok leaves in B's variable.
     bool chosenOnly = false;
+    // Whether the scene has a sub-dialog to cancel (RunSubDialog).
+    bool subDialog = false;
+    // A value beyond A's soft limit only, and the question that asks about
+    // it; null where A's variable has none.
+    const char* softA = nullptr;
+    const char* questionA = nullptr;
+    // The form whose option rows the row exercises, and the choice controls
+    // it makes: every option of every form needs a row (the table test's
+    // census). Null for a window that is no form.
+    const Form* form = nullptr;
+    std::vector<int> chooses{};
 };
+
+// A row by its name, in a test's trace.
+inline void PrintTo(const OptionSceneRow& row, std::ostream* out) { *out << row.name; }
+
+// A row of a ChoiceScene: the form, how its dialog opens, A and B.
+OptionSceneRow ChoiceRow(const char* name, const Form& form, std::function<std::unique_ptr<OpenedForm>()> open,
+                         ChoicePath a, ChoicePath b, OptionSceneRow values);
 
 }  // namespace forms::testing

@@ -165,7 +165,8 @@ inline std::vector<forms::testing::OptionSceneRow> StudyOptionScenes() {
          .storedB = 0.006,
          .beyondA = nullptr,
          .refusalA = nullptr,
-         .cancels = false},
+         .cancels = false,
+         .subDialog = true},
         {.name = "WorkingCycleExpansionDevice",
          .make = []() -> std::unique_ptr<OptionScene> { return std::make_unique<ExpansionDeviceScene>(); },
          .typedA = "12.5",
@@ -174,7 +175,8 @@ inline std::vector<forms::testing::OptionSceneRow> StudyOptionScenes() {
          .storedB = 3.0,
          .beyondA = nullptr,
          .refusalA = nullptr,
-         .cancels = false},
+         .cancels = false,
+         .subDialog = true},
         {.name = "StandAloneWorkingMode",
          .make = []() -> std::unique_ptr<OptionScene> { return std::make_unique<WorkingModeScene>(); },
          .typedA = "45",
@@ -183,7 +185,8 @@ inline std::vector<forms::testing::OptionSceneRow> StudyOptionScenes() {
          .storedB = 278.15,
          .beyondA = nullptr,
          .refusalA = nullptr,
-         .cancels = false},
+         .cancels = false,
+         .subDialog = true},
     };
 }
 

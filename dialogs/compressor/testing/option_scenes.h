@@ -114,29 +114,22 @@ private:
     Option m_a, m_b;
 };
 
-// The accessories dialog over a new working cycle. "Define" runs the pipes
+// The accessories dialog over a new working cycle, with its liquid-to-suction
+// exchanger and its valve in their default states. "Define" runs the pipes
 // dialog's logic, which sets the suction line's length to 12 m and runs the
 // fittings dialog's on the liquid line (an angle valve ticked, 4 of them; a
 // short-radius elbow left unticked with 7), then ends as the scene says.
-class AccessoriesScene : public EditOptionScene<AccesoriesDefLogic>, private AccessoriesDialogs {
+class AccessoriesOpened : public forms::testing::OpenedForm, private AccessoriesDialogs {
 public:
-    // `exchanger`: A's and B's variables are the liquid-to-suction
-    // exchanger's, which is put in the cycle; else the cycle's own.
-    AccessoriesScene(Option a, Option b, bool exchanger)
-        : EditOptionScene(std::move(a), std::move(b)), m_exchanger(exchanger) {
+    AccessoriesOpened() {
         m_folder.Enter();
-        if (exchanger)
-            m_cycle.FindIntegerVariable("AccUseLiquidSuct")->value = 1;
-        // The inlet states are chosen while the pipes are simplified.
-        m_cycle.FindIntegerVariable("AccUsePipes")->value = 0;
         m_logic.OnInitDialog(m_cycle, 0);
-        ChooseA();
     }
 
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOk(); }
-    void Cancel() override { m_logic.OnCancel(); }
     std::string Record() const override { return testing::Record(m_cycle); }
+    std::string LastBox() const override { return m_scene.LastBox(); }
     bool RunSubDialog(bool ok) override {
         m_pipesOk = ok;
         m_logic.OnDefinePipes();
@@ -177,12 +170,7 @@ private:
         return forms::kIdCancel;
     }
 
-    AccesoriesDefLogic& DialogLogic() override { return m_logic; }
-    const framework::CComponent& Owner() const override {
-        return m_exchanger ? *m_cycle.GetLiquidSuction() : static_cast<const framework::CComponent&>(m_cycle);
-    }
-
-    bool m_exchanger;
+    SceneContext m_scene;
     bool m_pipesOk = false;
     calyx::testing::TempFolder m_folder{"accessories-scene"};
     calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
@@ -194,6 +182,80 @@ private:
     forms::testing::MemoryFormWindow m_form{accessories_form::kAccessoriesForm};
     AccesoriesDefLogic m_logic{m_form, m_refrigerants, *this};
 };
+
+// The accessories' options, each a pair A and B of the form's option rows
+// (accessories_form.h) with what they take and refuse.
+inline std::vector<forms::testing::OptionSceneRow> AccessoriesOptionScenes() {
+    using forms::testing::ChoicePath;
+    using forms::testing::ChoiceRow;
+    using forms::testing::OptionSceneRow;
+    using namespace accessories_form;
+    const auto open = [] { return std::make_unique<AccessoriesOpened>(); };
+    const forms::Form& form = kAccessoriesForm;
+    const forms::Choice simplified{kPipesSimplifiedOption}, exchanger{kLiquidSuctionCheck, 1},
+        valve{kValveCheck, 1}, detailedValve{kValveDetailedOption}, detailedExchanger{kLsDetailedOption};
+    return {
+        ChoiceRow("AccessoriesFixedTemperatureVsAdditionalSubcooling", form, open,
+                  {{simplified, {kFixedTemperatureOption}}, kFixedTemperatureEdit},
+                  {{{kAdditionalSubcoolingOption}}, kAdditionalSubcoolingEdit},
+                  {.typedA = "12", .storedA = 285.15, .typedB = "3", .storedB = 3.0, .beyondA = "-500",
+                   .refusalA = "Fixed Temperature must be greater than -96.35 \xB0"
+                               "C.",
+                   .subDialog = true}),
+        ChoiceRow("AccessoriesSuctionTemperatureVsAdditionalSuperheat", form, open,
+                  {{simplified, {kSuctionTemperatureOption}}, kSuctionTemperatureEdit},
+                  {{{kAdditionalSuperheatOption}}, kAdditionalSuperheatEdit},
+                  {.typedA = "5", .storedA = 278.15, .typedB = "4", .storedB = 4.0, .beyondA = "900",
+                   .refusalA = "Suction Temperature must be lower than 104.35 \xB0"
+                               "C.",
+                   .subDialog = true}),
+        ChoiceRow("AccessoriesSimplifiedVsDetailedPipes", form, open,
+                  {{simplified, {kFixedTemperatureOption}}, kFixedTemperatureEdit}, {{{kPipesDetailedOption}}, 0},
+                  {.typedA = "12", .storedA = 285.15, .typedB = "", .storedB = 0, .beyondA = "-500",
+                   .refusalA = "Fixed Temperature must be greater than -96.35 \xB0"
+                               "C."}),
+        ChoiceRow("AccessoriesGivenUaVsConstantExtraSubcooling", form, open,
+                  {{exchanger, {kGivenUaOption}}, kUaEdit}, {{{kLsSimplifiedOption}}, kConstantExtraScEdit},
+                  {.typedA = "50", .storedA = 50.0, .typedB = "2", .storedB = 2.0, .beyondA = "400",
+                   .refusalA = "UA must be lower than 300.000 W/K.", .subDialog = true}),
+        ChoiceRow("AccessoriesGivenUaVsDetailedCalculation", form, open, {{exchanger, {kGivenUaOption}}, kUaEdit},
+                  {{{kLsDetailedOption}}, kLsCapacityEdit},
+                  {.typedA = "50", .storedA = 50.0, .typedB = "3", .storedB = 3000.0, .beyondA = "400",
+                   .refusalA = "UA must be lower than 300.000 W/K."}),
+        ChoiceRow("AccessoriesExchangerInTheCycleOrNot", form, open, {{exchanger, {kGivenUaOption}}, kUaEdit},
+                  {{{kLiquidSuctionCheck, 0}}, 0},
+                  {.typedA = "50", .storedA = 50.0, .typedB = "", .storedB = 0, .beyondA = "400",
+                   .refusalA = "UA must be lower than 300.000 W/K."}),
+        ChoiceRow("AccessoriesLiquidVolumeOrNot", form, open,
+                  {{exchanger, detailedExchanger, {kLiquidVolumeCheck, 1}}, kLiquidVolumeEdit},
+                  {{{kLiquidVolumeCheck, 0}}, 0},
+                  {.typedA = "7", .storedA = 7e-6, .typedB = "", .storedB = 0, .beyondA = "0",
+                   .refusalA = "Liquid Volume must be greater than 2.225074E-302 cm\xB3."}),
+        ChoiceRow("AccessoriesExchangerUserDefinedVsNamedCondition", form, open,
+                  {{exchanger, detailedExchanger, {kLsConditionsList, 0}}, kLsSuperheatEdit},
+                  {{{kLsConditionsList, 1}}, 0},
+                  {.typedA = "9", .storedA = 9.0, .typedB = "", .storedB = 0, .beyondA = "-1",
+                   .refusalA = "Superheat must be greater than 0.00 K.", .chosenOnly = true}),
+        ChoiceRow("AccessoriesValveSimplifiedVsDetailed", form, open, {{valve, {kValveSimplifiedOption}}, kConstantShEdit},
+                  {{detailedValve}, kApNominalEdit},
+                  {.typedA = "5", .storedA = 5.0, .typedB = "20", .storedB = 20000.0, .beyondA = "25",
+                   .refusalA = "Constant SH must be lower than 20.00 K.", .subDialog = true}),
+        ChoiceRow("AccessoriesValveInTheCycleOrNot", form, open,
+                  {{valve, detailedValve, {kNominalShCheck, 1}}, kNominalShEdit}, {{{kValveCheck, 0}}, 0},
+                  {.typedA = "5", .storedA = 5.0, .typedB = "", .storedB = 0, .beyondA = "-1",
+                   .refusalA = "Nominal SH must be greater than 0.00 K.", .softA = "25",
+                   .questionA = "Nominal SH should be lower than 20.00 K. Do you want to continue anyway?"}),
+        ChoiceRow("AccessoriesLeakageOrNot", form, open, {{valve, detailedValve, {kLeakageCheck, 1}}, kLeakageEdit},
+                  {{{kLeakageCheck, 0}}, 0},
+                  {.typedA = "3", .storedA = 5e-8, .typedB = "", .storedB = 0, .beyondA = "-1",
+                   .refusalA = "Internal Leakage must be greater than 1.335044E-300 cm\xB3/min."}),
+        ChoiceRow("AccessoriesValveUserDefinedVsNamedCondition", form, open,
+                  {{valve, detailedValve, {kValveConditionsList, 0}}, kValveSuperheatEdit},
+                  {{{kValveConditionsList, 2}}, 0},
+                  {.typedA = "9", .storedA = 9.0, .typedB = "", .storedB = 0, .beyondA = "-1",
+                   .refusalA = "SuperHeat must be greater than 0.00 K.", .chosenOnly = true}),
+    };
+}
 
 // A model dialog of two forms over a new compressor (the constant
 // efficiencies or the single point): no sub-dialog, Cancel stores nothing.
@@ -320,26 +382,7 @@ private:
 
 inline std::vector<forms::testing::OptionSceneRow> CompressorOptionScenes() {
     using forms::testing::OptionSceneRow;
-    using Accessories = AccessoriesScene::Option;
-    namespace acc = accessories_form;
     namespace det = detailed_efficiency_form;
-    const auto accessories = [](Accessories a, Accessories b, bool exchanger) {
-        return [=] { return std::make_unique<AccessoriesScene>(a, b, exchanger); };
-    };
-    const Accessories fixedTemperature{acc::kFixedTemperatureOption, &AccesoriesDefLogic::OnFixedTemperature,
-                                       acc::kFixedTemperatureEdit, "AccExpValvInletFixedTemp"};
-    const Accessories subcooling{acc::kAdditionalSubcoolingOption, &AccesoriesDefLogic::OnAdditionalSubcooling,
-                                 acc::kAdditionalSubcoolingEdit, "AccExpValvInletAddSc"};
-    const Accessories suctionTemperature{acc::kSuctionTemperatureOption, &AccesoriesDefLogic::OnSuctionTemperature,
-                                         acc::kSuctionTemperatureEdit, "AccCompressorInletSuctionTemperature"};
-    const Accessories superheat{acc::kAdditionalSuperheatOption, &AccesoriesDefLogic::OnAdditionalSuperheat,
-                                acc::kAdditionalSuperheatEdit, "AccCompressorInletAdditionalSuperheat"};
-    const Accessories givenUa{acc::kGivenUaOption, &AccesoriesDefLogic::OnGivenUA, acc::kUaEdit, "UA"};
-    const Accessories extraSubcooling{acc::kLsSimplifiedOption, &AccesoriesDefLogic::OnLiquidSuctionSimplified,
-                                      acc::kConstantExtraScEdit, "ConstantExtraSC"};
-    const Accessories detailedCapacity{acc::kLsDetailedOption, &AccesoriesDefLogic::OnLiquidSuctionDetailed,
-                                       acc::kLsCapacityEdit, "RefCapacity"};
-
     using Constant = CompressorModelScene<CompDefConsEffLogic>;
     using Single = CompressorModelScene<CompDefSingPointLogic>;
     namespace cons = comp_def_cons_eff_form;
@@ -388,19 +431,8 @@ inline std::vector<forms::testing::OptionSceneRow> CompressorOptionScenes() {
     // International System (framework/data/unit_systems.txt): temperatures
     // in °C with two decimals, fractions in per cent with one, capacities in
     // kW, a conductance in W/K and a ratio without a unit with three.
-    return {
-        {"AccessoriesFixedTemperatureVsAdditionalSubcooling", accessories(fixedTemperature, subcooling, false),
-         "12", 285.15, "3", 3.0, "-500",
-         "Fixed Temperature must be greater than -96.35 \xB0"
-         "C."},
-        {"AccessoriesSuctionTemperatureVsAdditionalSuperheat", accessories(suctionTemperature, superheat, false),
-         "5", 278.15, "4", 4.0, "900",
-         "Suction Temperature must be lower than 104.35 \xB0"
-         "C."},
-        {"AccessoriesGivenUaVsConstantExtraSubcooling", accessories(givenUa, extraSubcooling, true), "50", 50.0,
-         "2", 2.0, "400", "UA must be lower than 300.000 W/K."},
-        {"AccessoriesGivenUaVsDetailedCalculation", accessories(givenUa, detailedCapacity, true), "50", 50.0, "3",
-         3000.0, "400", "UA must be lower than 300.000 W/K."},
+    std::vector<OptionSceneRow> rows = AccessoriesOptionScenes();
+    const std::vector<OptionSceneRow> models = {
         {"ConstantEfficienciesConstantVsCatalogue", constant, "70", 0.7, "3", 3000.0, "0",
          "Compressor Efficiency must be greater than 0.0 %."},
         {"SinglePointPressureRatioVsCatalogue", single, "70", 0.7, "3", 3000.0, "0",
@@ -414,6 +446,12 @@ inline std::vector<forms::testing::OptionSceneRow> CompressorOptionScenes() {
         {"DetailedIsentropicPointsVsMap", detailed(DetailedPage::isentropic, isentropicPoints, isentropicMap),
          "2.5", 2.5, "400", 400.0, "25", "Pressure Ratio must be lower than 20.000."},
     };
+    for (OptionSceneRow row : models) {
+        // The isentropic page's "->>" runs the volumetric page.
+        row.subDialog = std::string(row.name).starts_with("DetailedIsentropic");
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 }  // namespace compressor::testing

@@ -14,30 +14,8 @@ CAccesoriesDefDlg::CAccesoriesDefDlg(QWidget* parent, const fluids::CRefrigerant
     : controls::FormDialog(kAccessoriesForm, QString::fromLatin1(kAccessoriesCaption), parent),
       m_logic(Form(), refrigerants, *this) {
     setObjectName(QStringLiteral("CAccesoriesDefDlg"));
-    const std::pair<int, void (AccesoriesDefLogic::*)()> handlers[] = {
-        {kPipesSimplifiedOption, &AccesoriesDefLogic::OnPipesSimplified},
-        {kPipesDetailedOption, &AccesoriesDefLogic::OnPipesDetailed},
-        {kDefinePipesButton, &AccesoriesDefLogic::OnDefinePipes},
-        {kFixedTemperatureOption, &AccesoriesDefLogic::OnFixedTemperature},
-        {kAdditionalSubcoolingOption, &AccesoriesDefLogic::OnAdditionalSubcooling},
-        {kSuctionTemperatureOption, &AccesoriesDefLogic::OnSuctionTemperature},
-        {kAdditionalSuperheatOption, &AccesoriesDefLogic::OnAdditionalSuperheat},
-        {kLsSimplifiedOption, &AccesoriesDefLogic::OnLiquidSuctionSimplified},
-        {kGivenUaOption, &AccesoriesDefLogic::OnGivenUA},
-        {kLsDetailedOption, &AccesoriesDefLogic::OnLiquidSuctionDetailed},
-        {kValveSimplifiedOption, &AccesoriesDefLogic::OnValveSimplified},
-        {kValveDetailedOption, &AccesoriesDefLogic::OnValveDetailed},
-        {kLiquidSuctionCheck, &AccesoriesDefLogic::OnAccessoryOption},
-        {kValveCheck, &AccesoriesDefLogic::OnAccessoryOption},
-        {kLiquidVolumeCheck, &AccesoriesDefLogic::OnAccessoryOption},
-        {kLeakageCheck, &AccesoriesDefLogic::OnAccessoryOption},
-        {kNominalShCheck, &AccesoriesDefLogic::OnAccessoryOption},
-    };
-    for (const auto& [id, handler] : handlers)
-        Form().OnClicked(id, [this, handler = handler] { (m_logic.*handler)(); });
-    Form().OnSelectionChanged(kValveRefrigerantList, [this] { m_logic.OnAccessoryOption(); });
-    Form().OnSelectionChanged(kLsConditionsList, [this] { m_logic.OnLiquidSuctionConditions(); });
-    Form().OnSelectionChanged(kValveConditionsList, [this] { m_logic.OnValveConditions(); });
+    // The radios, boxes and lists choose through the form's option rows.
+    Form().OnClicked(kDefinePipesButton, [this] { m_logic.OnDefinePipes(); });
     Form().FilterTyping(kSuctionInletDiameterList, [](std::string& text, int& caret) {
         const dialogs::FilteredText filtered = dialogs::FilterDiameterText(text, caret);
         text = filtered.text;
@@ -80,8 +58,6 @@ QSize CAccesoriesDefDlg::sizeHint() const { return m_cutSize.isValid() ? m_cutSi
 std::string CAccesoriesDefDlg::helpTopic() const { return kAccessoriesHelpTopic; }
 
 bool CAccesoriesDefDlg::OnOk() { return m_logic.OnOk(); }
-
-void CAccesoriesDefDlg::OnCancel() { m_logic.OnCancel(); }
 
 int CAccesoriesDefDlg::Pipes(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
                              bool parametric, const std::vector<framework::DiameterEntry>& sizes) {

@@ -38,7 +38,6 @@ public:
 
 protected:
     bool OnOk() override;
-    void OnCancel() override;
 
 private:
     int Pipes(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid, bool parametric,

@@ -107,7 +107,11 @@ TEST_P(AccessoriesDialogTest, TheSectionsFollowTheirBoxesAndConditions) {
         EXPECT_EQ(conditions->itemText(0), QStringLiteral("User Defined"));
         auto* evaporation = Child<QLineEdit>(dialog, kLsEvaporationEdit);
         const QString stored = evaporation->text();
-        conditions->setCurrentIndex(conditions->findText(QStringLiteral("ASERCOM LT")));
+        // Chosen with the keys, as the engineer chooses it.
+        conditions->setFocus();
+        while (conditions->currentText() != QStringLiteral("ASERCOM LT") &&
+               conditions->currentIndex() < conditions->count() - 1)
+            QTest::keyClick(conditions, Qt::Key_Down);
         EXPECT_FALSE(evaporation->isEnabled());
         EXPECT_NE(evaporation->text(), stored);
         QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);

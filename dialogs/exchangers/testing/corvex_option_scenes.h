@@ -154,7 +154,8 @@ private:
 // without tubes (a pass beyond the count holds none). A pass of no tubes
 // is refused with its variable's label and the bound of one tube.
 inline std::vector<forms::testing::OptionSceneRow> CorvexOptionScenes() {
-    const auto row = [](const char* name, std::function<std::unique_ptr<forms::testing::OptionScene>()> make) {
+    const auto row = [](const char* name, std::function<std::unique_ptr<forms::testing::OptionScene>()> make,
+                        bool subDialog) {
         return forms::testing::OptionSceneRow{.name = name,
                                               .make = std::move(make),
                                               .typedA = "5",
@@ -163,10 +164,11 @@ inline std::vector<forms::testing::OptionSceneRow> CorvexOptionScenes() {
                                               .storedB = 0,
                                               .beyondA = "0",
                                               .refusalA = "Pass Per Circuit 2 must be greater than 0.",
-                                              .chosenOnly = true};
+                                              .chosenOnly = true,
+                                              .subDialog = subDialog};
     };
-    return {row("CorvexPassCount", [] { return std::make_unique<CorvexPassScene>(); }),
-            row("CorvexFirstRowPassCount", [] { return std::make_unique<CorvexFirstRowPassScene>(); })};
+    return {row("CorvexPassCount", [] { return std::make_unique<CorvexPassScene>(); }, true),
+            row("CorvexFirstRowPassCount", [] { return std::make_unique<CorvexFirstRowPassScene>(); }, false)};
 }
 
 }  // namespace exchangers::testing

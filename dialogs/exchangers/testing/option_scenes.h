@@ -237,7 +237,8 @@ inline std::vector<forms::testing::OptionSceneRow> ExchangerOptionScenes() {
          .typedB = "2.5",
          .storedB = 2.5,
          .beyondA = "2000000",
-         .refusalA = "Sec. Fluid Inlet Flow Rate must be lower than 1000000.080 m\xB3/h."},
+         .refusalA = "Sec. Fluid Inlet Flow Rate must be lower than 1000000.080 m\xB3/h.",
+         .subDialog = true},
         {.name = "ExchangerDefinitionType",
          .make = [] { return std::unique_ptr<OptionScene>(new ExchangerTypeScene()); },
          .typedA = "2.5",
@@ -245,7 +246,8 @@ inline std::vector<forms::testing::OptionSceneRow> ExchangerOptionScenes() {
          .typedB = "3.5",
          .storedB = 3.5 / 3600.0,
          .beyondA = "152",
-         .refusalA = "Sec. Fluid Face Velocity must be lower than 30.00 m/s."},
+         .refusalA = "Sec. Fluid Face Velocity must be lower than 30.00 m/s.",
+         .subDialog = true},
         {.name = "ExchangerDefinitionOutletOrFlow",
          .make = [] { return std::unique_ptr<OptionScene>(new OutletOrFlowScene()); },
          .typedA = "40",
@@ -254,7 +256,8 @@ inline std::vector<forms::testing::OptionSceneRow> ExchangerOptionScenes() {
          .storedB = 3.5 / 3600.0,
          .beyondA = "200",
          .refusalA = "Outlet Temperature must be lower than 138.48 \xB0"
-                     "C."},
+                     "C.",
+         .subDialog = true},
         {.name = "CoilFinPitchOrDensity",
          .make = [] { return std::unique_ptr<OptionScene>(new FinSpacingScene()); },
          .typedA = "2.5",
@@ -262,7 +265,8 @@ inline std::vector<forms::testing::OptionSceneRow> ExchangerOptionScenes() {
          .typedB = "14",
          .storedB = 14,
          .beyondA = "0",
-         .refusalA = "Fin Pitch must be greater than 0.000 mm."},
+         .refusalA = "Fin Pitch must be greater than 0.000 mm.",
+         .subDialog = true},
     };
 }
 
