@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "components/component_test_support.h"
 #include "components/rating_conditions.h"
 #include "framework/record_bytes.h"
 #include "framework/testing/file_writes.h"
@@ -412,10 +413,8 @@ TEST(CompressorTest, RoundTripInMemoryAndAsFile) {
 TEST(CompressorTest, ADisplacementBeyondTheDialogsLimitLoadsAsWritten) {
     CCompressor source("Wide");
     source.FindRealVariable("CompDataDisp")->SetValue(1000.0);
-    const std::string bytes = SavedCompressor(source);
     CCompressor loaded("Other");
-    platform::ArchiveReader reader(bytes);
-    loaded.LoadFromArchive(reader);
+    testing::LoadSaved(loaded, source);
     EXPECT_EQ(loaded.FindRealVariable("CompDataDisp")->value, 1000.0);
 }
 

@@ -11,7 +11,6 @@
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "platform/archive.h"
 #include "testing/scoped_value.h"
 
 namespace components {
@@ -83,10 +82,8 @@ TEST(PipeTest, Archive) { ExpectArchiveBehaviour<CPipe>("Liquid", kPipeVariables
 TEST(PipeTest, ALengthBeyondTheDialogsLimitLoadsAsWritten) {
     CPipe source("Suction");
     source.FindRealVariable("Length")->SetValue(1e6);
-    const std::string record = Saved(source);
     CPipe loaded("Suction");
-    platform::ArchiveReader reader(record);
-    loaded.LoadFromArchive(reader);
+    LoadSaved(loaded, source);
     EXPECT_EQ(loaded.FindRealVariable("Length")->value, 1e6);
 }
 
