@@ -135,6 +135,14 @@ inline std::string Saved(const framework::CComponent& c) {
     return writer.take();
 }
 
+// Loads into `target` the record `source` saves, as opening a file that
+// holds it does.
+inline void LoadSaved(framework::CComponent& target, const framework::CComponent& source) {
+    const std::string record = Saved(source);
+    platform::ArchiveReader reader(record);
+    target.LoadFromArchive(reader);
+}
+
 // The record of a new component with these variables, built byte by byte:
 // name, version, then per kind the count and the records in key order (key,
 // varied byte, unit kind, value text, no case values).

@@ -98,8 +98,13 @@ CCompressor::~CCompressor() = default;
 void CCompressor::DefineRealVariables() {
     CComponent::DefineRealVariables();
     const RealDefinition definitions[] = {
-        limitedReal("CompDataDisp", "Compressor Displacement", kUnitSmallVolume, 0.000015, 0, kNoLimit, true, true,
-                    true, false),
+        // Large refrigerant compressors sweep 300 to 7000 m3/h (Lundberg,
+        // Development of Large Refrigerant Compressors, International
+        // Compressor Engineering Conference at Purdue, 1976, paper 161): at
+        // 1500 rpm at most about 0.08 m3 a revolution. Below 1 m3 leaves
+        // room for the larger machines built since.
+        limitedReal("CompDataDisp", "Compressor Displacement", kUnitSmallVolume, 0.000015, 0, 1.0, true, true, true,
+                    false),
         limitedReal("CompDataNomSp", "Nominal Speed", kUnitRotationalSpeed, 48.333333, 0, 250, true, true, true,
                     false),
         limitedReal("CompDataOilVol", "Oil Volume", kUnitVolume, 0, 0, kNoLimit, false, true, false, false),

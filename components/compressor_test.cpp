@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "components/component_test_support.h"
 #include "components/rating_conditions.h"
 #include "framework/record_bytes.h"
 #include "framework/testing/file_writes.h"
@@ -67,7 +68,7 @@ TEST(CompressorTest, RealVariablesAsTabled) {
         bool minExclusive, maxExclusive, parametric, negative;
     };
     const Row rows[] = {
-        {"CompDataDisp", "Compressor Displacement", 17, 0.000015, 0, 0, kMax, kMax, true, true, true, false},
+        {"CompDataDisp", "Compressor Displacement", 17, 0.000015, 0, 0, 1, 1, true, true, true, false},
         {"CompDataNomSp", "Nominal Speed", 15, 48.333333, 0, 0, 250, 250, true, true, true, false},
         {"CompDataOilVol", "Oil Volume", 18, 0, 0, 0, kMax, kMax, false, true, false, false},
         {"CompDataHeatLos", "Heat Losses", 16, 0.05, -0.2, -0.2, 0.2, 0.2, false, false, true, false},
@@ -122,8 +123,9 @@ TEST(CompressorTest, RealVariablesAsTabled) {
     }
 }
 
-// The bounds the exclusive flags decide: a zero displacement or a speed of
-// exactly 250 rev/s is refused, heat-loss ratios of exactly ±0.2 are not.
+// The bounds the exclusive flags decide: a zero displacement, one of 1 m3
+// or a speed of exactly 250 rev/s is refused, heat-loss ratios of exactly
+// ±0.2 are not.
 TEST(CompressorTest, RangeEdges) {
     struct Row {
         const char* key;
@@ -136,6 +138,7 @@ TEST(CompressorTest, RangeEdges) {
         {"CompDataHeatLos", 0.2000001, 2}, {"CompDataOilCirc", 0.15, 2}, {"CompScaleFactor", 100.0, 0},
         {"CECatEvapTemp", 174.28, -2},     {"SPCatEvapTemp", 174.28, 0}, {"SPCatCondTemp", 512.5, 0},
         {"CECatCondenTemp", 512.5, 2},     {"SPPresVolEff", 0.29, -2},   {"SPPresPressRat", 0.0, -2},
+        {"CompDataDisp", 1.0, 2},          {"CompDataDisp", 0.99999, 0},
     };
     const framework::CUnitSystems units = framework::testing::MakeTestUnits();
     CCompressor c("C");
@@ -403,6 +406,16 @@ TEST(CompressorTest, RoundTripInMemoryAndAsFile) {
     CCompressor fromFile("Other");
     EXPECT_EQ(fromFile.LoadFromFile(path), 0);
     EXPECT_EQ(SavedCompressor(fromFile), bytes);
+}
+
+// A file may hold a displacement the dialog refuses at Ok (1e9 cm3): it
+// loads as written, neither clamped nor refused.
+TEST(CompressorTest, ADisplacementBeyondTheDialogsLimitLoadsAsWritten) {
+    CCompressor source("Wide");
+    source.FindRealVariable("CompDataDisp")->SetValue(1000.0);
+    CCompressor loaded("Other");
+    testing::LoadSaved(loaded, source);
+    EXPECT_EQ(loaded.FindRealVariable("CompDataDisp")->value, 1000.0);
 }
 
 // Only a record whose version is exactly "2.15" is read without list records.

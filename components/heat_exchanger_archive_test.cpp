@@ -132,16 +132,23 @@ TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
 // them, or an older one): they load as written, neither clamped nor refused.
 TEST(HeatExchangerArchiveTest, ValuesBeyondTheDialogsLimitsLoadAsWritten) {
     CHeatExchanger source("Wide");
-    const std::pair<const char*, double> beyond[] = {
-        {"CoilOuterDiameter", 2.0}, {"PlatePD", 1.016}, {"SecFluidInletVelocity", 152.4}, {"CoilThickness", 0.0}};
+    const std::pair<const char*, double> beyond[] = {{"CoilOuterDiameter", 2.0},
+                                                     {"PlatePD", 1.016},
+                                                     {"SecFluidInletVelocity", 152.4},
+                                                     {"CoilThickness", 0.0},
+                                                     {"PlateRefInPortDiameter", 5.0},
+                                                     {"PlateHPCD", 20.0},
+                                                     {"PlatePP", 0.05}};
     for (const auto& [key, value] : beyond)
         source.FindRealVariable(key)->SetValue(value);
     source.FindIntegerVariable("CoilNumberCirc")->SetValue(500);
+    source.FindIntegerVariable("PlateNumberPlates")->SetValue(100000);
     CHeatExchanger loaded("Other");
     Load(loaded, ArchivedExchanger(source));
     for (const auto& [key, value] : beyond)
         EXPECT_EQ(loaded.FindRealVariable(key)->value, value) << key;
     EXPECT_EQ(loaded.FindIntegerVariable("CoilNumberCirc")->value, 500);
+    EXPECT_EQ(loaded.FindIntegerVariable("PlateNumberPlates")->value, 100000);
 }
 
 // A component record with one real variable, then, when given, the seven

@@ -141,11 +141,18 @@ const RealRow kRealRows[] = {
     {"TAHeatFluxXmax", "X max values", kUnitHeatFlux, 100000.0, Range<double>{0.0, 100000.0, kNeither}, kNoFlags},
     {"TAMassFlowXmin", "X min values", kUnitMassFlowRate, 0.0, Range<double>{0.0, 100.0, kNeither}, kNoFlags},
     {"TAMassFlowXmax", "X max values", kUnitMassFlowRate, 100.0, Range<double>{0.0, 100.0, kNeither}, kNoFlags},
-    {"PlateHPCD", "HPCD", kUnitLongLength, 0.11, Range<double>{0.0, kMax, kBoth}, kP},
-    {"PlateVPCD", "VPCD", kUnitLongLength, 0.44, Range<double>{0.0, kMax, kBoth}, kP},
+    // The port centres lie within the plate, and the largest plates made are
+    // about 1.1 m wide and 4.3 m long (Kakac & Liu, Heat Exchangers:
+    // Selection, Rating and Thermal Design, 2nd ed., 2002, ch. 10): below
+    // 5 m across and 10 m along the plate refuses none of them.
+    {"PlateHPCD", "HPCD", kUnitLongLength, 0.11, Range<double>{0.0, 5.0, kBoth}, kP},
+    {"PlateVPCD", "VPCD", kUnitLongLength, 0.44, Range<double>{0.0, 10.0, kBoth}, kP},
     // No port, as no pipe of the cycle, is wider than 1 m.
     {"PlatePD", "Port Diameter(PD)", kUnitLength, 0.03, Range<double>{0.0, 1.0, kMinOnly}, kP},
-    {"PlatePP", "Plate Pitch(PP)", kUnitLength, 0.00235, Range<double>{0.0, kMax, kBoth}, kP},
+    // Plates 0.5 to 1.2 mm thick with gaps of 1.5 to 5 mm between them (the
+    // same source), a pitch of at most about 6 mm; below 25 mm leaves room
+    // for the wide-gap plates made for liquids that carry fibres.
+    {"PlatePP", "Plate Pitch(PP)", kUnitLength, 0.00235, Range<double>{0.0, 0.025, kBoth}, kP},
     {"PlatePressureLoss", "I/O Press. Losses EnhF", kUnitDimensionlessFactor, 1.0,
      Range<double>{0.3, 3.0, kNeither}, kP},
     {"PlateHeatTransfRef", "Refrigerant HTC EnhF", kUnitDimensionlessFactor, 1.0, Range<double>{0.3, 3.0, kNeither},
@@ -156,11 +163,13 @@ const RealRow kRealRows[] = {
      kP},
     {"PlatePressDropSec", "Sec. Fluid PD EnhF", kUnitDimensionlessFactor, 1.0, Range<double>{0.3, 3.0, kNeither},
      kP},
-    {"PlateRefInPortDiameter", "Inlet Port Diameter", kUnitLength, 0.03, Range<double>{0.0, kMax, kMinOnly},
+    // The ports whose losses are counted (refrigerant and secondary fluid,
+    // inlet and outlet) are the plate's own: at most 1 m, as PD.
+    {"PlateRefInPortDiameter", "Inlet Port Diameter", kUnitLength, 0.03, Range<double>{0.0, 1.0, kMinOnly},
      kNoFlags},
     {"PlateRefInPortEnh", "Inlet Port EnhF", kUnitDimensionlessFactor, 1.0, Range<double>{0.3, 3.0, kNeither},
      kNoFlags},
-    {"PlateRefOutPortDiameter", "Outlet Port Diameter", kUnitLength, 0.03, Range<double>{0.0, kMax, kMinOnly},
+    {"PlateRefOutPortDiameter", "Outlet Port Diameter", kUnitLength, 0.03, Range<double>{0.0, 1.0, kMinOnly},
      kNoFlags},
     {"PlateRefOutPortEnh", "Outlet Port EnhF", kUnitDimensionlessFactor, 1.0, Range<double>{0.3, 3.0, kNeither},
      kNoFlags},
@@ -168,11 +177,11 @@ const RealRow kRealRows[] = {
      kP},
     {"PlateRefDistEnh", "Distributor Orifice EnhF", kUnitDimensionlessFactor, 1.0,
      Range<double>{0.3, 3.0, kNeither}, kNoFlags},
-    {"PlateSecInDiameter", "Inlet Secondary Port Diameter", kUnitLength, 0.03, Range<double>{0.0, kMax, kMinOnly},
+    {"PlateSecInDiameter", "Inlet Secondary Port Diameter", kUnitLength, 0.03, Range<double>{0.0, 1.0, kMinOnly},
      kNoFlags},
     {"PlateSecInEnhFac", "Inlet Secondary Port EnhF", kUnitDimensionlessFactor, 1.0,
      Range<double>{0.3, 3.0, kNeither}, kNoFlags},
-    {"PlateSecOutDiameter", "Outlet Secondary Port Diameter", kUnitLength, 0.03, Range<double>{0.0, kMax, kNeither},
+    {"PlateSecOutDiameter", "Outlet Secondary Port Diameter", kUnitLength, 0.03, Range<double>{0.0, 1.0, kNeither},
      kNoFlags},
     {"PlateSecOutEnh", "Outlet Secondary Port EnhF", kUnitDimensionlessFactor, 1.0,
      Range<double>{0.3, 3.0, kNeither}, kNoFlags},
@@ -255,7 +264,10 @@ const IntegerRow kIntegerRows[] = {
     {"TACorrelation", "", kUnitNone, 1, kPlain, false},
     {"TANPoints", "Number of points", kUnitNone, 3, Range<int>{3, 10, kNeither}, false},
     {"TANDegree", "Polynomial degree", kUnitNone, 0, Range<int>{0, 9, kNeither}, false},
-    {"PlateNumberPlates", "Total number of plates", kUnitNone, 46, Range<int>{3, kIntMax, kBoth}, true},
+    // A unit holds at most about 700 plates (Kakac & Liu, Heat Exchangers:
+    // Selection, Rating and Thermal Design, 2nd ed., 2002, Table 10.1), a
+    // brazed pack fewer: below 2000 refuses none.
+    {"PlateNumberPlates", "Total number of plates", kUnitNone, 46, Range<int>{3, 2000, kBoth}, true},
     {"PlateRefInPort", "Port", kUnitNone, 0, kPlain, false},
     {"PlateRefDist", "Distributor Orifice", kUnitNone, 0, kPlain, false},
     {"PlateRefOutPort", "Port", kUnitNone, 0, kPlain, false},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -166,6 +167,23 @@ TEST(HeatExchangerVariablesTest, RangeChecksAtTheBounds) {
         {"PlatePD", 1.000001, framework::kAboveHardMaximum},
         {"SecFluidInletVelocity", 30.0, framework::kInRange},
         {"SecFluidInletVelocity", 30.0001, framework::kAboveHardMaximum},
+        // Sizes no plate unit reaches: the port-centre distances and the
+        // pitch refuse their bound itself, the loss ports take 1 m as the
+        // plate's port does.
+        {"PlateHPCD", std::nextafter(5.0, 0.0), framework::kInRange},
+        {"PlateHPCD", 5.0, framework::kAboveHardMaximum},
+        {"PlateVPCD", std::nextafter(10.0, 0.0), framework::kInRange},
+        {"PlateVPCD", 10.0, framework::kAboveHardMaximum},
+        {"PlatePP", std::nextafter(0.025, 0.0), framework::kInRange},
+        {"PlatePP", 0.025, framework::kAboveHardMaximum},
+        {"PlateRefInPortDiameter", 1.0, framework::kInRange},
+        {"PlateRefInPortDiameter", std::nextafter(1.0, 2.0), framework::kAboveHardMaximum},
+        {"PlateRefOutPortDiameter", 1.0, framework::kInRange},
+        {"PlateRefOutPortDiameter", std::nextafter(1.0, 2.0), framework::kAboveHardMaximum},
+        {"PlateSecInDiameter", 1.0, framework::kInRange},
+        {"PlateSecInDiameter", std::nextafter(1.0, 2.0), framework::kAboveHardMaximum},
+        {"PlateSecOutDiameter", 1.0, framework::kInRange},
+        {"PlateSecOutDiameter", std::nextafter(1.0, 2.0), framework::kAboveHardMaximum},
     };
     const Case integerCases[] = {
         {"CoilDravelSpacing", 3, framework::kBelowHardMinimum},
@@ -176,6 +194,8 @@ TEST(HeatExchangerVariablesTest, RangeChecksAtTheBounds) {
         {"CorvexFinSpacing", 22, framework::kInRange},
         {"PlateNumberPlates", 3, framework::kBelowHardMinimum},
         {"PlateNumberPlates", 4, framework::kInRange},
+        {"PlateNumberPlates", 1999, framework::kInRange},
+        {"PlateNumberPlates", 2000, framework::kAboveHardMaximum},
         {"CoilNumberRows", 0, framework::kBelowHardMinimum},
         {"CoilNumberTubes", 0, framework::kBelowHardMinimum},
         {"CoilNumberCirc", 0, framework::kBelowHardMinimum},

@@ -86,11 +86,15 @@ void CPipe::DefineRealVariables() {
                        .init = 0.000813,
                        .limits = positive,
                        .flags = study});
+    // The ASHRAE Refrigeration Handbook (ch. 1 and 2) sizes a line for a loss
+    // of about 1 K of saturation temperature, and its line capacity tables
+    // lose at least 0.005 K a metre: some 200 m of equivalent length. No
+    // line of a cycle comes near 10 km.
     DefineLimitedReal({.key = "Length",
                        .label = "Length",
                        .unit = kUnitLongLength,
                        .init = 1.0,
-                       .limits = positive,
+                       .limits = {.hardMin = 0.0, .hardMax = 10000.0, .minExclusive = true},
                        .flags = study});
     DefineLimitedReal({.key = "FricPressLoss",
                        .label = "Friction Press. Loss. EnhF",

@@ -1,6 +1,7 @@
 #include "components/pipe.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using namespace components::testing;
 const std::vector<VariableRow> kPipeVariables = {
     {Kind::LimitedReal, "ExtDiameter", "External Diameter", 20, 0.0127, "", Closed(0, 1), "PD"},
     {Kind::LimitedReal, "PipeThick", "Pipe Thickness", 20, 0.000813, "", Exclusive(0, kLargest, true, false), "PD"},
-    {Kind::LimitedReal, "Length", "Length", 22, 1, "", Exclusive(0, kLargest, true, false), "PD"},
+    {Kind::LimitedReal, "Length", "Length", 22, 1, "", Exclusive(0, 10000, true, false), "PD"},
     {Kind::LimitedReal, "FricPressLoss", "Friction Press. Loss. EnhF", 36, 1, "", Closed(0.3, 3), "PDN"},
     {Kind::LimitedReal, "InletHeight", "Inlet Height", 22, 0, "", {}, "PDN"},
     {Kind::LimitedReal, "OutletHeight", "Outlet Height", 22, 0, "", {}, "PDN"},
@@ -69,9 +70,22 @@ TEST(PipeTest, VariablesAsDefined) {
     EXPECT_EQ(glove->CheckValue(11, units, message), 2);
     const auto* thick = static_cast<const framework::CLimitedRealVariable*>(pipe.FindRealVariable("PipeThick"));
     EXPECT_EQ(thick->CheckValue(0.0, units, message), -2);
+    const auto* length = static_cast<const framework::CLimitedRealVariable*>(pipe.FindRealVariable("Length"));
+    EXPECT_EQ(length->CheckValue(10000.0, units, message), 0);
+    EXPECT_EQ(length->CheckValue(std::nextafter(10000.0, 20000.0), units, message), 2);
 }
 
 TEST(PipeTest, Archive) { ExpectArchiveBehaviour<CPipe>("Liquid", kPipeVariables); }
+
+// A cycle file may hold a line the dialog refuses at Ok (1e6 m): it loads as
+// written, neither clamped nor refused.
+TEST(PipeTest, ALengthBeyondTheDialogsLimitLoadsAsWritten) {
+    CPipe source("Suction");
+    source.FindRealVariable("Length")->SetValue(1e6);
+    CPipe loaded("Suction");
+    LoadSaved(loaded, source);
+    EXPECT_EQ(loaded.FindRealVariable("Length")->value, 1e6);
+}
 
 TEST(PipeTest, ActiveVariables) {
     struct Case {

@@ -95,9 +95,11 @@ struct ScriptedFiles : appcore::DocumentFiles {
 };
 
 // A list of "Alpha" and "Beta" and the dialog over a compressor: in modify
-// mode a copy of "Beta", in add mode a new one without a name.
+// mode a copy of "Beta", in add mode a new one without a name; in the
+// International system unless another is given.
 struct TestDialog {
-    explicit TestDialog(int modify) : context(Context()), modify(modify) {
+    explicit TestDialog(int modify, int system = testing::kInternational)
+        : context(Context(system)), modify(modify) {
         configuration.SHOWDETAILEDCOMP = 1;
         configuration.SHOWSINGLEPOINTCOMP = 1;
         list.AddCopy(components::CCompressor("Alpha"));
@@ -105,8 +107,8 @@ struct TestDialog {
         if (modify == 1)
             compressor.CopyFrom(*list.Find("Beta"));
     }
-    framework::Context Context() {
-        return {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational)),
+    framework::Context Context(int system) {
+        return {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(system)),
                 .configuration = &configuration,
                 .presenter = &presenter};
     }
@@ -186,6 +188,38 @@ TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
     ASSERT_TRUE(modify.logic.OnOk());
     EXPECT_EQ(modify.compressor.GetName(), "Beta 2 ") << "as typed";
     EXPECT_NEAR(modify.compressor.FindRealVariable("CompDataNomSp")->value, 50.0, 1e-9) << "3000 rpm";
+}
+
+// A displacement no compressor sweeps (1 m3 a revolution and more) is
+// refused at Ok with its message, the limit in the field's unit (1 m3 =
+// 1000000 cm3 = 61023.7441 in3), nothing stored; just below it is kept.
+TEST(CompressorDefLogicTest, ADisplacementOfACubicMetreIsRefusedWithItsMessage) {
+    const struct {
+        int system;
+        const char* typed;
+        const char* message;  // none: Ok stores the displacement
+        double stored = 0.0;
+    } rows[] = {
+        {testing::kInternational, "1000000000", "Compressor Displacement must be lower than 1000000.000 cm\xB3."},
+        {testing::kInternational, "1000000", "Compressor Displacement must be lower than 1000000.000 cm\xB3."},
+        {testing::kImperial, "61024", "Compressor Displacement must be lower than 61023.7441 in\xB3."},
+        {testing::kInternational, "999999.999", nullptr, 0.999999999},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        TestDialog dialog(1, row.system);
+        dialog.Open();
+        dialog.form.TypeForgettingShown(kDisplacementEdit, row.typed);
+        const std::string before = testing::Record(dialog.compressor);
+        EXPECT_EQ(dialog.logic.OnOk(), row.message == nullptr);
+        if (row.message == nullptr) {
+            EXPECT_NEAR(dialog.compressor.FindRealVariable("CompDataDisp")->value, row.stored, 1e-15);
+            continue;
+        }
+        EXPECT_EQ(dialog.Texts(), std::vector<std::string>{row.message});
+        EXPECT_EQ(dialog.form.focused, kDisplacementEdit);
+        EXPECT_EQ(testing::Record(dialog.compressor), before);
+    }
 }
 
 TEST(CompressorDefLogicTest, TheIndicatorShowsTheModelAndAClickCannotClearIt) {

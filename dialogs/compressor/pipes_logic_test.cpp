@@ -335,6 +335,39 @@ TEST(PipesLogicTest, ADiameterBeyondItsRangeIsRefusedWithItsLimitMessage) {
     }
 }
 
+// No line of a cycle is 10 km long: a longer one in any of the three lines
+// is refused at Ok with the length's message, the limit in the field's unit
+// (10 km = 32808.399 ft), the field focused, nothing stored; 10 km itself
+// is kept.
+TEST(PipesLogicTest, ALineLongerThanTenKilometresIsRefusedWithItsMessage) {
+    const struct {
+        int system;
+        int line;
+        const char* typed;
+        const char* message;  // none: Ok stores the length
+    } rows[] = {
+        {kInternational, kSuctionLine, "1000000", "Length must be lower than 10000.000 m."},
+        {kInternational, kDischargeLine, "10000.001", "Length must be lower than 10000.000 m."},
+        {kImperial, kLiquidLine, "32809", "Length must be lower than 32808.399 ft."},
+        {kInternational, kLiquidLine, "10000", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.line << " " << row.typed);
+        Pipes pipes(row.system);
+        pipes.Open();
+        pipes.form.TypeForgettingShown(pipes.Id(row.line, kLengthRow), row.typed);
+        const std::string before = Record(pipes.Pipe(row.line));
+        EXPECT_EQ(pipes.logic.OnOk(), row.message == nullptr);
+        if (row.message == nullptr) {
+            EXPECT_EQ(pipes.Real(row.line, "Length").value, 10000.0);
+            continue;
+        }
+        EXPECT_EQ(pipes.Boxes(), std::vector<std::string>{row.message});
+        EXPECT_EQ(pipes.form.focused, pipes.Id(row.line, kLengthRow));
+        EXPECT_EQ(Record(pipes.Pipe(row.line)), before);
+    }
+}
+
 TEST(PipesLogicTest, OkAsksTheSoftLimitsInTheirOrderAndNoKeepsEverything) {
     Pipes pipes;
     testing::SetSoftMaximum(pipes.Pipe(kLiquidLine), "Length", 10.0);

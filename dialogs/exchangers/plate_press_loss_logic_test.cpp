@@ -251,6 +251,40 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
     EXPECT_EQ(dialog.presenter.boxes[0].text, "Inlet Secondary Port Diameter must be greater than 0.000 mm.");
 }
 
+// The ports whose losses are counted are the plate's own: a ticked one
+// wider than 1 m is refused with its own message, nothing stored; 1 m
+// itself is kept.
+TEST(PlatePressLossLogicTest, APortWiderThanAMetreIsRefusedWithItsMessage) {
+    const struct {
+        int box;
+        int diameter;
+        const char* key;
+        const char* label;
+    } ports[] = {
+        {kLossRefInPortBox, kLossRefInPortDiameter, "PlateRefInPortDiameter", "Inlet Port Diameter"},
+        {kLossRefOutPortBox, kLossRefOutPortDiameter, "PlateRefOutPortDiameter", "Outlet Port Diameter"},
+        {kLossSecInPortBox, kLossSecInPortDiameter, "PlateSecInDiameter", "Inlet Secondary Port Diameter"},
+        {kLossSecOutPortBox, kLossSecOutPortDiameter, "PlateSecOutDiameter", "Outlet Secondary Port Diameter"},
+    };
+    for (const auto& port : ports) {
+        SCOPED_TRACE(port.label);
+        TestDialog dialog;
+        dialog.Open(0);
+        dialog.Tick(port.box, true);
+        dialog.form.TypeForgettingShown(port.diameter, "5000");
+        const std::string before = PlatePressLossRecord(dialog.exchanger);
+        EXPECT_FALSE(dialog.logic->OnOkButton());
+        ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+        EXPECT_EQ(dialog.presenter.boxes[0].text, std::string(port.label) + " must be lower than 1000.000 mm.");
+        EXPECT_EQ(dialog.form.focused, port.diameter);
+        EXPECT_EQ(PlatePressLossRecord(dialog.exchanger), before);
+
+        dialog.form.TypeForgettingShown(port.diameter, "1000");
+        ASSERT_TRUE(dialog.logic->OnOkButton());
+        EXPECT_EQ(dialog.Real(port.key).value, 1.0);
+    }
+}
+
 // Flags always; values of ticked rows only: a row edited, then unticked,
 // keeps what it had.
 TEST(PlatePressLossLogicTest, AnUntickedRowKeepsItsValues) {

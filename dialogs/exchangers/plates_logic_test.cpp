@@ -294,8 +294,18 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
     const Row rows[] = {
         {"3 plates", {{kPlateCountEdit, "3"}}, kPlateCountEdit},
         {"4 plates", {{kPlateCountEdit, "4"}}, 0},
+        // Sizes no plate unit reaches: 2000 plates, port centres 5 m apart
+        // across the plate or 10 m along it, a pitch of 25 mm.
+        {"1999 plates", {{kPlateCountEdit, "1999"}}, 0},
+        {"2000 plates", {{kPlateCountEdit, "2000"}}, kPlateCountEdit},
         {"HPCD before VPCD", {{kPlateVpcdEdit, "0"}, {kPlateHpcdEdit, "0"}}, kPlateHpcdEdit},
+        {"HPCD below 5 m", {{kPlateHpcdEdit, "4.999"}}, 0},
+        {"HPCD 5 m", {{kPlateHpcdEdit, "5"}}, kPlateHpcdEdit},
+        {"VPCD below 10 m", {{kPlateVpcdEdit, "9.999"}}, 0},
+        {"VPCD 10 m", {{kPlateVpcdEdit, "10"}}, kPlateVpcdEdit},
         {"plate pitch 0", {{kPlatePitchEdit, "0"}}, kPlatePitchEdit},
+        {"plate pitch below 25 mm", {{kPlatePitchEdit, "24.999"}}, 0},
+        {"plate pitch 25 mm", {{kPlatePitchEdit, "25"}}, kPlatePitchEdit},
         // A port of a pipe's size, as no pipe is wider than 1 m.
         {"port diameter 0", {{kPlatePortDiameterEdit, "0"}}, kPlatePortDiameterEdit},
         {"port diameter 1 m", {{kPlatePortDiameterEdit, "1000"}}, 0},
@@ -329,21 +339,37 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
     }
 }
 
-// A port diameter no plate can have, typed in inches: refused with its own
-// limit, 1 m shown in inches to four decimals.
-TEST(PlatesLogicTest, APortDiameterOverAMetreIsRefusedInInches) {
+// Sizes no plate can have, typed in Imperial units: each refused with its
+// own limit shown in its field's unit, inches to four decimals and feet to
+// three (1 m = 39.3701 in, 25 mm = 0.9843 in, 5 m = 16.404 ft, 10 m =
+// 32.808 ft); a count has no unit.
+TEST(PlatesLogicTest, SizesNoPlateCanHaveAreRefusedInImperialUnits) {
+    const struct {
+        int edit;
+        const char* typed;
+        const char* message;
+    } rows[] = {
+        {kPlatePortDiameterEdit, "40", "Port Diameter(PD) must be lower than 39.3701 in."},
+        {kPlatePitchEdit, "1", "Plate Pitch(PP) must be lower than 0.9843 in."},
+        {kPlateHpcdEdit, "16.405", "HPCD must be lower than 16.404 ft."},
+        {kPlateVpcdEdit, "32.809", "VPCD must be lower than 32.808 ft."},
+        {kPlateCountEdit, "100000", "Total number of plates must be lower than 2000."},
+    };
     framework::CUnitSystems imperial = fluids::testing::StagedSiUnits();
     imperial.SetCurrentSystem(1);
-    Plates plates;
-    const framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &plates.presenter}};
-    plates.Open(0);
-    const std::string before = ExchangerRecord(plates.exchanger);
-    plates.form.TypeForgettingShown(kPlatePortDiameterEdit, "40");
-    EXPECT_FALSE(plates.logic.OnOkButton());
-    ASSERT_EQ(plates.presenter.boxes.size(), 1u);
-    EXPECT_EQ(plates.presenter.boxes[0].text, "Port Diameter(PD) must be lower than 39.3701 in.");
-    EXPECT_EQ(plates.form.focused, kPlatePortDiameterEdit);
-    EXPECT_EQ(ExchangerRecord(plates.exchanger), before);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        Plates plates;
+        const framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &plates.presenter}};
+        plates.Open(0);
+        const std::string before = ExchangerRecord(plates.exchanger);
+        plates.form.TypeForgettingShown(row.edit, row.typed);
+        EXPECT_FALSE(plates.logic.OnOkButton());
+        ASSERT_EQ(plates.presenter.boxes.size(), 1u);
+        EXPECT_EQ(plates.presenter.boxes[0].text, row.message);
+        EXPECT_EQ(plates.form.focused, row.edit);
+        EXPECT_EQ(ExchangerRecord(plates.exchanger), before);
+    }
 }
 
 TEST(PlatesLogicTest, OkStoresEveryEditInSi) {
