@@ -227,7 +227,7 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
     return stamp;
 }
 
-std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner) {
+std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner, const PlayedOwners& played) {
     FollowLink follow;
     if (owner == FileOwner::dataFolder) {
         const uid_t user = ::geteuid();
@@ -236,11 +236,11 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwn
         std::filesystem::path folder;
         for (const std::filesystem::path& part : path.parent_path()) {
             folder /= part;
-            if (std::filesystem::is_symlink(folder) && !isTrustedLink(folder, user))
+            if (std::filesystem::is_symlink(folder) && !isTrustedLink(folder, user, played))
                 throw FileError(path, "following the link \"" + folder.string() + "\" that another user made",
                                 EACCES);
         }
-        follow = [user](const std::filesystem::path& link) { return isTrustedLink(link, user); };
+        follow = [user, &played](const std::filesystem::path& link) { return isTrustedLink(link, user, played); };
     }
     const LinkWalk walk = walkLinks(path, follow);
     switch (walk.end) {
@@ -260,8 +260,9 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwn
 }
 
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
-                                              const RenameCheck& mayRename, FileOwner owner) {
-    const std::filesystem::path file = fileBehindLinks(path, owner);
+                                              const RenameCheck& mayRename, FileOwner owner,
+                                              const PlayedOwners& played) {
+    const std::filesystem::path file = fileBehindLinks(path, owner, played);
     // The last check looks at `path`; the rename replaces `file`. Links
     // there that changed since the save began (one put at `path` while a
     // question was up and taken away again) would have the check vouch for
@@ -271,7 +272,7 @@ std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path,
         const RenameVerdict verdict = mayRename ? mayRename() : RenameVerdict::renameOverAnything();
         if (!verdict.rename)
             return verdict;
-        if (file != path && fileBehindLinks(path, owner) != file)
+        if (file != path && fileBehindLinks(path, owner, played) != file)
             throw FileError(path, "following the links, which changed during the save", EAGAIN);
         return verdict;
     };

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/file_stamp.h"
+#include "platform/trusted_links.h"
 
 namespace platform {
 
@@ -105,15 +106,17 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
 // links (or more links than the system follows) throws FileError for `path`
 // with ELOOP: no link of the loop may be taken for the file.
 // A file of the data folder (FileOwner::dataFolder) is followed only through
-// links that this user or the owner of their folder made (isTrustedLink,
-// trusted_links.h): a link another user put at `path` is no way to a file,
-// and `path` itself is the file, replaced at its name; another user's link
-// further on, which only its own folder could replace, or in place of a
-// folder of `path`, throws FileError for `path` with EACCES.
-std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner = FileOwner::user);
+// links that this user or the superuser made (isTrustedLink, trusted_links.h,
+// as `played` tells who made them): a link another user put at `path`, the
+// folder's owner too, is no way to a file, and `path` itself is the file,
+// replaced at its name; another user's link further on, which only its own
+// folder could replace, or in place of a folder of `path`, throws FileError
+// for `path` with EACCES.
+std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner = FileOwner::user,
+                                      const PlayedOwners& played = {});
 
 // writeFileAtomically on the file behind the links at `path`
-// (fileBehindLinks, as `owner` follows them): how documents, component
+// (fileBehindLinks, as `owner` and `played` follow them): how documents, component
 // files, catalogues and the settings are saved. The FileError names the file written, which is `path`
 // unless links lead elsewhere; the stamp is that of `path`, the links there
 // included. When links at `path` led elsewhere as the save began, they are
@@ -122,7 +125,8 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwn
 // EAGAIN (a save started again follows them anew). A link put at a `path`
 // that was none is replaced, as writeFileAtomically does.
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
-                                              const RenameCheck& mayRename = {}, FileOwner owner = FileOwner::user);
+                                              const RenameCheck& mayRename = {}, FileOwner owner = FileOwner::user,
+                                              const PlayedOwners& played = {});
 
 // Makes a write beyond the process's file-size limit fail with EFBIG, which
 // writeFileAtomically reports like any failed write (temporary file removed,
