@@ -19,17 +19,31 @@ namespace platform {
 // A failed file operation. The message names the operation, the file and the
 // system's reason (strerror's text, in the language of the process locale),
 // e.g. "cannot write \"/data/a.cyx\": creating the temporary file
-// \"/data/.a.cyx.tmp-1a2b3c\" failed: Permission denied".
+// \"/data/.a.cyx.tmp-1a2b3c\" failed: Permission denied", or what the
+// operation met where it refused to go on: "cannot write
+// \"/data/bin/ListaMateriales.bin\": checking what is there failed: a pipe
+// (FIFO), not a regular file".
 class FileError : public std::runtime_error {
 public:
+    // The system failed `step` with `errorNumber`.
     FileError(const std::filesystem::path& file, std::string_view step, int errorNumber);
+    // The program refused `step` for what it met there (`met`: "a symbolic
+    // link made by another user at /data/bin/x"); `errorNumber` is the
+    // errno the refusal stands for (EACCES, ENOTSUP).
+    FileError(const std::filesystem::path& file, std::string_view step, int errorNumber, std::string_view met);
 
     const std::filesystem::path& file() const { return m_file; }
     int errorNumber() const { return m_errorNumber; }  // errno of the failed step
+    // Why, for a message that names the file: the step and what it met
+    // ("following the links: a symbolic link made by another user at
+    // /data/bin/x") where the program refused, else the system's text of
+    // errorNumber (strerror's, in the language of the process locale).
+    const std::string& reason() const { return m_reason; }
 
 private:
     std::filesystem::path m_file;
     int m_errorNumber = 0;
+    std::string m_reason;
 };
 
 // Whose file a save writes, which decides how the file is made and what
@@ -71,7 +85,8 @@ using RenameCheck = std::function<RenameVerdict()>;
 // umask; a data folder's file is made as FileOwner says. A symbolic link at the
 // target is replaced by the file, not followed (see writeFileBehindLinks);
 // a folder there fails the rename (EISDIR), and a pipe, device or socket is
-// refused with ENOTSUP. A target name as long as the folder takes (255 bytes) is written
+// refused with ENOTSUP, the FileError saying which ("a pipe (FIFO), not a
+// regular file"). A target name as long as the folder takes (255 bytes) is written
 // too; a longer one is refused with ENAMETOOLONG before anything is written.
 // A user's existing file that may not be written is refused with EACCES (EROFS on
 // a read-only file system), as a write in place would be: the rename would
@@ -111,7 +126,8 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
 // folder's owner too, is no way to a file, and `path` itself is the file,
 // replaced at its name; another user's link further on, which only its own
 // folder could replace, or in place of a folder of `path`, throws FileError
-// for `path` with EACCES.
+// for `path` with EACCES, naming that link ("a symbolic link made by another
+// user at /data/bin/x").
 std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner = FileOwner::user,
                                       const PlayedOwners& played = {});
 

@@ -42,6 +42,7 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
         std::function<void(const fs::path& bin, const fs::path& home)> put;
         FileOwner owner;
         Left left;
+        const char* refusedAt;  // in bin/: the link a refusal names
     };
     std::optional<testing::ScopedOwners> owners;
     const auto link = [&](const fs::path& to, const fs::path& at, uid_t owner) {
@@ -51,47 +52,47 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
     const Row rows[] = {
         {"the saver's own link",
          [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", ::geteuid()); },
-         FileOwner::dataFolder, Left::victimWritten},
+         FileOwner::dataFolder, Left::victimWritten, ""},
         {"another member's link",
          [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", kOtherUser); },
-         FileOwner::dataFolder, Left::linkReplaced},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
         {"another member's relative link",
          [&](const auto& bin, const auto&) { link("../home/victim", bin / "Preferences.bin", kOtherUser); },
-         FileOwner::dataFolder, Left::linkReplaced},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
         {"another member's dangling link",
          [&](const auto& bin, const auto& home) { link(home / "gone", bin / "Preferences.bin", kOtherUser); },
-         FileOwner::dataFolder, Left::linkReplaced},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
         {"the folder owner's link",
          [&](const auto& bin, const auto& home) {
              owners->give(bin, kOtherUser);
              link(home / "victim", bin / "Preferences.bin", kOtherUser);
          },
-         FileOwner::dataFolder, Left::linkReplaced},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
         {"the folder owner's dangling link",
          [&](const auto& bin, const auto& home) {
              owners->give(bin, kOtherUser);
              link(home / "gone", bin / "Preferences.bin", kOtherUser);
          },
-         FileOwner::dataFolder, Left::linkReplaced},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
         {"the superuser's link",
          [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", 0); },
-         FileOwner::dataFolder, Left::victimWritten},
+         FileOwner::dataFolder, Left::victimWritten, ""},
         {"another member's link behind the saver's own",
          [&](const auto& bin, const auto& home) {
              fs::create_directory(bin / "elsewhere");
              link(home / "victim", bin / "elsewhere" / "planted", kOtherUser);
              link(bin / "elsewhere" / "planted", bin / "Preferences.bin", ::geteuid());
          },
-         FileOwner::dataFolder, Left::refused},
+         FileOwner::dataFolder, Left::refused, "elsewhere/planted"},
         {"another member's link in place of the file's folder",
          [&](const auto& bin, const auto& home) {
              fs::create_directory(home / "private");
              link(home / "private", bin / "conf", kOtherUser);
          },
-         FileOwner::dataFolder, Left::refused},
+         FileOwner::dataFolder, Left::refused, "conf"},
         {"a document behind another's link",
          [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", kOtherUser); },
-         FileOwner::user, Left::victimWritten},
+         FileOwner::user, Left::victimWritten, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -119,6 +120,8 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
         } catch (const FileError& failure) {
             error = failure.errorNumber();
             EXPECT_EQ(failure.file(), path);
+            EXPECT_EQ(failure.reason(),
+                      "following the links: a symbolic link made by another user at " + (bin / row.refusedAt).string());
         }
         EXPECT_FALSE(fs::exists(home / "gone")) << "made where a dangling link points";
         EXPECT_FALSE(fs::exists(home / "private" / "Preferences.bin")) << "made in another's folder";
