@@ -10,13 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <string>
 
 #include "appcore/command_ids.h"
 #include "bench/working_cycle_bench.h"
 #include "framework/results_set.h"
-#include "platform/file_stamp.h"
-#include "platform/user_file.h"
 #include "results/results_name.h"
 #include "studies/working_cycle_logic.h"
 
@@ -24,20 +21,6 @@ namespace {
 
 constexpr int kCases = 2000;
 constexpr int kColumns = 24;
-
-// What a results window named after the file does when a study file has
-// been written: unless the status of the file vouches for the stamp of its
-// name, it reads the file; other bytes than stamped are compared as inputs.
-void ReviewResultsName(results::ResultsName& name, const std::string& path, const framework::CResultsSet& set) {
-    if (!name.stamp || !name.otherInputsIn || platform::statusVouchesFor(*name.stamp, path))
-        return;
-    const platform::UserFile file = platform::readUserFile(path, platform::kLargestUserDataFile);
-    const bool sameBytes = file.wasRead() && name.stamp->hashed && file.stamp.size == name.stamp->size &&
-                           file.stamp.contentHash == name.stamp->contentHash;
-    name.stamp = file.stamp;
-    if (!sameBytes)
-        name.inputsChanged = !file.wasRead() || name.otherInputsIn(file.bytes, path, set);
-}
 
 void saveTwoThousandCaseWorkingCycle(benchmark::State& state) {
     bench_support::WorkingCycleFolder folder(kCases, kColumns);
@@ -59,7 +42,9 @@ void saveTwoThousandCaseWorkingCycle(benchmark::State& state) {
     // The results window shows a copy of the study's results.
     framework::CResultsSet resultsWindow;
     resultsWindow.Assign(*shown);
-    host.written = [&] { ReviewResultsName(host.resultsName, folder.path, resultsWindow); };
+    // What a results window named after the file does when a study file
+    // has been written, less its title.
+    host.written = [&] { results::ReviewResultsName(host.resultsName, folder.path, resultsWindow); };
     // Saved once before: every measured Save replaces the file it wrote.
     logic.execute(appcore::cmd::kSave);
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 #include <thread>
 
 #include "platform/descriptor.h"
@@ -74,6 +75,7 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     int ends[2] = {-1, -1};
     if (::pipe2(ends, O_CLOEXEC) != 0) {
         run.startError = errno;
+        run.startReason = std::generic_category().message(run.startError);
         return run;
     }
     const platform::Descriptor readEnd(ends[0]);
@@ -87,6 +89,7 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     const pid_t pid = platform::startTiedProcess(program.string(), writeEnd.get(), stop);
     if (pid < 0) {
         run.startError = errno;
+        run.startReason = platform::whyNotStarted(program.string(), run.startError);
         return run;
     }
     run.started = true;

@@ -28,9 +28,13 @@ inline constexpr std::chrono::milliseconds kLimitesWaitingPeriod{100};
 // How the run ended.
 struct LimitesRun {
     // False when the program could not be started; nothing else is set then
-    // but startError, the errno of what failed.
+    // but startError, the errno of what failed, and startReason, why in
+    // words that follow the program's path in a message (its missing
+    // interpreter, where the system says only that no such file exists;
+    // platform::whyNotStarted).
     bool started = false;
     int startError = 0;
+    std::string startReason;
     // True when it was still running at the limit (given here) and was
     // killed (with its whole process group, every process it started that
     // stayed in it, as at every end); the exit code and signal are not set

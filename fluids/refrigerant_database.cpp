@@ -389,8 +389,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     const LimitesRun run =
         RunLimites(cwd / "limites", waits.limitesLimit, waiting(FluidLoadWaits::For::Limites, waits.limitesLimit));
     if (!run.started)
-        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitesStartFailed, cwd / "limites", run.startError),
-                                                  2);
+        throw framework::CCalyxUtf8ErrorException(
+            std::string(kLimitesStartFailed) + "\n" + (cwd / "limites").string() + ": " + run.startReason, 2);
     // A failed run leaves the lines written before the failure: a cut list
     // of fluids must not pass for the whole one.
     if (!run.Succeeded())

@@ -403,6 +403,12 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
          limitsFailed + "{bin}/Limites.txt: " + std::generic_category().message(ENOTEMPTY)},
         {"limites missing", [](BinFolder&) {},
          std::string(kLimitesStartFailed) + "\n{bin}/limites: " + std::generic_category().message(ENOENT)},
+        {"limites whose interpreter is missing",
+         [](BinFolder& f) {
+             f.Write("limites", "#!/no/such/sh\nexit 0\n");
+             fs::permissions(f.dir() / "limites", fs::perms::owner_all);
+         },
+         std::string(kLimitesStartFailed) + "\n{bin}/limites: its interpreter /no/such/sh is missing"},
         {"limites writes nothing",
          [&](BinFolder& f) {
              f.Write("limites", "#!/bin/sh\nexit 0\n");

@@ -39,10 +39,10 @@ bool MayReplace(const std::string& path, const std::string& since) {
 
 // The file a save to `path` replaces, as a question names it: `path`, or
 // "<path> (a link to <file>)" where the save follows links (as `owner`'s
-// saves follow them) to another file.
-std::string ReplacedName(const std::string& path, platform::FileOwner owner) {
+// saves follow them, `played` telling who made them) to another file.
+std::string ReplacedName(const std::string& path, platform::FileOwner owner, const platform::PlayedOwners& played) {
     try {
-        const std::filesystem::path file = platform::fileBehindLinks(path, owner);
+        const std::filesystem::path file = platform::fileBehindLinks(path, owner, played);
         if (file != path)
             return path + " (a link to " + file.string() + ")";
     } catch (const platform::FileError&) {
@@ -97,7 +97,7 @@ std::optional<platform::FileStamp> SaveUnlessChanged(
     const std::string& path, std::string_view bytes,
     const std::function<bool(const platform::FileStamp& now)>& changedSinceKnown,
     const platform::FileStamp& remembered, const std::string& since, const SaveRefusal& refusal,
-    platform::FileOwner owner) {
+    platform::FileOwner owner, const platform::PlayedOwners& played) {
     const auto refuseIfSo = [&] {
         if (!refusal)
             return;
@@ -108,11 +108,11 @@ std::optional<platform::FileStamp> SaveUnlessChanged(
     // found before the rename.
     platform::FileStamp accepted = platform::stampFile(path, remembered);
     refuseIfSo();
-    if (changedSinceKnown(accepted) && !MayReplace(ReplacedName(path, owner), since))
+    if (changedSinceKnown(accepted) && !MayReplace(ReplacedName(path, owner, played), since))
         return std::nullopt;
     // The file the save replaces is settled as it begins: a link put at
     // `path` later is replaced, not followed.
-    const std::string replaced = ReplacedName(path, owner);
+    const std::string replaced = ReplacedName(path, owner, played);
     return platform::writeFileBehindLinks(
         path, bytes,
         [&] {
@@ -129,17 +129,18 @@ std::optional<platform::FileStamp> SaveUnlessChanged(
                     return platform::RenameVerdict::abandon();
             }
         },
-        owner);
+        owner, played);
 }
 
 }  // namespace
 
 std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
                                                   const CKnownFile& known, const std::string& since,
-                                                  const SaveRefusal& refusal, platform::FileOwner owner) {
+                                                  const SaveRefusal& refusal, platform::FileOwner owner,
+                                                  const platform::PlayedOwners& played) {
     return SaveUnlessChanged(
         path, bytes, [&](const platform::FileStamp& now) { return known.ChangedAt(path, now); },
-        known.Path() == path ? known.Stamp() : platform::FileStamp{}, since, refusal, owner);
+        known.Path() == path ? known.Stamp() : platform::FileStamp{}, since, refusal, owner, played);
 }
 
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp) {
@@ -147,18 +148,19 @@ void RememberProgramFile(const std::string& path, const platform::FileStamp& sta
     ProgramFiles()[KeyOf(path)] = {path, stamp};
 }
 
-bool MayReplaceUnreadFile(const std::string& path, platform::FileOwner owner) {
+bool MayReplaceUnreadFile(const std::string& path, platform::FileOwner owner, const platform::PlayedOwners& played) {
     for (const auto& [key, known] : ProgramFiles()) {
         if (known.stamp.unread && RememberedChangedAt(known.path, known.stamp, path))
-            return AskYesNoDefaultNoUtf8(ReplacedName(path, owner) +
+            return AskYesNoDefaultNoUtf8(ReplacedName(path, owner, played) +
                                          " could not be read: what it holds is unknown.\nDo you want to "
                                          "replace it?") == kIdYes;
     }
     return true;
 }
 
-bool SaveProgramFile(const std::string& path, std::string_view bytes, platform::FileOwner owner) {
-    if (!MayReplaceUnreadFile(path, owner))
+bool SaveProgramFile(const std::string& path, std::string_view bytes, platform::FileOwner owner,
+                     const platform::PlayedOwners& played) {
+    if (!MayReplaceUnreadFile(path, owner, played))
         return false;
     // An unread file was asked about above: what it holds is not another's
     // change since a read.
@@ -173,7 +175,7 @@ bool SaveProgramFile(const std::string& path, std::string_view bytes, platform::
     const platform::FileStamp remembered =
         here != ProgramFiles().end() && here->second.path == path ? here->second.stamp : platform::FileStamp{};
     const std::optional<platform::FileStamp> written =
-        SaveUnlessChanged(path, bytes, changed, remembered, "the program read or wrote it", {}, owner);
+        SaveUnlessChanged(path, bytes, changed, remembered, "the program read or wrote it", {}, owner, played);
     if (!written)
         return false;
     std::erase_if(ProgramFiles(), [&](const auto& entry) { return platform::sameFile(entry.second.path, path); });

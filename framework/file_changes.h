@@ -27,6 +27,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_stamp.h"
+#include "platform/trusted_links.h"
 
 namespace framework {
 
@@ -98,12 +99,14 @@ using SaveRefusal = std::function<std::optional<std::string>()>;
 // lands after the last check, before the new file takes the name, is put
 // back and the last check runs again (platform::writeFileAtomically).
 // `owner` says whose file it is (a user's document, or a file of the data
-// folder). The stamp of what was written; nullopt after a No. Throws
+// folder); `played`, who made the links on the way, as a test plays them
+// (platform::fileBehindLinks). The stamp of what was written; nullopt after a No. Throws
 // platform::FileError when the file cannot be written.
 std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
                                                   const CKnownFile& known, const std::string& since,
                                                   const SaveRefusal& refusal = {},
-                                                  platform::FileOwner owner = platform::FileOwner::user);
+                                                  platform::FileOwner owner = platform::FileOwner::user,
+                                                  const platform::PlayedOwners& played = {});
 
 // The program's memory of component files and catalogues, one per path
 // (made absolute, not resolved through links): the stamp of the bytes read
@@ -118,16 +121,17 @@ void RememberProgramFile(const std::string& path, const platform::FileStamp& sta
 // want to replace it?" (Yes/No, No the default, a text in UTF-8), naming
 // the file a save by `owner` would replace as SaveUnlessKept does. True
 // when nothing is to be asked or the answer is Yes.
-bool MayReplaceUnreadFile(const std::string& path, platform::FileOwner owner = platform::FileOwner::user);
+bool MayReplaceUnreadFile(const std::string& path, platform::FileOwner owner = platform::FileOwner::user,
+                          const platform::PlayedOwners& played = {});
 // SaveUnlessKept with the program's memory of every path that names the
 // file at `path` ("since the program read or wrote it"), after
 // MayReplaceUnreadFile: a file the program never read or wrote asks only
 // when it changes during the save. After a write the program remembers
 // what it wrote at `path`, and its memory of the file's other names is
-// dropped. `owner` as for SaveUnlessKept: a component file is the user's,
-// a catalogue the data folder's. True when written.
+// dropped. `owner` and `played` as for SaveUnlessKept: a component file is
+// the user's, a catalogue the data folder's. True when written.
 bool SaveProgramFile(const std::string& path, std::string_view bytes,
-                     platform::FileOwner owner = platform::FileOwner::user);
+                     platform::FileOwner owner = platform::FileOwner::user, const platform::PlayedOwners& played = {});
 // Forgets every file (a test's fresh start).
 void ForgetProgramFiles();
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <iterator>
 #include <string_view>
-#include <system_error>
 
 #include "framework/context.h"
 #include "framework/settings_files.h"
@@ -375,7 +374,7 @@ void ShowSaveFailedMessage(int code, const std::string& path, const std::string&
 void ShowSaveFailedMessage(int code, const std::string& path, const platform::FileError& failure) {
     const std::string written = failure.file().string();
     const std::string named = written == path ? path : path + " (a link to " + written + ")";
-    ShowSaveFailedMessage(code, named, std::generic_category().message(failure.errorNumber()));
+    ShowSaveFailedMessage(code, named, failure.reason());
 }
 
 void ShowPlainMessage(const std::string& text) {

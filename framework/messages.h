@@ -101,9 +101,12 @@ int AskYesNoDefaultNoUtf8(const std::string& text);
 // a valid format."), the reason takes the guess's place.
 void ShowSaveFailedMessage(int code, const std::string& path, const std::string& reason);
 // The same for a failed write of the file chosen at `path`: the reason is
-// the system's (strerror's text, in the language of the process locale);
-// a file behind links that could not be written is named after the link
-// ("/a/current.tcf (a link to /b/plant.tcf): Permission denied").
+// the FileError's, the system's (strerror's text, in the language of the
+// process locale) or, where the save refused what it met, the step and the
+// thing ("/data/bin/ListaMateriales.bin: checking what is there: a pipe
+// (FIFO), not a regular file"); a file behind links that could not be
+// written is named after the link ("/a/current.tcf (a link to
+// /b/plant.tcf): Permission denied").
 void ShowSaveFailedMessage(int code, const std::string& path, const platform::FileError& failure);
 // Another copy of the program is calculating with the working files of the
 // data folder whose bin/ is `folder` (as the file system names it): a plain

@@ -311,7 +311,7 @@ std::string CProtectedSettingsFile::BuildPlainText() const {
     return withCarriageReturns(text);
 }
 
-void CProtectedSettingsFile::WriteProtectedFileTo(const std::string& path) {
+void CProtectedSettingsFile::WriteProtectedFileTo(const std::string& path, const platform::PlayedOwners& played) {
     for (const Field& field : ConstFields()) {
         if (field.text != nullptr && holdsControlByte(*field.text)) {
             FailProtectedWrite();
@@ -327,7 +327,7 @@ void CProtectedSettingsFile::WriteProtectedFileTo(const std::string& path) {
     // file behind links from the path.
     const std::string named = NamedPath(path);
     try {
-        platform::writeFileBehindLinks(named, bytes, {}, platform::FileOwner::dataFolder);
+        platform::writeFileBehindLinks(named, bytes, {}, platform::FileOwner::dataFolder, played);
     } catch (const platform::FileError& failure) {
         FailProtectedFileWrite(named, failure);
     }

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/trusted_links.h"
+
 namespace platform {
 class FileError;
 }
@@ -56,8 +58,10 @@ public:
     // Writes are atomic: a failed write leaves the previous file. Both
     // stores are files of the data folder, which every user who may write
     // its folder shares, and are written as such
-    // (platform::FileOwner::dataFolder).
-    void WriteProtectedFileTo(const std::string& path);
+    // (platform::FileOwner::dataFolder), through the links there that the
+    // data folder's files follow (`played`: who made them, as a test plays
+    // them).
+    void WriteProtectedFileTo(const std::string& path, const platform::PlayedOwners& played = {});
     void WritePlainFileTo(const std::string& path);
 
     // text += key "=" value LF.

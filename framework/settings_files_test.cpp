@@ -8,9 +8,12 @@
 #include <system_error>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include "framework/calyx_exception.h"
 #include "framework/recording_presenter.h"
+#include "platform/testing/scoped_owners.h"
 #include "testing/temp_folder.h"
 
 namespace framework {
@@ -353,23 +356,35 @@ TEST_F(SettingsFilesTest, FailedWritesKeepTheOldFileAndReport) {
                   2);
 }
 
-// The file system refuses the preferences: message 1003 names the file,
-// and the file behind a link, and gives the system's reason; what was
-// there stays.
+// The file system refuses the preferences, or the save refuses what it
+// meets: message 1003 names the file, and the file behind a link, and gives
+// the system's reason or the step and what was met; what was there stays.
+// Another member's link is played.
 TEST_F(SettingsFilesTest, ARefusedPreferencesFileIsNamedWithTheReason) {
     namespace fs = std::filesystem;
+    constexpr uid_t kOtherMember = 61011;
     fs::create_directories(m_dir / "conf" / "Preferences.bin" / "inside");
     fs::create_symlink("../gone/Preferences.bin", m_dir / "conf" / "link.bin");
+    ASSERT_EQ(::mkfifo((m_dir / "conf" / "pipe.bin").c_str(), 0600), 0);
+    platform::testing::ScopedOwners owners;
+    fs::create_symlink("../gone/Preferences.bin", m_dir / "conf" / "planted.bin");
+    owners.give(m_dir / "conf" / "planted.bin", kOtherMember);
+    fs::create_symlink("planted.bin", m_dir / "conf" / "mine.bin");
+    const auto reason = [](int error) { return std::generic_category().message(error); };
     const struct {
         const char* what;
         std::string path;   // written, as the program names it
         std::string named;  // as the message names it
-        int error;
+        std::string reason;
     } rows[] = {
-        {"a folder that is not there", "gone/Preferences.bin", Path("gone/Preferences.bin"), ENOENT},
-        {"a folder at its name", "./conf/Preferences.bin", Path("conf/Preferences.bin"), EISDIR},
+        {"a folder that is not there", "gone/Preferences.bin", Path("gone/Preferences.bin"), reason(ENOENT)},
+        {"a folder at its name", "./conf/Preferences.bin", Path("conf/Preferences.bin"), reason(EISDIR)},
         {"a link into a folder that is not there", "conf/link.bin",
-         Path("conf/link.bin") + " (a link to " + Path("conf/../gone/Preferences.bin") + ")", ENOENT},
+         Path("conf/link.bin") + " (a link to " + Path("conf/../gone/Preferences.bin") + ")", reason(ENOENT)},
+        {"a pipe at its name", "conf/pipe.bin", Path("conf/pipe.bin"),
+         "checking what is there: a pipe (FIFO), not a regular file"},
+        {"another member's link behind the engineer's", "conf/mine.bin", Path("conf/mine.bin"),
+         "following the links: a symbolic link made by another user at " + Path("conf/planted.bin")},
     };
     m_temp.Enter();
     for (const auto& row : rows) {
@@ -377,14 +392,16 @@ TEST_F(SettingsFilesTest, ARefusedPreferencesFileIsNamedWithTheReason) {
         m_presenter.boxes.clear();
         CPreferences p;
         p.UNITSYSTEM = 1;
-        p.WriteProtectedFileTo(row.path);
+        p.WriteProtectedFileTo(row.path, owners.played());
         ASSERT_EQ(m_presenter.boxes.size(), 1u);
-        EXPECT_EQ(m_presenter.boxes[0].text, "Error opening preferences file.\n" + row.named + ": " +
-                                                 std::generic_category().message(row.error));
+        EXPECT_EQ(m_presenter.boxes[0].text, "Error opening preferences file.\n" + row.named + ": " + row.reason);
         EXPECT_TRUE(m_presenter.boxes[0].utf8);
     }
     EXPECT_TRUE(fs::is_directory(m_dir / "conf" / "Preferences.bin" / "inside"));
     EXPECT_TRUE(fs::is_symlink(m_dir / "conf" / "link.bin"));
+    EXPECT_EQ(fs::symlink_status(m_dir / "conf" / "pipe.bin").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "conf" / "mine.bin"));
+    EXPECT_TRUE(fs::is_symlink(m_dir / "conf" / "planted.bin"));
     EXPECT_FALSE(fs::exists(m_dir / "gone"));
 }
 

@@ -69,6 +69,20 @@ bool flagUnsupported(int error) { return error == EINVAL || error == ENOSYS || e
 // to be asked again.
 enum class Placed { done, checkAgain };
 
+// What is at a name in place of a regular file, a folder or a link.
+std::string notARegularFile(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return "a pipe (FIFO), not a regular file";
+    if (S_ISSOCK(mode))
+        return "a socket, not a regular file";
+    return "a device, not a regular file";
+}
+
+// Another user's link where a file of the data folder was to be found.
+std::string othersLink(const std::filesystem::path& link) {
+    return "a symbolic link made by another user at " + link.string();
+}
+
 // Puts `temporary` (the file `written`) at `target`, replacing only what
 // `passed` stamped where the file system can tell: nothing, or the regular
 // file that is still the same. Throws FileError when the file cannot be put
@@ -130,7 +144,16 @@ FileError::FileError(const std::filesystem::path& file, std::string_view step, i
     : std::runtime_error("cannot write \"" + file.string() + "\": " + std::string(step) +
                          " failed: " + std::generic_category().message(errorNumber)),
       m_file(file),
-      m_errorNumber(errorNumber) {}
+      m_errorNumber(errorNumber),
+      m_reason(std::generic_category().message(errorNumber)) {}
+
+FileError::FileError(const std::filesystem::path& file, std::string_view step, int errorNumber,
+                     std::string_view met)
+    : std::runtime_error("cannot write \"" + file.string() + "\": " + std::string(step) + " failed: " +
+                         std::string(met)),
+      m_file(file),
+      m_errorNumber(errorNumber),
+      m_reason(std::string(step) + ": " + std::string(met)) {}
 
 std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                              const RenameCheck& mayRename, FileOwner owner) {
@@ -152,7 +175,7 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
             throw FileError(target, "checking that the file may be written", errno);
     } else if (present && !replacing && !S_ISLNK(old.st_mode) && !S_ISDIR(old.st_mode)) {
         // A pipe or a device (/dev/zero through a link) is no file to replace.
-        throw FileError(target, "checking what is there", ENOTSUP);
+        throw FileError(target, "checking what is there", ENOTSUP, notARegularFile(old.st_mode));
     }
 
     std::filesystem::path temporary;
@@ -227,7 +250,7 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
     return stamp;
 }
 
-std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner) {
+std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner, const PlayedOwners& played) {
     FollowLink follow;
     if (owner == FileOwner::dataFolder) {
         const uid_t user = ::geteuid();
@@ -236,11 +259,10 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwn
         std::filesystem::path folder;
         for (const std::filesystem::path& part : path.parent_path()) {
             folder /= part;
-            if (std::filesystem::is_symlink(folder) && !isTrustedLink(folder, user))
-                throw FileError(path, "following the link \"" + folder.string() + "\" that another user made",
-                                EACCES);
+            if (std::filesystem::is_symlink(folder) && !isTrustedLink(folder, user, played))
+                throw FileError(path, "following the links", EACCES, othersLink(folder));
         }
-        follow = [user](const std::filesystem::path& link) { return isTrustedLink(link, user); };
+        follow = [user, &played](const std::filesystem::path& link) { return isTrustedLink(link, user, played); };
     }
     const LinkWalk walk = walkLinks(path, follow);
     switch (walk.end) {
@@ -251,7 +273,7 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwn
             // file is made anew in its place.
             if (walk.at == path)
                 return path;
-            throw FileError(path, "following the link \"" + walk.at.string() + "\" that another user made", EACCES);
+            throw FileError(path, "following the links", EACCES, othersLink(walk.at));
         case LinkWalk::End::file:
         case LinkWalk::End::unreadable:
             break;
@@ -260,8 +282,9 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwn
 }
 
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
-                                              const RenameCheck& mayRename, FileOwner owner) {
-    const std::filesystem::path file = fileBehindLinks(path, owner);
+                                              const RenameCheck& mayRename, FileOwner owner,
+                                              const PlayedOwners& played) {
+    const std::filesystem::path file = fileBehindLinks(path, owner, played);
     // The last check looks at `path`; the rename replaces `file`. Links
     // there that changed since the save began (one put at `path` while a
     // question was up and taken away again) would have the check vouch for
@@ -271,7 +294,7 @@ std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path,
         const RenameVerdict verdict = mayRename ? mayRename() : RenameVerdict::renameOverAnything();
         if (!verdict.rename)
             return verdict;
-        if (file != path && fileBehindLinks(path, owner) != file)
+        if (file != path && fileBehindLinks(path, owner, played) != file)
             throw FileError(path, "following the links, which changed during the save", EAGAIN);
         return verdict;
     };

@@ -12,23 +12,38 @@
 #include <string_view>
 
 #include "platform/file_stamp.h"
+#include "platform/trusted_links.h"
 
 namespace platform {
 
 // A failed file operation. The message names the operation, the file and the
 // system's reason (strerror's text, in the language of the process locale),
 // e.g. "cannot write \"/data/a.cyx\": creating the temporary file
-// \"/data/.a.cyx.tmp-1a2b3c\" failed: Permission denied".
+// \"/data/.a.cyx.tmp-1a2b3c\" failed: Permission denied", or what the
+// operation met where it refused to go on: "cannot write
+// \"/data/bin/ListaMateriales.bin\": checking what is there failed: a pipe
+// (FIFO), not a regular file".
 class FileError : public std::runtime_error {
 public:
+    // The system failed `step` with `errorNumber`.
     FileError(const std::filesystem::path& file, std::string_view step, int errorNumber);
+    // The program refused `step` for what it met there (`met`: "a symbolic
+    // link made by another user at /data/bin/x"); `errorNumber` is the
+    // errno the refusal stands for (EACCES, ENOTSUP).
+    FileError(const std::filesystem::path& file, std::string_view step, int errorNumber, std::string_view met);
 
     const std::filesystem::path& file() const { return m_file; }
     int errorNumber() const { return m_errorNumber; }  // errno of the failed step
+    // Why, for a message that names the file: the step and what it met
+    // ("following the links: a symbolic link made by another user at
+    // /data/bin/x") where the program refused, else the system's text of
+    // errorNumber (strerror's, in the language of the process locale).
+    const std::string& reason() const { return m_reason; }
 
 private:
     std::filesystem::path m_file;
     int m_errorNumber = 0;
+    std::string m_reason;
 };
 
 // Whose file a save writes, which decides how the file is made and what
@@ -70,7 +85,8 @@ using RenameCheck = std::function<RenameVerdict()>;
 // umask; a data folder's file is made as FileOwner says. A symbolic link at the
 // target is replaced by the file, not followed (see writeFileBehindLinks);
 // a folder there fails the rename (EISDIR), and a pipe, device or socket is
-// refused with ENOTSUP. A target name as long as the folder takes (255 bytes) is written
+// refused with ENOTSUP, the FileError saying which ("a pipe (FIFO), not a
+// regular file"). A target name as long as the folder takes (255 bytes) is written
 // too; a longer one is refused with ENAMETOOLONG before anything is written.
 // A user's existing file that may not be written is refused with EACCES (EROFS on
 // a read-only file system), as a write in place would be: the rename would
@@ -105,15 +121,18 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
 // links (or more links than the system follows) throws FileError for `path`
 // with ELOOP: no link of the loop may be taken for the file.
 // A file of the data folder (FileOwner::dataFolder) is followed only through
-// links that this user or the owner of their folder made (isTrustedLink,
-// trusted_links.h): a link another user put at `path` is no way to a file,
-// and `path` itself is the file, replaced at its name; another user's link
-// further on, which only its own folder could replace, or in place of a
-// folder of `path`, throws FileError for `path` with EACCES.
-std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner = FileOwner::user);
+// links that this user or the superuser made (isTrustedLink, trusted_links.h,
+// as `played` tells who made them): a link another user put at `path`, the
+// folder's owner too, is no way to a file, and `path` itself is the file,
+// replaced at its name; another user's link further on, which only its own
+// folder could replace, or in place of a folder of `path`, throws FileError
+// for `path` with EACCES, naming that link ("a symbolic link made by another
+// user at /data/bin/x").
+std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwner owner = FileOwner::user,
+                                      const PlayedOwners& played = {});
 
 // writeFileAtomically on the file behind the links at `path`
-// (fileBehindLinks, as `owner` follows them): how documents, component
+// (fileBehindLinks, as `owner` and `played` follow them): how documents, component
 // files, catalogues and the settings are saved. The FileError names the file written, which is `path`
 // unless links lead elsewhere; the stamp is that of `path`, the links there
 // included. When links at `path` led elsewhere as the save began, they are
@@ -122,7 +141,8 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path, FileOwn
 // EAGAIN (a save started again follows them anew). A link put at a `path`
 // that was none is replaced, as writeFileAtomically does.
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
-                                              const RenameCheck& mayRename = {}, FileOwner owner = FileOwner::user);
+                                              const RenameCheck& mayRename = {}, FileOwner owner = FileOwner::user,
+                                              const PlayedOwners& played = {});
 
 // Makes a write beyond the process's file-size limit fail with EFBIG, which
 // writeFileAtomically reports like any failed write (temporary file removed,

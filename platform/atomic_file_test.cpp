@@ -21,7 +21,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -122,9 +124,10 @@ TEST_F(AtomicFile, WritesBehindLinksKeepingThem) {
 }
 
 // Targets that are refused before anything is written, each with the
-// system's reason: the old content stays, links stay links, no temporary
-// file is left. The superuser, who runs these tests in CI, passes every
-// permission check: a read-only file must be refused all the same.
+// system's reason, or the step and what it met where the save itself
+// refuses: the old content stays, links stay links, no temporary file is
+// left. The superuser, who runs these tests in CI, passes every permission
+// check: a read-only file must be refused all the same.
 TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
     const struct {
         const char* what;
@@ -132,6 +135,8 @@ TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
         // error names.
         std::function<std::pair<fs::path, fs::path>(const fs::path&)> make;
         int error;
+        const char* step;
+        const char* met;  // what the save met; empty where the system refused
     } rows[] = {
         {"a read-only file",
          [this](const fs::path& folder) {
@@ -140,7 +145,7 @@ TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
                              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
              return std::pair{folder / "plant.tcf", folder / "plant.tcf"};
          },
-         EACCES},
+         EACCES, "checking that the file may be written", ""},
         {"a read-only file behind a link",
          [this](const fs::path& folder) {
              put(folder / "plant.tcf", "old");
@@ -148,39 +153,59 @@ TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
              fs::create_symlink("plant.tcf", folder / "current.tcf");
              return std::pair{folder / "current.tcf", folder / "plant.tcf"};
          },
-         EACCES},
+         EACCES, "checking that the file may be written", ""},
         {"a loop of links",
          [](const fs::path& folder) {
              fs::create_symlink("b.tcf", folder / "a.tcf");
              fs::create_symlink("a.tcf", folder / "b.tcf");
              return std::pair{folder / "a.tcf", folder / "a.tcf"};
          },
-         ELOOP},
+         ELOOP, "following the links", ""},
         {"a link to itself",
          [](const fs::path& folder) {
              fs::create_symlink("self.tcf", folder / "self.tcf");
              return std::pair{folder / "self.tcf", folder / "self.tcf"};
          },
-         ELOOP},
+         ELOOP, "following the links", ""},
         {"a pipe",
          [](const fs::path& folder) {
              EXPECT_EQ(::mkfifo((folder / "plant.tcf").c_str(), 0600), 0);
              return std::pair{folder / "plant.tcf", folder / "plant.tcf"};
          },
-         ENOTSUP},
+         ENOTSUP, "checking what is there", "a pipe (FIFO), not a regular file"},
         {"a pipe behind a link",
          [](const fs::path& folder) {
              EXPECT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
              fs::create_symlink("pipe", folder / "current.tcf");
              return std::pair{folder / "current.tcf", folder / "pipe"};
          },
-         ENOTSUP},
+         ENOTSUP, "checking what is there", "a pipe (FIFO), not a regular file"},
+        {"a device behind a link",
+         [](const fs::path& folder) {
+             fs::create_symlink("/dev/null", folder / "current.tcf");
+             return std::pair{folder / "current.tcf", fs::path("/dev/null")};
+         },
+         ENOTSUP, "checking what is there", "a device, not a regular file"},
+        {"a socket",
+         [](const fs::path& folder) {
+             // Its name stays once the socket is closed.
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             const std::string name = (folder / "plant.tcf").string();
+             EXPECT_LT(name.size(), sizeof address.sun_path);
+             name.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+             return std::pair{folder / "plant.tcf", folder / "plant.tcf"};
+         },
+         ENOTSUP, "checking what is there", "a socket, not a regular file"},
         {"a name of 256 bytes",
          [](const fs::path& folder) {
              const fs::path path = folder / (std::string(252, 'a') + ".tcf");
              return std::pair{path, path};
          },
-         ENAMETOOLONG},
+         ENAMETOOLONG, "naming the file", ""},
         {"a name of 256 bytes in two-byte letters",
          [](const fs::path& folder) {
              std::string name;
@@ -189,7 +214,7 @@ TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
              const fs::path path = folder / (name + ".tcf");
              return std::pair{path, path};
          },
-         ENAMETOOLONG},
+         ENAMETOOLONG, "naming the file", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -205,7 +230,10 @@ TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
         } catch (const FileError& e) {
             EXPECT_EQ(e.errorNumber(), row.error);
             EXPECT_EQ(e.file(), named);
-            EXPECT_TRUE(std::string(e.what()).ends_with(std::generic_category().message(row.error))) << e.what();
+            const std::string system = std::generic_category().message(row.error);
+            EXPECT_EQ(e.reason(), *row.met ? std::string(row.step) + ": " + row.met : system);
+            EXPECT_EQ(e.what(), "cannot write \"" + named.string() + "\": " + row.step + " failed: " +
+                                    (*row.met ? std::string(row.met) : system));
         }
         std::set<std::string> after;
         for (const auto& entry : fs::directory_iterator(folder))

@@ -12,6 +12,27 @@
 #include <cerrno>
 #include <cstddef>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/user_file.h"
+
+// The start below shares this program's memory with the child until it
+// execs (clone with CLONE_VM | CLONE_VFORK), which ThreadSanitizer cannot
+// follow: clang's runtime aborts, GCC's loses the program's signal
+// handlers. Such a build is refused (platform/CMakeLists.txt says so at
+// configure) rather than given a second start by fork() of its own, which
+// only that build would run: it would check a start the program does not
+// ship, and no other build would test that one.
+#if defined(__SANITIZE_THREAD__)
+#error "ThreadSanitizer cannot follow the start of platform/tied_process.cpp"
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#error "ThreadSanitizer cannot follow the start of platform/tied_process.cpp"
+#endif
+#endif
 
 extern char** environ;
 
@@ -19,19 +40,18 @@ namespace platform {
 namespace {
 
 constexpr std::array<int, 3> kStopSignals = {SIGTERM, SIGINT, SIGHUP};
-constexpr std::size_t kWatchPlaces = 8;
 // The started child's stack until it execs: a few calls deep.
 constexpr std::size_t kChildStackBytes = 64 * 1024;
 
 // Read by the signal handler: only lock-free atomics and what is written
 // before the handler is installed.
-std::array<std::atomic<pid_t>, kWatchPlaces> watchedGroups{};
+std::atomic<pid_t> watchedGroup{0};
 std::array<struct sigaction, kStopSignals.size()> programDispositions{};
 
-// Kept under `guards`: which places are taken, how many guards live, and
-// which signals have the handler.
+// Kept under `guards`: whether a guard holds the place, how many guards
+// live, and which signals have the handler.
 std::mutex guards;
-std::array<bool, kWatchPlaces> placeTaken{};
+bool placeTaken = false;
 int liveGuards = 0;
 std::array<bool, kStopSignals.size()> handled{};
 
@@ -40,9 +60,8 @@ static_assert(std::atomic<pid_t>::is_always_lock_free, "the signal handler reads
 // Async-signal-safe: kill, sigaction and raise only.
 void stopWatchedGroups(int signalNumber) {
     const int savedErrno = errno;
-    for (const std::atomic<pid_t>& group : watchedGroups)
-        if (const pid_t id = group.load(); id > 0)
-            ::kill(-id, SIGKILL);
+    if (const pid_t id = watchedGroup.load(); id > 0)
+        ::kill(-id, SIGKILL);
     // The program's own disposition, and the signal once more: blocked
     // while this handler runs, it is delivered when the handler returns.
     for (std::size_t i = 0; i < kStopSignals.size(); ++i)
@@ -66,7 +85,7 @@ sigset_t stopSignalSet() {
 
 // What the child reads, and the one thing it writes, in the caller's
 // memory, which it shares until it execs or ends; the caller is held until
-// then.
+// then. Its calls set the caller's errno too, which the caller puts back.
 struct ChildStart {
     const char* program;
     char* const* argv;
@@ -115,6 +134,26 @@ struct ChildStart {
     ::_exit(127);
 }
 
+// What a start by the system reads of a script: its "#!" line within the
+// first 256 bytes (BINPRM_BUF_SIZE).
+constexpr std::size_t kScriptHeadBytes = 256;
+
+// The interpreter that the "#!" line of the file at `program` names, when
+// nothing is at that path; nullopt for anything else.
+std::optional<std::string> missingInterpreter(const std::string& program) {
+    const UserFile head = readUserFileHead(program, kScriptHeadBytes);
+    if (!head.wasRead() || !head.bytes.starts_with("#!"))
+        return std::nullopt;
+    const std::string_view line = std::string_view(head.bytes).substr(2, head.bytes.find('\n') - 2);
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    const std::string interpreter(line.substr(start, line.find_first_of(std::string_view(" \t\0", 3), start) - start));
+    if (interpreter.empty() || ::access(interpreter.c_str(), F_OK) == 0 || errno != ENOENT)
+        return std::nullopt;
+    return interpreter;
+}
+
 }  // namespace
 
 TiedGroupStop::TiedGroupStop() {
@@ -137,9 +176,9 @@ TiedGroupStop::TiedGroupStop() {
 
 TiedGroupStop::~TiedGroupStop() {
     const std::lock_guard<std::mutex> lock(guards);
-    if (m_slot >= 0) {
-        watchedGroups[static_cast<std::size_t>(m_slot)].store(0);
-        placeTaken[static_cast<std::size_t>(m_slot)] = false;
+    if (m_holdsPlace) {
+        watchedGroup.store(0);
+        placeTaken = false;
     }
     if (--liveGuards > 0)
         return;
@@ -152,22 +191,27 @@ TiedGroupStop::~TiedGroupStop() {
     }
 }
 
-bool TiedGroupStop::watch(pid_t group) {
+bool TiedGroupStop::holdPlace() {
     const std::lock_guard<std::mutex> lock(guards);
-    if (m_slot < 0) {
-        for (std::size_t i = 0; i < kWatchPlaces && m_slot < 0; ++i)
-            if (!placeTaken[i]) {
-                placeTaken[i] = true;
-                m_slot = static_cast<int>(i);
-            }
-        if (m_slot < 0)
-            return false;
-    }
-    watchedGroups[static_cast<std::size_t>(m_slot)].store(group);
+    if (!m_holdsPlace && !placeTaken)
+        placeTaken = m_holdsPlace = true;
+    return m_holdsPlace;
+}
+
+bool TiedGroupStop::watch(pid_t group) {
+    if (!holdPlace())
+        return false;
+    watchedGroup.store(group);
     return true;
 }
 
 pid_t startTiedProcess(const std::string& program, int stderrFd, TiedGroupStop& stop) {
+    const int callersErrno = errno;
+    // A program no signal could stop is not started.
+    if (!stop.holdPlace()) {
+        errno = EBUSY;
+        return -1;
+    }
     char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
     ChildStart start{program.c_str(), argv, stderrFd, ::getpid(), {}, 0};
     // No signal until the group is watched: a stop signal then would end
@@ -182,7 +226,7 @@ pid_t startTiedProcess(const std::string& program, int stderrFd, TiedGroupStop& 
     const pid_t pid =
         ::clone(becomeProgram, childStack.data() + childStack.size(), CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
     const int cloneError = errno;
-    // Its group was made before it exec'd.
+    // Its group was made before it exec'd. The place is this guard's.
     if (pid > 0 && start.error == 0)
         stop.watch(pid);
     ::pthread_sigmask(SIG_SETMASK, &start.programMask, nullptr);
@@ -190,14 +234,25 @@ pid_t startTiedProcess(const std::string& program, int stderrFd, TiedGroupStop& 
         errno = cloneError;
         return -1;
     }
-    if (start.error == 0)
+    if (start.error == 0) {
+        errno = callersErrno;
         return pid;
+    }
     // It did not become the program: it has ended, and is reaped here.
     int ended = 0;
     while (::waitpid(pid, &ended, 0) < 0 && errno == EINTR) {
     }
     errno = start.error;
     return -1;
+}
+
+std::string whyNotStarted(const std::string& program, int errorNumber) {
+    if (errorNumber == EBUSY)
+        return "another program tied to this one is running, and only one can be at a time";
+    if (errorNumber == ENOENT)
+        if (const std::optional<std::string> interpreter = missingInterpreter(program))
+            return "its interpreter " + *interpreter + " is missing";
+    return std::generic_category().message(errorNumber);
 }
 
 }  // namespace platform

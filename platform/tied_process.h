@@ -20,7 +20,9 @@ namespace platform {
 // handler runs. A signal the program ignores stays ignored (a program
 // started with nohup keeps what it started on SIGHUP). Its end gives the
 // program's dispositions back. Guards may be nested or live on several
-// threads; each watches one group.
+// threads, but the handler keeps one group, for the program's one started
+// program at a time (limites at start-up): the first guard to watch holds
+// the place until its end, and another meanwhile watches nothing.
 class TiedGroupStop {
 public:
     TiedGroupStop();
@@ -30,12 +32,17 @@ public:
 
     // The group killed on those signals from now on; 0 for none (before the
     // group's leader is reaped, whose id may then serve another process).
-    // False when no place was free to watch it (more guards at once than
-    // the handler keeps): the group is then not stopped by a signal.
+    // False when another guard holds the place: the group is then not
+    // stopped by a signal.
     bool watch(pid_t group);
 
 private:
-    int m_slot = -1;
+    friend pid_t startTiedProcess(const std::string& program, int stderrFd, TiedGroupStop& stop);
+
+    // Takes the place for this guard, if it is free or already its own.
+    bool holdPlace();
+
+    bool m_holdsPlace = false;
 };
 
 // Starts `program` by its path, without arguments, with the inherited
@@ -47,9 +54,19 @@ private:
 // asked to kill it (SIGKILL) when the thread that started it ends, and it
 // ends at once if this program had ended before (its parent is then another
 // process). The caller's memory is not copied: the start costs the same
-// however large this program is. The pid, or -1 with errno set when it
-// could not be started (the program's exec failed, or the system refused a
-// process: nothing runs then).
+// however large this program is. The pid, errno as the caller left it; or
+// -1 with errno set when it could not be started (the program's exec
+// failed, the system refused a process, or EBUSY: `stop` cannot watch, as
+// another guard holds the place; nothing runs then).
 pid_t startTiedProcess(const std::string& program, int stderrFd, TiedGroupStop& stop);
+
+// Why `program` was not started, as startTiedProcess's errno
+// `errorNumber` tells it, for a message that names the program: the
+// system's text (strerror's, in the language of the process locale), but
+// for a script whose "#!" line names an interpreter that is not there,
+// where the system says only ENOENT, "its interpreter /no/such/sh is
+// missing"; for EBUSY, that another program is tied to this one. A program
+// whose own loader is missing (an ELF file's) gets the system's text.
+std::string whyNotStarted(const std::string& program, int errorNumber);
 
 }  // namespace platform

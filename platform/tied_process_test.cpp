@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -159,32 +160,42 @@ TEST(TiedProcessTest, TheStartedProgramLeadsItsGroupWithTheCallersMaskAndIgnored
 }
 
 // A program that cannot be run is not started, and the system's reason is
-// given; the program's own handling of the signals is back once the guard
-// is gone.
+// given, or the interpreter a script's "#!" line names where the system
+// says only that no such file exists; the program's own handling of the
+// signals is back once the guard is gone.
 TEST(TiedProcessTest, AProgramThatCannotRunIsNotStartedAndTheSignalsAreTheProgramsAgain) {
     const calyx::testing::TempFolder folder("tied-process");
     std::ofstream(folder.path() / "not executable") << "#!/bin/sh\nexit 0\n";
     writeScript(folder.path() / "no known format", "exit 0\n");
     fs::create_directory(folder.path() / "a folder");
     fs::permissions(folder.path() / "a folder", fs::perms::owner_all);
+    writeScript(folder.path() / "a missing interpreter", "#!/no/such/sh\nexit 0\n");
+    writeScript(folder.path() / "a missing interpreter with an argument", "#! /no/such/sh -e\nexit 0\n");
+    const auto system = [](int error) { return std::generic_category().message(error); };
     const struct {
         const char* name;
         int error;
+        std::string reason;
     } rows[] = {
-        {"absent", ENOENT},
-        {"not executable", EACCES},
-        {"no known format", ENOEXEC},
-        {"a folder", EACCES},
+        {"absent", ENOENT, system(ENOENT)},
+        {"not executable", EACCES, system(EACCES)},
+        {"no known format", ENOEXEC, system(ENOEXEC)},
+        {"a folder", EACCES, system(EACCES)},
+        {"a missing interpreter", ENOENT, "its interpreter /no/such/sh is missing"},
+        {"a missing interpreter with an argument", ENOENT, "its interpreter /no/such/sh is missing"},
     };
     struct sigaction before {};
     ASSERT_EQ(::sigaction(SIGTERM, nullptr, &before), 0);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        const std::string program = (folder.path() / row.name).string();
         {
             TiedGroupStop stop;
             errno = 0;
-            EXPECT_EQ(startTiedProcess((folder.path() / row.name).string(), STDERR_FILENO, stop), -1);
-            EXPECT_EQ(errno, row.error);
+            EXPECT_EQ(startTiedProcess(program, STDERR_FILENO, stop), -1);
+            const int error = errno;
+            EXPECT_EQ(error, row.error);
+            EXPECT_EQ(whyNotStarted(program, error), row.reason);
             struct sigaction during {};
             ASSERT_EQ(::sigaction(SIGTERM, nullptr, &during), 0);
             EXPECT_NE(during.sa_handler, before.sa_handler) << "no handler while the program may run";
@@ -193,6 +204,54 @@ TEST(TiedProcessTest, AProgramThatCannotRunIsNotStartedAndTheSignalsAreTheProgra
         ASSERT_EQ(::sigaction(SIGTERM, nullptr, &after), 0);
         EXPECT_EQ(after.sa_handler, before.sa_handler);
     }
+}
+
+// A start that succeeds leaves errno as the caller left it, whatever the
+// start's own calls met on the way.
+TEST(TiedProcessTest, AStartThatSucceedsLeavesErrnoAsItWas) {
+    const calyx::testing::TempFolder folder("tied-process");
+    const fs::path script = folder.path() / "ends";
+    writeScript(script, "#!/bin/sh\nexit 0\n");
+    for (const int left : {0, ERANGE}) {
+        SCOPED_TRACE(left);
+        TiedGroupStop stop;
+        errno = left;
+        const pid_t pid = startTiedProcess(script.string(), STDERR_FILENO, stop);
+        const int after = errno;
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(after, left);
+        EXPECT_EQ(::waitpid(pid, nullptr, 0), pid);
+    }
+}
+
+// The handler keeps one group: while one guard holds the place, another
+// can watch nothing, and a start under it is refused before anything runs,
+// with a reason to show; once the first guard is gone, the place is free.
+TEST(TiedProcessTest, OneGuardWatchesAtATime) {
+    const calyx::testing::TempFolder folder("tied-process");
+    const fs::path script = folder.path() / "ends";
+    writeScript(script, "#!/bin/sh\nexit 0\n");
+    {
+        TiedGroupStop first;
+        const pid_t pid = startTiedProcess(script.string(), STDERR_FILENO, first);
+        ASSERT_GT(pid, 0);
+        {
+            TiedGroupStop second;
+            EXPECT_FALSE(second.watch(0));
+            errno = 0;
+            EXPECT_EQ(startTiedProcess(script.string(), STDERR_FILENO, second), -1);
+            const int error = errno;
+            EXPECT_EQ(error, EBUSY);
+            EXPECT_EQ(whyNotStarted(script.string(), error),
+                      "another program tied to this one is running, and only one can be at a time");
+        }
+        EXPECT_TRUE(first.watch(0)) << "the place stays the first guard's";
+        EXPECT_EQ(::waitpid(pid, nullptr, 0), pid);
+    }
+    TiedGroupStop next;
+    const pid_t pid = startTiedProcess(script.string(), STDERR_FILENO, next);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(::waitpid(pid, nullptr, 0), pid);
 }
 
 }  // namespace

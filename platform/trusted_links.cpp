@@ -2,37 +2,17 @@
 
 #include <sys/stat.h>
 
-#include <utility>
-
 namespace platform {
-namespace {
 
-PlayedOwners& installedOwners() {
-    static PlayedOwners played;
-    return played;
-}
-
-uid_t ownerOf(const struct stat& status) {
-    if (const PlayedOwners& played = installedOwners())
-        if (const std::optional<uid_t> user = played(status.st_dev, status.st_ino))
-            return *user;
-    return status.st_uid;
-}
-
-}  // namespace
-
-bool isTrustedLink(const std::filesystem::path& link, uid_t user) {
+bool isTrustedLink(const std::filesystem::path& link, uid_t user, const PlayedOwners& played) {
     struct stat made {};
     if (::lstat(link.c_str(), &made) != 0 || !S_ISLNK(made.st_mode))
         return false;
-    const uid_t maker = ownerOf(made);
-    if (maker == user)
-        return true;
-    const std::filesystem::path folder = link.has_parent_path() ? link.parent_path() : ".";
-    struct stat holder {};
-    return ::stat(folder.c_str(), &holder) == 0 && maker == ownerOf(holder);
+    uid_t maker = made.st_uid;
+    if (played)
+        if (const std::optional<uid_t> playedMaker = played(made.st_dev, made.st_ino))
+            maker = *playedMaker;
+    return maker == user || maker == 0;
 }
-
-PlayedOwners setPlayedOwners(PlayedOwners played) { return std::exchange(installedOwners(), std::move(played)); }
 
 }  // namespace platform

@@ -28,8 +28,9 @@ constexpr uid_t kOtherUser = 61011;
 constexpr uid_t kFolderOwner = 61012;
 
 // A file of the data folder saved where a member put a link: followed only
-// through links the saver or the folder's owner made; another member's link
-// is replaced at its name, and the file it points at (the saver's private
+// through links the saver or the superuser made; another member's link, the
+// folder owner's too (a folder copied with `cp -a` is a member's), is
+// replaced at its name, and the file it points at (the saver's private
 // file, or nothing) stays as it was. Another member's link reached through
 // the saver's own is refused. A document keeps following any link. The
 // saver makes every file; those of the other users are played.
@@ -41,6 +42,7 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
         std::function<void(const fs::path& bin, const fs::path& home)> put;
         FileOwner owner;
         Left left;
+        const char* refusedAt;  // in bin/: the link a refusal names
     };
     std::optional<testing::ScopedOwners> owners;
     const auto link = [&](const fs::path& to, const fs::path& at, uid_t owner) {
@@ -50,38 +52,47 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
     const Row rows[] = {
         {"the saver's own link",
          [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", ::geteuid()); },
-         FileOwner::dataFolder, Left::victimWritten},
+         FileOwner::dataFolder, Left::victimWritten, ""},
         {"another member's link",
          [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", kOtherUser); },
-         FileOwner::dataFolder, Left::linkReplaced},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
         {"another member's relative link",
          [&](const auto& bin, const auto&) { link("../home/victim", bin / "Preferences.bin", kOtherUser); },
-         FileOwner::dataFolder, Left::linkReplaced},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
         {"another member's dangling link",
          [&](const auto& bin, const auto& home) { link(home / "gone", bin / "Preferences.bin", kOtherUser); },
-         FileOwner::dataFolder, Left::linkReplaced},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
         {"the folder owner's link",
          [&](const auto& bin, const auto& home) {
              owners->give(bin, kOtherUser);
              link(home / "victim", bin / "Preferences.bin", kOtherUser);
          },
-         FileOwner::dataFolder, Left::victimWritten},
+         FileOwner::dataFolder, Left::linkReplaced, ""},
+        {"the folder owner's dangling link",
+         [&](const auto& bin, const auto& home) {
+             owners->give(bin, kOtherUser);
+             link(home / "gone", bin / "Preferences.bin", kOtherUser);
+         },
+         FileOwner::dataFolder, Left::linkReplaced, ""},
+        {"the superuser's link",
+         [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", 0); },
+         FileOwner::dataFolder, Left::victimWritten, ""},
         {"another member's link behind the saver's own",
          [&](const auto& bin, const auto& home) {
              fs::create_directory(bin / "elsewhere");
              link(home / "victim", bin / "elsewhere" / "planted", kOtherUser);
              link(bin / "elsewhere" / "planted", bin / "Preferences.bin", ::geteuid());
          },
-         FileOwner::dataFolder, Left::refused},
+         FileOwner::dataFolder, Left::refused, "elsewhere/planted"},
         {"another member's link in place of the file's folder",
          [&](const auto& bin, const auto& home) {
              fs::create_directory(home / "private");
              link(home / "private", bin / "conf", kOtherUser);
          },
-         FileOwner::dataFolder, Left::refused},
+         FileOwner::dataFolder, Left::refused, "conf"},
         {"a document behind another's link",
          [&](const auto& bin, const auto& home) { link(home / "victim", bin / "Preferences.bin", kOtherUser); },
-         FileOwner::user, Left::victimWritten},
+         FileOwner::user, Left::victimWritten, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -105,10 +116,12 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
             fs::is_symlink(bin / "conf") ? bin / "conf" / "Preferences.bin" : bin / "Preferences.bin";
         int error = 0;
         try {
-            writeFileBehindLinks(path, "new", {}, row.owner);
+            writeFileBehindLinks(path, "new", {}, row.owner, owners->played());
         } catch (const FileError& failure) {
             error = failure.errorNumber();
             EXPECT_EQ(failure.file(), path);
+            EXPECT_EQ(failure.reason(),
+                      "following the links: a symbolic link made by another user at " + (bin / row.refusedAt).string());
         }
         EXPECT_FALSE(fs::exists(home / "gone")) << "made where a dangling link points";
         EXPECT_FALSE(fs::exists(home / "private" / "Preferences.bin")) << "made in another's folder";
@@ -139,11 +152,12 @@ TEST(TrustedLinksTest, AFileOfTheDataFolderFollowsOnlyTrustedLinks) {
 }
 
 // What counts as trusted, link by link: who made the link, against the
-// user judged for and the owner of the link's folder (not of the file it
-// leads to). This user makes every file; the other makers and owners are
-// played.
-TEST(TrustedLinksTest, ALinkIsTrustedWhenItsUserOrItsFoldersOwnerMadeIt) {
-    const uid_t self = ::geteuid();
+// user judged for; neither the owner of the link's folder nor that of the
+// file it leads to counts. Every maker and owner is played, so that the
+// rows hold whoever runs the test, the superuser too.
+TEST(TrustedLinksTest, ALinkIsTrustedWhenItsUserOrTheSuperuserMadeIt) {
+    constexpr uid_t kUser = 61013;
+    constexpr uid_t kSuperuser = 0;
     struct Row {
         const char* name;
         uid_t maker;
@@ -152,12 +166,14 @@ TEST(TrustedLinksTest, ALinkIsTrustedWhenItsUserOrItsFoldersOwnerMadeIt) {
         bool trusted;
     };
     const Row rows[] = {
-        {"made by the user", self, self, self, true},
-        {"made by the user in another's folder", self, kFolderOwner, self, true},
-        {"made by the folder's owner", self, self, kOtherUser, true},
-        {"made by the folder's owner, for the user", kFolderOwner, kFolderOwner, self, true},
-        {"made by another member", self, kFolderOwner, kOtherUser, false},
-        {"made by another member, to the user's file", kOtherUser, self, self, false},
+        {"made by the user", kUser, kUser, kUser, true},
+        {"made by the user in another's folder", kUser, kFolderOwner, kUser, true},
+        {"made by the superuser", kSuperuser, kFolderOwner, kUser, true},
+        {"made by the superuser, for the superuser", kSuperuser, kSuperuser, kSuperuser, true},
+        {"made by the folder's owner", kFolderOwner, kFolderOwner, kUser, false},
+        {"made by the folder's owner, for the superuser", kFolderOwner, kFolderOwner, kSuperuser, false},
+        {"made by another member in the user's folder", kOtherUser, kUser, kUser, false},
+        {"made by another member in the superuser's folder", kOtherUser, kSuperuser, kUser, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -173,9 +189,9 @@ TEST(TrustedLinksTest, ALinkIsTrustedWhenItsUserOrItsFoldersOwnerMadeIt) {
         owners.give(folder, row.folderOwner);
         fs::create_symlink(temp.path() / "elsewhere" / "file", folder / "link");
         owners.give(folder / "link", row.maker);
-        EXPECT_EQ(isTrustedLink(folder / "link", row.user), row.trusted);
-        EXPECT_FALSE(isTrustedLink(temp.path() / "elsewhere" / "file", row.user)) << "no link";
-        EXPECT_FALSE(isTrustedLink(folder / "missing", row.user));
+        EXPECT_EQ(isTrustedLink(folder / "link", row.user, owners.played()), row.trusted);
+        EXPECT_FALSE(isTrustedLink(temp.path() / "elsewhere" / "file", row.user, owners.played())) << "no link";
+        EXPECT_FALSE(isTrustedLink(folder / "missing", row.user, owners.played()));
     }
 }
 

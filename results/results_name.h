@@ -34,4 +34,15 @@ struct ResultsName {
     OtherInputsInFile otherInputsIn = {};
 };
 
+// The results named after the study file at `path` look at it again:
+// where the file is not the one stamped in `name` (the status alone tells
+// while the stamp's times vouch: one look at the path, nothing read;
+// otherwise its bytes, up to the loaders' limit), the stamp becomes the
+// file's as read now, and where its bytes differ, inputsChanged says
+// whether it holds other inputs than `results` were calculated from
+// (otherInputsIn), or cannot be read or is gone. Nothing is looked at for
+// an empty path, a name without a stamp or without otherInputsIn. True
+// when inputsChanged changed, for the window to take its new title.
+bool ReviewResultsName(ResultsName& name, const std::string& path, const framework::CResultsSet& results);
+
 }  // namespace results

@@ -1,10 +1,11 @@
 #pragma once
 
 // Other users' files for one scope of a test, as the trust rule of a data
-// folder's links sees them (trusted_links.h): what lchown and chown would
-// make of them, which only the superuser may do. A file is known by its
-// device and inode, as the rule looks at it: a link is told from the file
-// it leads to.
+// folder's links sees them (trusted_links.h): what lchown would make of
+// them, which only the superuser may do. A file is known by its device and
+// inode, as the rule looks at it: a link is told from the file it leads to.
+// The owners are played only where played() is handed to the rule (the
+// saves of the data folder's files take it as their last argument).
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -19,18 +20,9 @@
 
 namespace platform::testing {
 
-// Installs its played owners for the object's lifetime; those installed
-// before come back after.
 class ScopedOwners {
 public:
-    ScopedOwners()
-        : m_previous(setPlayedOwners([this](dev_t device, ino_t inode) -> std::optional<uid_t> {
-              const auto given = m_users.find({device, inode});
-              if (given == m_users.end())
-                  return std::nullopt;
-              return given->second;
-          })) {}
-    ~ScopedOwners() { setPlayedOwners(std::move(m_previous)); }
+    ScopedOwners() = default;
     ScopedOwners(const ScopedOwners&) = delete;
     ScopedOwners& operator=(const ScopedOwners&) = delete;
 
@@ -43,9 +35,19 @@ public:
         m_users[{status.st_dev, status.st_ino}] = user;
     }
 
+    // The owners given so far and from now on, for the rule; valid while
+    // this object lives.
+    PlayedOwners played() const {
+        return [this](dev_t device, ino_t inode) -> std::optional<uid_t> {
+            const auto given = m_users.find({device, inode});
+            if (given == m_users.end())
+                return std::nullopt;
+            return given->second;
+        };
+    }
+
 private:
     std::map<std::pair<dev_t, ino_t>, uid_t> m_users;
-    PlayedOwners m_previous;
 };
 
 }  // namespace platform::testing

@@ -6,8 +6,6 @@
 #include "framework/result_table.h"
 #include "framework/results_set.h"
 #include "platform/cp1252.h"
-#include "platform/file_stamp.h"
-#include "platform/user_file.h"
 #include "results/detailed_output.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
@@ -62,12 +60,6 @@ void TitleAfterOwner(shell::CChildFrame& frame, const ResultsOwner& owner) {
     ForEachDetailWindowOf(results.Id(), [&](shell::CChildFrame& detail) { TitleDetailWindow(detail, results); });
 }
 
-// Whether the file read holds the bytes stamped.
-bool SameBytes(const platform::UserFile& file, const platform::FileStamp& stamp) {
-    return file.wasRead() && stamp.hashed && file.stamp.size == stamp.size &&
-           file.stamp.contentHash == stamp.contentHash;
-}
-
 // Each open "Working Results" window of the document (an Id()), with its
 // document.
 template <typename Visit>
@@ -109,20 +101,8 @@ void ReviewResultsName(shell::CChildFrame& frame) {
     if (results == nullptr || view == nullptr || view->ResultsSet() == nullptr)
         return;
     ResultsOwner& owner = results->m_owner;
-    ResultsName& name = owner.name;
-    if (owner.path.empty() || !name.stamp || !name.otherInputsIn ||
-        platform::statusVouchesFor(*name.stamp, owner.path))
+    if (!ReviewResultsName(owner.name, owner.path, *view->ResultsSet()))
         return;
-    // Written again with the same bytes, or only touched: the same inputs.
-    platform::UserFile file = platform::readUserFile(owner.path, platform::kLargestUserDataFile);
-    const bool sameBytes = SameBytes(file, *name.stamp);
-    name.stamp = file.stamp;
-    if (sameBytes)
-        return;
-    const bool changed = !file.wasRead() || name.otherInputsIn(file.bytes, owner.path, *view->ResultsSet());
-    if (changed == name.inputsChanged)
-        return;
-    name.inputsChanged = changed;
     TitleAfterOwner(frame, owner);
 }
 

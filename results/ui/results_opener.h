@@ -53,12 +53,12 @@ void RetitleResultsWindowsOf(const ResultsOwner& owner);
 // one whose numbers they show.
 void ReleaseResultsWindowsOf(const shell::CDocument& document);
 
-// A "Working Results" window named after a file looks at it again: where
-// the file is not the one stamped when the results took its name (the
-// status alone tells while the stamp's times vouch: one look at the path,
-// nothing read; otherwise its bytes), its inputs are compared with those
-// the results were calculated from (ResultsName::otherInputsIn), and the
-// title says " (inputs changed since)" where they differ, or where the file
+// A "Working Results" window named after a file looks at it again
+// (ReviewResultsName of results_name.h): where the file is not the one
+// stamped when the results took its name (the status alone tells while the
+// stamp's times vouch: one look at the path, nothing read; otherwise its
+// bytes), its inputs are compared with those the results were calculated
+// from (ResultsName::otherInputsIn), and the title says " (inputs changed since)" where they differ, or where the file
 // cannot be read or is gone; it no longer says so once the file holds them
 // again. Run when the window is opened, activated or printed, and for every
 // such window when the program has written a study file. Run for a detail

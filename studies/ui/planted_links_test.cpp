@@ -1,7 +1,8 @@
 // Links that a member of a shared data folder puts at the names of the
 // folder's own files, aimed at a private file of the engineer's outside the
 // folder (or at nothing): at each lock file's name, at the preferences and
-// at each catalogue. The engineer then starts, calculates (F10), makes a
+// at each catalogue, the member owning the folder of the link too (as `cp
+// -a` leaves a folder a member copied). The engineer then starts, calculates (F10), makes a
 // saturation table (F7), saves the preferences (Preferences' OK) and the
 // catalogues, as the program does. The private file keeps its bytes, mode,
 // owner and group, nothing is made where a dangling link points, a lock
@@ -63,23 +64,27 @@ struct Row {
     const char* name;
     const char* at;  // in bin/
     Step step;
-    bool dangling;    // the link points at nothing
-    bool othersLink;  // made by another member (a lock's: by the engineer)
+    bool dangling;       // the link points at nothing
+    bool othersLink;     // made by another member (a lock's: by the engineer)
+    bool membersFolder;  // the link's folder is the member's
 };
 
 const Row kRows[] = {
-    {"fluid-list lock, start", platform::kFluidListLock, Step::start, false, false},
-    {"fluid-list lock, start, dangling", platform::kFluidListLock, Step::start, true, false},
-    {"solver lock, F10", platform::kSolverFilesLock, Step::calculate, false, false},
-    {"solver lock, F10, dangling", platform::kSolverFilesLock, Step::calculate, true, false},
-    {"property tables lock, F7", platform::kPropertyTablesLock, Step::saturationTable, false, false},
-    {"property tables lock, F7, dangling", platform::kPropertyTablesLock, Step::saturationTable, true, false},
-    {"preferences, OK", "conf/Preferences.bin", Step::preferencesOk, false, true},
-    {"preferences, OK, dangling", "conf/Preferences.bin", Step::preferencesOk, true, true},
-    {"materials, save", components::kMaterialsFileName, Step::catalogueSave, false, true},
-    {"materials, save, dangling", components::kMaterialsFileName, Step::catalogueSave, true, true},
-    {"insulations, save", components::kInsulationsFileName, Step::catalogueSave, false, true},
-    {"insulations, save, dangling", components::kInsulationsFileName, Step::catalogueSave, true, true},
+    {"fluid-list lock, start", platform::kFluidListLock, Step::start, false, false, false},
+    {"fluid-list lock, start, dangling", platform::kFluidListLock, Step::start, true, false, false},
+    {"solver lock, F10", platform::kSolverFilesLock, Step::calculate, false, false, false},
+    {"solver lock, F10, dangling", platform::kSolverFilesLock, Step::calculate, true, false, false},
+    {"property tables lock, F7", platform::kPropertyTablesLock, Step::saturationTable, false, false, false},
+    {"property tables lock, F7, dangling", platform::kPropertyTablesLock, Step::saturationTable, true, false, false},
+    {"preferences, OK", "conf/Preferences.bin", Step::preferencesOk, false, true, false},
+    {"preferences, OK, dangling", "conf/Preferences.bin", Step::preferencesOk, true, true, false},
+    {"preferences, OK, dangling, the member's folder", "conf/Preferences.bin", Step::preferencesOk, true, true, true},
+    {"materials, save", components::kMaterialsFileName, Step::catalogueSave, false, true, false},
+    {"materials, save, dangling", components::kMaterialsFileName, Step::catalogueSave, true, true, false},
+    {"materials, save, dangling, the member's folder", components::kMaterialsFileName, Step::catalogueSave, true,
+     true, true},
+    {"insulations, save", components::kInsulationsFileName, Step::catalogueSave, false, true, false},
+    {"insulations, save, dangling", components::kInsulationsFileName, Step::catalogueSave, true, true, false},
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -130,6 +135,8 @@ TEST_P(PlantedLinksTest, TheEngineersFileStaysAsItWas) {
         fs::create_symlink(pointedAt, link);
         if (row.othersLink)
             owners.give(link, kOtherMember);
+        if (row.membersFolder)
+            owners.give(link.parent_path(), kOtherMember);
     };
 
     fs::current_path(bin);
@@ -195,7 +202,9 @@ TEST_P(PlantedLinksTest, TheEngineersFileStaysAsItWas) {
         }
         case Step::preferencesOk:
             preferences.UNITSYSTEM = 1;
-            preferences.WriteProtectedFile();
+            // Where Preferences' OK writes them (CPreferences::
+            // WriteProtectedFile), with the member's links played.
+            preferences.WriteProtectedFileTo("./conf/Preferences.bin", owners.played());
             EXPECT_TRUE(presenter.boxes.empty()) << Texts(presenter);
             break;
         case Step::catalogueSave: {
@@ -205,10 +214,10 @@ TEST_P(PlantedLinksTest, TheEngineersFileStaysAsItWas) {
             const bool materials = std::string(row.at) == components::kMaterialsFileName;
             if (materials) {
                 components::theMaterialList->Add(components::CMaterial("Planted"));
-                EXPECT_TRUE(components::SaveCatalogue(*components::theMaterialList, row.at));
+                EXPECT_TRUE(components::SaveCatalogue(*components::theMaterialList, row.at, owners.played()));
             } else {
                 components::theInsulationList->Add(components::CInsulation("Planted"));
-                EXPECT_TRUE(components::SaveCatalogue(*components::theInsulationList, row.at));
+                EXPECT_TRUE(components::SaveCatalogue(*components::theInsulationList, row.at, owners.played()));
             }
             ASSERT_EQ(presenter.boxes.size(), 1u) << Texts(presenter);
             EXPECT_EQ(
