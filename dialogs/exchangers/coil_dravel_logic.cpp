@@ -81,9 +81,7 @@ int Selectable(int index, std::size_t entries) { return entries == 0 ? -1 : inde
 
 CoilDravelLogic::CoilDravelLogic(forms::FormWindow& form, ExchangerTypeEntry& entry)
     : m_form(form), m_entry(entry) {
-    for (const bool condenser : {true, false})
-        m_form.OnChosen(condenser ? kDravelCondenserOption : kDravelEvaporatorOption,
-                        [this, condenser] { ShowRole(m_form, kDravelRoles, condenser); });
+    ShowRoleWhenChosen(m_form, kDravelRoles);
     for (const bool coCurrent : {true, false})
         m_form.OnChosen(coCurrent ? kDravelCoCurrentOption : kDravelCounterCurrentOption,
                         [this, coCurrent] { ShowFlow(coCurrent); });

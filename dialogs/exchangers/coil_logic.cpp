@@ -73,11 +73,7 @@ CoilLogic::CoilLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry,
                      const std::vector<framework::DiameterEntry>& sizes, CoilDialogs& dialogs)
     : m_form(form), m_entry(entry), m_sizes(sizes), m_dialogs(dialogs) {
     // The distributor sits at a condenser's outlet, at an evaporator's inlet.
-    for (const bool condenser : {true, false})
-        m_form.OnChosen(condenser ? kCoilCondenserOption : kCoilEvaporatorOption, [this, condenser] {
-            ShowRole(m_form, kCoilRoles, condenser);
-            ApplyCapillaryRule();
-        });
+    ShowRoleWhenChosen(m_form, kCoilRoles, [this] { ApplyCapillaryRule(); });
     for (const bool coCurrent : {true, false})
         m_form.OnChosen(coCurrent ? kCoCurrentOption : kCounterCurrentOption,
                         [this, coCurrent] { ShowFlow(coCurrent); });

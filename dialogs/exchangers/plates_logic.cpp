@@ -31,11 +31,7 @@ const std::vector<int> kParametricEdits = {kPlateCountEdit,        kPlateHpcdEdi
 PlatesLogic::PlatesLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry, PlatesDialogs& dialogs)
     : m_form(form), m_entry(entry), m_dialogs(dialogs) {
     // The distributor's label is the one of the working mode's side.
-    for (const bool condenser : {true, false})
-        m_form.OnChosen(condenser ? kPlatesCondenserOption : kPlatesEvaporatorOption, [this, condenser] {
-            ShowRole(m_form, kPlatesRoles, condenser);
-            UpdatePressureLossLabels();
-        });
+    ShowRoleWhenChosen(m_form, kPlatesRoles, [this] { UpdatePressureLossLabels(); });
     for (const bool coCurrent : {true, false})
         m_form.OnChosen(coCurrent ? kPlatesCoCurrentOption : kPlatesCounterCurrentOption,
                         [this, coCurrent] { ShowFlow(coCurrent); });

@@ -63,51 +63,50 @@ private:
     framework::ScopedContext m_context{{.unitSystems = &m_units, .presenter = &m_presenter}};
 };
 
+// A dialog's logic over the in-memory form of its table and a new
+// exchanger "HE1" of the kind, in the scene's units.
+template <typename Logic>
+class ExchangerOpened : public forms::testing::OpenedForm {
+public:
+    ExchangerOpened(const forms::Form& table, int kind) : m_form(table) { m_exchanger.ChangeExchangerType(kind); }
+
+    forms::testing::MemoryFormWindow& Form() override { return m_form; }
+    std::string Record() const override { return ExchangerRecord(m_exchanger); }
+    std::string LastBox() const override { return m_scene.LastBox(); }
+
+protected:
+    CoilSceneContext m_scene;
+    components::CHeatExchanger m_exchanger{"HE1"};
+    forms::testing::MemoryFormWindow m_form;
+    Logic m_logic{m_form};
+};
+
 // The coil pressure-loss dialog over a new coil: an evaporator's (the inlet
 // side; its distributor stored) or a condenser's (the outlet side; none).
-class CoilPressLossOpened : public forms::testing::OpenedForm {
+class CoilPressLossOpened : public ExchangerOpened<CoilPressLossLogic> {
 public:
-    explicit CoilPressLossOpened(bool evaporator) {
-        m_exchanger.ChangeExchangerType(kCoilKind);
+    explicit CoilPressLossOpened(bool evaporator)
+        : ExchangerOpened(coil_press_loss_form::kCoilPressLossForm, kCoilKind) {
         m_exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = evaporator ? 1 : 0;
         m_logic.OnInitDialog(m_exchanger, evaporator, false);
     }
 
-    forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOk(); }
-    std::string Record() const override { return ExchangerRecord(m_exchanger); }
-    std::string LastBox() const override { return m_scene.LastBox(); }
-
-private:
-    CoilSceneContext m_scene;
-    components::CHeatExchanger m_exchanger{"HE1"};
-    forms::testing::MemoryFormWindow m_form{coil_press_loss_form::kCoilPressLossForm};
-    CoilPressLossLogic m_logic{m_form};
 };
 
 // The correlations dialog over a new coil working as a condenser on air,
 // with "Constant" for the refrigerant's one-phase heat transfer and a
 // correlation for every other quantity.
-class CorrelationsOpened : public forms::testing::OpenedForm {
+class CorrelationsOpened : public ExchangerOpened<CorrelationsLogic> {
 public:
-    CorrelationsOpened() {
-        m_exchanger.ChangeExchangerType(kCoilKind);
+    CorrelationsOpened() : ExchangerOpened(correlations_form::kCorrelationsForm, kCoilKind) {
         m_exchanger.FindIntegerVariable("Type")->value = 0;
         StagedCorrelations().InitSelectionsIfUnset(m_exchanger);
         m_exchanger.FindIntegerVariable("HTCMonoCorr")->value = 0;
         m_logic.OnInitDialog(m_exchanger, StagedCorrelations());
     }
 
-    forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOk(); }
-    std::string Record() const override { return ExchangerRecord(m_exchanger); }
-    std::string LastBox() const override { return m_scene.LastBox(); }
-
-private:
-    CoilSceneContext m_scene;
-    components::CHeatExchanger m_exchanger{"HE1"};
-    forms::testing::MemoryFormWindow m_form{correlations_form::kCorrelationsForm};
-    CorrelationsLogic m_logic{m_form};
 };
 
 // The coil dialog over a new coil "HE1", the role left open, in a folder of
@@ -192,23 +191,14 @@ private:
 
 // The plate pressure-loss dialog over a new plate exchanger (no loss
 // selected), working as an evaporator (the inlet distributor) or not.
-class PlatePressLossOpened : public forms::testing::OpenedForm {
+class PlatePressLossOpened : public ExchangerOpened<PlatePressLossLogic> {
 public:
-    explicit PlatePressLossOpened(int evaporator) {
-        m_exchanger.ChangeExchangerType(kPlatesKind);
+    explicit PlatePressLossOpened(int evaporator)
+        : ExchangerOpened(plate_press_loss_form::kPlatePressLossForm, kPlatesKind) {
         m_logic.OnInitDialog(m_exchanger, 0, evaporator);
     }
 
-    forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOkButton(); }
-    std::string Record() const override { return ExchangerRecord(m_exchanger); }
-    std::string LastBox() const override { return m_scene.LastBox(); }
-
-private:
-    CoilSceneContext m_scene;
-    components::CHeatExchanger m_exchanger{"HE1"};
-    forms::testing::MemoryFormWindow m_form{plate_press_loss_form::kPlatePressLossForm};
-    PlatePressLossLogic m_logic{m_form};
 };
 
 // The rows, in display units. A box cleared or another correlation chosen
