@@ -17,6 +17,7 @@
 
 #include "app/testing/program_forms.h"
 #include "dialogs/compressor/testing/option_scenes.h"
+#include "dialogs/exchangers/testing/coil_option_scenes.h"
 #include "dialogs/exchangers/testing/corvex_option_scenes.h"
 #include "dialogs/exchangers/testing/option_scenes.h"
 #include "dialogs/exchangers/testing/tot_area_option_scenes.h"
@@ -40,6 +41,7 @@ const std::vector<OptionSceneRow>& AllScenes() {
         std::ranges::copy(studies::testing::StudyOptionScenes(), std::back_inserter(all));
         std::ranges::copy(fluids::testing::PropertyOptionScenes(), std::back_inserter(all));
         std::ranges::copy(exchangers::testing::CorvexOptionScenes(), std::back_inserter(all));
+        std::ranges::copy(exchangers::testing::CoilOptionScenes(), std::back_inserter(all));
         return all;
     }();
     return rows;

@@ -87,13 +87,16 @@ inline const forms::Form kCoilDravelForm = {.width = 541, .height = 364, .contro
      .place = {135, 15, 30, 24}},
 
     {.kind = forms::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 255, 40}},
-    {.id = kDravelCondenserOption, .kind = forms::Kind::Option, .caption = "Condenser", .place = {50, 22, 60, 10}},
-    {.id = kDravelEvaporatorOption, .kind = forms::Kind::Option, .caption = "Evaporator", .place = {172, 22, 60, 10}},
+    {.id = kDravelCondenserOption, .kind = forms::Kind::Option, .caption = "Condenser", .place = {50, 22, 60, 10},
+     .key = "Type", .value = 0},
+    {.id = kDravelEvaporatorOption, .kind = forms::Kind::Option, .caption = "Evaporator", .place = {172, 22, 60, 10},
+     .key = "Type", .value = 1},
 
     {.kind = forms::Kind::Frame, .caption = "Flow Arrangement", .place = {7, 48, 255, 42}},
-    {.id = kDravelCoCurrentOption, .kind = forms::Kind::Option, .caption = "Co-current", .place = {66, 67, 60, 10}},
+    {.id = kDravelCoCurrentOption, .kind = forms::Kind::Option, .caption = "Co-current", .place = {66, 67, 60, 10},
+     .key = "CoilDravelFlow", .value = 0},
     {.id = kDravelCounterCurrentOption, .kind = forms::Kind::Option, .caption = "Counter-current",
-     .place = {188, 67, 68, 10}},
+     .place = {188, 67, 68, 10}, .key = "CoilDravelFlow", .value = 1},
 
     {.kind = forms::Kind::Frame, .caption = "Pattern", .place = {7, 94, 255, 30}},
     {.kind = forms::Kind::RightText, .caption = "Fin Pattern:", .place = {13, 108, 60, 8}},
@@ -177,6 +180,14 @@ inline const forms::Form kCoilDravelForm = {.width = 541, .height = 364, .contro
     {.id = kDravelSaveButton, .kind = forms::Kind::Button, .caption = "Save Heat Exchanger", .place = {225, 342, 90, 14}},
     {.id = forms::kIdOk, .kind = forms::Kind::Button, .caption = "Ok", .place = {484, 342, 50, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {7, 342, 50, 14}},
+}, .options = {
+    // The working mode and the flow arrangement show no value of their own,
+    // only their pictures. The pattern shows values it works out, which the
+    // dialog shows and stores itself.
+    {.choice = {kDravelCondenserOption}},
+    {.choice = {kDravelEvaporatorOption}},
+    {.choice = {kDravelCoCurrentOption}},
+    {.choice = {kDravelCounterCurrentOption}},
 }};
 // clang-format on
 

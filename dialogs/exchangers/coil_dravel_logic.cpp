@@ -80,7 +80,12 @@ int Selectable(int index, std::size_t entries) { return entries == 0 ? -1 : inde
 }  // namespace
 
 CoilDravelLogic::CoilDravelLogic(forms::FormWindow& form, ExchangerTypeEntry& entry)
-    : m_form(form), m_entry(entry) {}
+    : m_form(form), m_entry(entry) {
+    ShowRoleWhenChosen(m_form, kDravelRoles);
+    for (const bool coCurrent : {true, false})
+        m_form.OnChosen(coCurrent ? kDravelCoCurrentOption : kDravelCounterCurrentOption,
+                        [this, coCurrent] { ShowFlow(coCurrent); });
+}
 
 components::CHeatExchanger& CoilDravelLogic::Exchanger() const { return m_entry.Exchanger(); }
 
@@ -91,11 +96,13 @@ const components::CCoilPattern& CoilDravelLogic::SelectedPattern() const {
 }
 
 void CoilDravelLogic::OnInitDialog() {
+    m_form.KeepForCancel(Exchanger());
     for (const int edit : kFixedEdits)
         m_form.SetEnabled(edit, false);
     FillPatternList();
     BindEdits();
     ApplyWorkingModeHint();
+    m_form.OpenOptions({});  // the rows show no variable of their own
     ShowUnitLabels();
     ShowPatternSpacings();
     UpdateInactiveTubes();
@@ -220,8 +227,6 @@ void CoilDravelLogic::ShowOuterDiameter() {
         m_form.SetText(kDravelOuterDiameterEdit, pattern.tubeSize);
 }
 
-void CoilDravelLogic::ShowRole(bool condenser) { exchangers::ShowRole(m_form, kDravelRoles, condenser); }
-
 void CoilDravelLogic::ShowFlow(bool coCurrent) {
     m_form.SetChecked(kDravelCoCurrentOption, coCurrent);
     m_form.SetChecked(kDravelCounterCurrentOption, !coCurrent);
@@ -229,21 +234,11 @@ void CoilDravelLogic::ShowFlow(bool coCurrent) {
     m_form.SetShown(kDravelCounterCurrentPicture, !coCurrent);
 }
 
-void CoilDravelLogic::OnCondenser() { ShowRole(true); }
-
-void CoilDravelLogic::OnEvaporator() { ShowRole(false); }
-
-void CoilDravelLogic::OnCoCurrent() { ShowFlow(true); }
-
-void CoilDravelLogic::OnCounterCurrent() { ShowFlow(false); }
-
 void CoilDravelLogic::ApplyWorkingModeHint() {
     exchangers::ApplyWorkingModeHint(m_form, kDravelRoles, m_entry);
     const int flow = Exchanger().FindIntegerVariable("CoilDravelFlow")->value;
-    if (flow == 0)
-        OnCoCurrent();
-    else if (flow == 1)
-        OnCounterCurrent();
+    if (flow == 0 || flow == 1)
+        ShowFlow(flow == 0);
 }
 
 void CoilDravelLogic::ShowUnitLabels() {
@@ -436,8 +431,6 @@ bool CoilDravelLogic::OnOkCommand() {
     StoreValues();
     return true;
 }
-
-void CoilDravelLogic::OnCancelCommand() { m_entry.RestoreSnapshot(); }
 
 void CoilDravelLogic::OnSaveExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(

@@ -6,8 +6,10 @@
 // outer diameter and the tube walls, fin surfaces and fin thicknesses that
 // may be chosen; the dialog shows the core size and inactive tubes that
 // follow from the typed counts. Nothing is written until Ok, which checks,
-// then stores everything shown (the computed values too); Cancel copies the
-// snapshot back. The controls are those of coil_dravel_form.h.
+// then stores everything shown (the computed values too); Cancel puts the
+// exchanger back as the dialog found it (the form keeps it). The working
+// mode and flow choose through the form's option rows, each showing its
+// picture. The controls are those of coil_dravel_form.h.
 //
 // The current pattern is always the one named by the first character of
 // the pattern list's text (any case); one the catalogue lacks counts as its
@@ -38,15 +40,11 @@ public:
     // Both must outlive the logic; the entry is entered before OnInitDialog.
     CoilDravelLogic(forms::FormWindow& form, ExchangerTypeEntry& entry);
 
-    // The opening after the pictures: the lists of the pattern, the edits,
-    // the working mode and flow, the unit labels, the values that follow
-    // from the pattern and the counts, and the parametric rule.
+    // The opening after the pictures: the exchanger kept for Cancel, the
+    // lists of the pattern, the edits, the working mode and flow, the unit
+    // labels, the values that follow from the pattern and the counts, and
+    // the parametric rule.
     void OnInitDialog();
-
-    void OnCondenser();
-    void OnEvaporator();
-    void OnCoCurrent();
-    void OnCounterCurrent();
     // Another pattern: its three lists, its diameter and spacings, and the
     // values that follow. The lists show what the engineer chose under that
     // pattern before, else the exchanger's stored choices; what was chosen
@@ -65,8 +63,6 @@ public:
     void StoreValues();
     // Checks and stores; true when the dialog ends with Ok.
     bool OnOkCommand();
-    // The exchanger as it was on entry.
-    void OnCancelCommand();
     // "Save Heat Exchanger": Ok's checks and stores, then the file.
     void OnSaveExchanger(appcore::DocumentFiles& files);
 
@@ -88,7 +84,6 @@ private:
     void UpdateInactiveTubes();
     void UpdateCoreSize();
     void DisableParametricEdits();
-    void ShowRole(bool condenser);
     void ShowFlow(bool coCurrent);
     void StoreModeAndFlow();
     void StoreCatalogueChoices();

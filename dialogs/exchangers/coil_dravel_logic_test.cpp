@@ -565,15 +565,16 @@ TEST(CoilDravelLogicTest, TheHintAndTheStoredValuesSetTheModeAndFlow) {
     }
 }
 
-TEST(CoilDravelLogicTest, TheRadiosAreExclusiveByHand) {
+// Each radio chosen unchecks its partner and shows its own picture only.
+TEST(CoilDravelLogicTest, EachRadioChosenShowsItsPicture) {
     Coil coil;
     coil.Open(6);
-    coil.logic.OnEvaporator();
-    coil.logic.OnCoCurrent();
+    coil.form.Choose({kDravelEvaporatorOption});
+    coil.form.Choose({kDravelCoCurrentOption});
     EXPECT_TRUE(coil.form.IsChecked(kDravelEvaporatorOption));
     EXPECT_FALSE(coil.form.IsShown(kDravelCondenserPicture));
-    coil.logic.OnCondenser();
-    coil.logic.OnCounterCurrent();
+    coil.form.Choose({kDravelCondenserOption});
+    coil.form.Choose({kDravelCounterCurrentOption});
     EXPECT_TRUE(coil.form.IsChecked(kDravelCondenserOption));
     EXPECT_FALSE(coil.form.IsChecked(kDravelEvaporatorOption));
     EXPECT_TRUE(coil.form.IsShown(kDravelCondenserPicture));
@@ -627,8 +628,8 @@ TEST(CoilDravelLogicTest, VariedVariablesAreLockedOnlyForTheCurrentExchangerAndS
 TEST(CoilDravelLogicTest, OkStoresEveryValueShownInItsOrder) {
     Coil coil;
     coil.Open(2);
-    coil.logic.OnEvaporator();
-    coil.logic.OnCoCurrent();
+    coil.form.Choose({kDravelEvaporatorOption});
+    coil.form.Choose({kDravelCoCurrentOption});
     coil.ChoosePattern('F');
     coil.Select(kTubeWallList, "0.559(rifled)");
     coil.Select(kSurfaceList, "Sinewave");
@@ -694,10 +695,10 @@ TEST(CoilDravelLogicTest, CancelPutsTheExchangerBackAsItWasOnEntry) {
     const std::string entered = DravelRecord(coil.exchanger);
     coil.ChoosePattern('K');
     coil.form.TypeForgettingShown(kDravelRowsEdit, "5");
-    coil.logic.OnEvaporator();
+    coil.form.Choose({kDravelEvaporatorOption});
     ASSERT_TRUE(coil.logic.OnOkCommand());
     ASSERT_NE(DravelRecord(coil.exchanger), entered);
-    coil.logic.OnCancelCommand();
+    coil.form.Cancel();
     EXPECT_EQ(DravelRecord(coil.exchanger), entered);
 }
 

@@ -75,9 +75,8 @@ inline constexpr std::array<FactorArrows, 5> kCoilFactorArrows = {{
     {kAirDropFactorArrows, kAirDropFactorEdit},
 }};
 
-// The edits bind themselves by the logic (integers among them, and the fin
-// spacing's variable follows its list), so the table names the unit labels
-// only where the variable is fixed.
+// The table names the unit labels only where the variable is fixed; the fin
+// spacing's variable and unit follow its list (the options below).
 // clang-format off
 inline const forms::Form kCoilForm = {.width = 510, .height = 338, .controls = {
     // The pictures first, in the order of the dialog's picture list.
@@ -160,9 +159,8 @@ inline const forms::Form kCoilForm = {.width = 510, .height = 338, .controls = {
     {.id = kFinThicknessEdit, .kind = forms::Kind::Value, .place = {334, 138, 50, 12}, .key = "CoilFinThickness",
      .unitLabel = 1675},
     {.id = kFinSpacingList, .kind = forms::Kind::List, .place = {266, 154, 64, 60}},
-    // The fin pitch; the logic binds the fin density instead while the
-    // spacing list says so (BindFinSpacing).
-    {.id = kFinSpacingEdit, .kind = forms::Kind::Value, .place = {334, 154, 50, 12}, .key = "CoilFinPitch"},
+    // The fin pitch or the fin density, as the spacing list says.
+    {.id = kFinSpacingEdit, .kind = forms::Kind::Value, .place = {334, 154, 50, 12}},
     {.id = kFinSpacingUnit, .kind = forms::Kind::Text, .place = {386, 156, 30, 8}},
     {.kind = forms::Kind::RightText, .caption = "Type:", .place = {266, 174, 64, 8}},
     {.id = kFinTypeList, .kind = forms::Kind::List, .place = {334, 172, 70, 80}},
@@ -194,6 +192,18 @@ inline const forms::Form kCoilForm = {.width = 510, .height = 338, .controls = {
     {.id = kCoilSaveButton, .kind = forms::Kind::Button, .caption = "Save Heat Exchanger", .place = {103, 316, 90, 14}},
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {393, 316, 50, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {453, 316, 50, 14}},
+}, .options = {
+    // The working mode and the flow arrangement show no value of their own:
+    // their pictures and the distributor's labels follow them.
+    {.choice = {kCoilCondenserOption}},
+    {.choice = {kCoilEvaporatorOption}},
+    {.choice = {kCoCurrentOption}},
+    {.choice = {kCounterCurrentOption}},
+    // The fins' spacing as a pitch, or as a density (fins per inch, a count)
+    // in the same edit; a stored choice the list lacks shows the density.
+    {.choice = {kFinSpacingList, 0}, .shows = {{kFinSpacingEdit, "CoilFinPitch"}}},
+    {.choice = {kFinSpacingList, 1}, .shows = {{kFinSpacingEdit, "CoilFinDensity", forms::Binding::Integer}}},
+    {.choice = {kFinSpacingList, -1}, .shows = {{kFinSpacingEdit, "CoilFinDensity", forms::Binding::Integer}}},
 }};
 // clang-format on
 

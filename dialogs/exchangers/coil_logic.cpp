@@ -37,7 +37,8 @@ constexpr RoleControls kCoilRoles = {kCoilCondenserOption, kCoilEvaporatorOption
                                      kCoilEvaporatorPicture};
 constexpr int kThicknessTooLarge = 7000;
 
-// The edits checked before the thickness, and after it.
+// The edits checked before the thickness, and after it; the spacing's
+// variable is the one its list shows.
 const std::vector<int> kGeometryEdits = {
     kRowsEdit,     kTubesPerRowEdit,       kWidthEdit, kLongitudinalSpacingEdit, kTransverseSpacingEdit,
     kCircuitsEdit, kPressureLossFactorEdit};
@@ -70,23 +71,26 @@ std::vector<std::string> MaterialNames() {
 
 CoilLogic::CoilLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry,
                      const std::vector<framework::DiameterEntry>& sizes, CoilDialogs& dialogs)
-    : m_form(form), m_entry(entry), m_sizes(sizes), m_dialogs(dialogs) {}
+    : m_form(form), m_entry(entry), m_sizes(sizes), m_dialogs(dialogs) {
+    // The distributor sits at a condenser's outlet, at an evaporator's inlet.
+    ShowRoleWhenChosen(m_form, kCoilRoles, [this] { ApplyCapillaryRule(); });
+    for (const bool coCurrent : {true, false})
+        m_form.OnChosen(coCurrent ? kCoCurrentOption : kCounterCurrentOption,
+                        [this, coCurrent] { ShowFlow(coCurrent); });
+    m_form.OnChosen(kFinSpacingList, [this] { ShowFinSpacingUnit(); });
+}
 
 components::CHeatExchanger& CoilLogic::Exchanger() const { return m_entry.Exchanger(); }
 
 void CoilLogic::OnInitDialog() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     components::CHeatExchanger& exchanger = Exchanger();
+    m_form.KeepForCancel(exchanger);
     m_form.SetShown(kCondenserPanelFrame, false);
     m_form.SetShown(kEvaporatorPanelFrame, false);
     ApplyWorkingModeHint();
-    if (exchanger.FindIntegerVariable("CoilDravelFlow")->value != 0)
-        OnCounterCurrent();
-    else
-        OnCoCurrent();
+    ShowFlow(exchanger.FindIntegerVariable("CoilDravelFlow")->value == 0);
     forms::BindValues(m_form, kCoilForm, exchanger);
-    BindFinSpacing();
-    ApplyCapillaryRule();
 
     const framework::CRealVariable& diameter = *exchanger.FindRealVariable("CoilOuterDiameter");
     std::vector<std::string> sizes;
@@ -114,34 +118,22 @@ void CoilLogic::OnInitDialog() {
     const std::vector<std::string> spacings = Texts(exchanger.finSpacingModeCodes);
     m_form.FillList(kFinSpacingList, spacings,
                     Position(exchanger.FindIntegerVariable("CoilFinP/D")->value, spacings));
+    m_form.OpenOptions(
+        [&exchanger](int, const char* key, forms::Binding) { return forms::FindVariable(exchanger, key); });
 
     m_form.SetText(kOuterDiameterUnit, diameter.GetUnitName(units));
-    ApplyParametricRule();
+    ShowFinSpacingUnit();
+    ApplyCapillaryRule();
 }
 
-void CoilLogic::ShowRole(int option) { exchangers::ShowRole(m_form, kCoilRoles, option == kCoilCondenserOption); }
-
-void CoilLogic::ShowFlow(int option) {
-    forms::ChooseOption(m_form, kCoilForm, option);
-    m_form.SetShown(kCoCurrentPicture, option == kCoCurrentOption);
-    m_form.SetShown(kCounterCurrentPicture, option == kCounterCurrentOption);
+void CoilLogic::ShowFlow(bool coCurrent) {
+    m_form.SetChecked(kCoCurrentOption, coCurrent);
+    m_form.SetChecked(kCounterCurrentOption, !coCurrent);
+    m_form.SetShown(kCoCurrentPicture, coCurrent);
+    m_form.SetShown(kCounterCurrentPicture, !coCurrent);
 }
 
 void CoilLogic::ApplyWorkingModeHint() { exchangers::ApplyWorkingModeHint(m_form, kCoilRoles, m_entry); }
-
-void CoilLogic::OnCondenser() {
-    ShowRole(kCoilCondenserOption);
-    ApplyCapillaryRule();
-}
-
-void CoilLogic::OnEvaporator() {
-    ShowRole(kCoilEvaporatorOption);
-    ApplyCapillaryRule();
-}
-
-void CoilLogic::OnCoCurrent() { ShowFlow(kCoCurrentOption); }
-
-void CoilLogic::OnCounterCurrent() { ShowFlow(kCounterCurrentOption); }
 
 void CoilLogic::ApplyCapillaryRule() {
     const bool distributor = Exchanger().FindIntegerVariable("CoilCapTubeCheck")->value != 0;
@@ -162,10 +154,11 @@ void CoilLogic::ApplyParametricRule() {
     m_form.SetEnabled(kOuterDiameterList, !exchanger.FindRealVariable("CoilOuterDiameter")->varied);
     m_form.DisableIfVaried(kTubeThicknessEdit);
     m_form.DisableIfVaried(kFinThicknessEdit);
+    // Neither a pitch nor a density typed could stand for a varied spacing.
     const bool spacingFree = !exchanger.FindRealVariable("CoilFinPitch")->varied &&
                              !exchanger.FindIntegerVariable("CoilFinDensity")->varied;
-    m_form.SetEnabled(kFinSpacingList, spacingFree);
-    m_form.SetEnabled(kFinSpacingEdit, spacingFree);
+    m_form.SetLocked(kFinSpacingList, !spacingFree);
+    m_form.SetLocked(kFinSpacingEdit, !spacingFree);
     for (const int edit : kFactorEdits)
         m_form.DisableIfVaried(edit);
 }
@@ -188,27 +181,11 @@ void CoilLogic::OnDiameterSelected() {
                       {thickness.FormatValue(units.ToDisplay(wall, thickness.unitKind), units), wall});
 }
 
-void CoilLogic::BindFinSpacing() {
-    components::CHeatExchanger& exchanger = Exchanger();
-    const bool pitch = m_form.ListIndex(kFinSpacingList) >= 0
-                           ? m_form.ListIndex(kFinSpacingList) == 0
-                           : exchanger.FindIntegerVariable("CoilFinP/D")->value == 0;
-    framework::CVariable* variable =
-        pitch ? static_cast<framework::CVariable*>(exchanger.FindRealVariable("CoilFinPitch"))
-              : exchanger.FindIntegerVariable("CoilFinDensity");
-    m_form.BindOption(kFinSpacingEdit, variable, pitch ? forms::Binding::Real : forms::Binding::Integer);
-    m_form.SetText(kFinSpacingUnit, pitch ? variable->GetUnitName(framework::CurrentUnitSystems()) : kFinsPerInch);
-}
-
-void CoilLogic::OnFinSpacingSelected() { BindFinSpacing(); }
-
-int CoilLogic::ShowTypedSpacing(const forms::TypedValue& value) {
-    const bool pitch = value.variable == Exchanger().FindRealVariable("CoilFinPitch");
-    if (!pitch && value.variable != Exchanger().FindIntegerVariable("CoilFinDensity"))
-        return 0;
-    m_form.SetListIndex(kFinSpacingList, pitch ? 0 : 1);
-    BindFinSpacing();
-    return kFinSpacingEdit;
+void CoilLogic::ShowFinSpacingUnit() {
+    const framework::CRealVariable& pitch = *Exchanger().FindRealVariable("CoilFinPitch");
+    m_form.SetText(kFinSpacingUnit, m_form.BoundVariable(kFinSpacingEdit) == &pitch
+                                        ? pitch.GetUnitName(framework::CurrentUnitSystems())
+                                        : kFinsPerInch);
 }
 
 void CoilLogic::FillMaterials(int list, const std::string& text) {
@@ -305,8 +282,8 @@ bool CoilLogic::CheckInputs() {
     }
     if (!test(kFinAndFactorEdits) || !m_form.ConfirmWarnings(warnings))
         return false;
-    return m_form.CheckTypedOutOfView({kFinSpacingEdit}, parametric,
-                                      [this](const forms::TypedValue& value) { return ShowTypedSpacing(value); });
+    // The spacing typed as the other of pitch and density, by its limits.
+    return m_form.JudgeOutOfView(parametric, {}, {kFinSpacingEdit});
 }
 
 bool CoilLogic::CircuitsFitTheTubes(std::string& message) const {
@@ -353,23 +330,19 @@ void CoilLogic::StoreValues() {
     components::CHeatExchanger& exchanger = Exchanger();
     exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kCoilCondenserOption) ? 0 : 1);
     exchanger.FindIntegerVariable("CoilDravelFlow")->SetValue(m_form.IsChecked(kCoCurrentOption) ? 0 : 1);
-    for (const int edit : kGeometryEdits)
-        m_form.Store(edit);
+    // The spacing shown and the one typed as the other of pitch and density.
+    std::vector<int> edits = kGeometryEdits;
+    edits.push_back(kTubeThicknessEdit);
+    edits.insert(edits.end(), kFinAndFactorEdits.begin(), kFinAndFactorEdits.end());
+    m_form.StoreValues(edits);
     StoreMaterial(kTubeMaterialList, "CoilTubeMaterial", "CoilTubeMatThermCond", "CoilTubeMatSupRugosity");
     framework::CRealVariable& diameter = *exchanger.FindRealVariable("CoilOuterDiameter");
     if (const std::optional<double> typed = TypedDiameter().Si())
         diameter.SetValue(*typed);
-    m_form.Store(kTubeThicknessEdit);
     exchanger.FindIntegerVariable("CoilInnerSurface")->SetValue(m_form.ListIndex(kInnerSurfaceList));
-    m_form.Store(kFinThicknessEdit);
     exchanger.FindIntegerVariable("CoilFinP/D")->SetValue(m_form.ListIndex(kFinSpacingList));
-    m_form.Store(kFinSpacingEdit);
     exchanger.FindIntegerVariable("CoilFinType")->SetValue(m_form.ListIndex(kFinTypeList));
     StoreMaterial(kFinMaterialList, "CoilFinMaterial", "CoilFinMatThermCond", "CoilFinMatSupRugosity");
-    for (const int edit : kFactorEdits)
-        m_form.Store(edit);
-    // The spacing typed under the choice not in view.
-    m_form.StoreTypedOutOfView({kFinSpacingEdit});
 }
 
 void CoilLogic::SaveMaterials() {
@@ -385,10 +358,7 @@ bool CoilLogic::OnOk() {
     return AcceptCorrelationsForWorkingMode(Exchanger());
 }
 
-void CoilLogic::OnCancel() {
-    SaveMaterials();
-    m_entry.RestoreSnapshot();
-}
+void CoilLogic::OnCancel() { SaveMaterials(); }
 
 void CoilLogic::OnSaveHeatExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(

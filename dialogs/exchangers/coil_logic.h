@@ -4,14 +4,15 @@
 // round-tube coil of the type "Coil" defined freely (geometry, tube and
 // fins with their materials, flow arrangement, working mode, enhancement
 // factors), its distributor through the pressure-loss dialog and its
-// correlations through the correlations dialog. The options and boxes write
-// nothing until Ok: a fin spacing typed under pitch or density stays with
-// the one it was typed for (FormWindow::BindOption). Ok checks every value
-// it stores (a spacing kept for the choice not in view too), stores, writes
-// the materials catalogue and asks about correlations the new working mode
-// does not allow; Cancel writes the materials catalogue and copies the
-// snapshot back, undoing what the sub-dialogs stored. The controls are those
-// of coil_form.h.
+// correlations through the correlations dialog. The options are the form's
+// rows (coil_form.h) and write nothing until Ok: a fin spacing typed as a
+// pitch or a density stays with the one it was typed for. Ok checks what is
+// in view, judges a spacing typed under the choice not in view in its own
+// view, stores, writes the materials catalogue and asks about correlations
+// the new working mode does not allow. Cancel writes the materials
+// catalogue; the form then puts the exchanger back as the dialog found it,
+// undoing what the sub-dialogs stored too. The controls are those of
+// coil_form.h.
 
 #include <string>
 #include <vector>
@@ -34,8 +35,7 @@ class DocumentFiles;
 
 namespace forms {
 class FormWindow;
-struct TypedValue;
-}  // namespace forms
+}
 
 namespace exchangers {
 
@@ -63,17 +63,15 @@ public:
     CoilLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry,
               const std::vector<framework::DiameterEntry>& sizes, CoilDialogs& dialogs);
 
-    // The opening after the pictures: working mode, flow, edits, capillary
-    // rule, sizes, materials, options, units, the parametric rule.
+    // The opening after the pictures: the exchanger kept for Cancel, working
+    // mode, flow, edits, sizes, materials, options, units, the capillary and
+    // parametric rules. A working mode or flow chosen later shows its
+    // picture; a working mode, the distributor's label of its side.
     void OnInitDialog();
     // Hint 0 or 1 fixes the role (both options disabled); hint 2 shows
     // `Type` and lets it be changed unless the exchanger is the cycle's
     // current evaporator or condenser (case ignored).
     void ApplyWorkingModeHint();
-    void OnCondenser();
-    void OnEvaporator();
-    void OnCoCurrent();
-    void OnCounterCurrent();
     // The distributor's controls: the factor while the coil has one, and
     // the label of its side (a condenser's outlet, an evaporator's inlet);
     // then the parametric rule.
@@ -85,9 +83,6 @@ public:
     void OnStep(int arrows, int delta);
     // A size chosen: its wall thickness into the tube thickness.
     void OnDiameterSelected();
-    // Pitch or density: the edit shows the one chosen, without conversion;
-    // what was typed for the other stays with it.
-    void OnFinSpacingSelected();
     // "Add", "Add Fin Material", "Modify", "Modify Fin Material": the
     // materials dialog, then both material boxes refilled.
     void OnMaterials(int button);
@@ -98,25 +93,28 @@ public:
     // The checks of Ok in order: the geometry's limits, no more circuits than
     // tubes (rows times tubes per row), the outer diameter's range, the
     // thickness's limits and a bore left, the fins' and factors' limits, the
-    // soft limits asked, then a spacing typed under the choice not in view.
-    // True when the values may be stored.
+    // soft limits asked, then a spacing typed under the choice not in view,
+    // judged in its view (which the choices then show again). True when the
+    // values may be stored.
     bool CheckInputs();
+    // Every edit what it shows, a spacing typed under the choice not in view
+    // as typed; the options, lists and materials.
     void StoreValues();
     // Checks, stores, the materials file, the correlations question; true
     // when the dialog ends with Ok.
     bool OnOk();
-    // The materials file; the exchanger as the dialog found it.
+    // Cancel, Escape or the close box: the materials file, so that what the
+    // materials dialog added or changed survives. The form puts the exchanger
+    // back.
     void OnCancel();
     // "Save Heat Exchanger": Ok's checks and stores, then the file.
     void OnSaveHeatExchanger(appcore::DocumentFiles& files);
 
 private:
     components::CHeatExchanger& Exchanger() const;
-    void ShowRole(int option);
-    void ShowFlow(int option);
-    void BindFinSpacing();
-    // Chooses pitch or density for a spacing typed under it; its edit.
-    int ShowTypedSpacing(const forms::TypedValue& value);
+    void ShowFlow(bool coCurrent);
+    // The unit of the spacing shown: a pitch's length, or fins per inch.
+    void ShowFinSpacingUnit();
     // False, with the circuits' limit message, when they are more than the
     // tubes.
     bool CircuitsFitTheTubes(std::string& message) const;

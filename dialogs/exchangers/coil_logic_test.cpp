@@ -193,12 +193,12 @@ TEST(CoilLogicTest, CapillaryRule) {
     }
     CoilScene coil;
     coil.Open(2);
-    coil.logic.OnEvaporator();
+    coil.form.Choose({kCoilEvaporatorOption});
     coil.logic.OnDefinePressureLosses();
     EXPECT_EQ(coil.dialogs.evaporators, std::vector<int>{1});
     EXPECT_EQ(coil.form.EnabledOf(kCapillaryControls),
               (std::vector<int>{kInletCapillaryText, kPressureLossFactorEdit, kPressureLossFactorArrows}));
-    coil.logic.OnCondenser();
+    coil.form.Choose({kCoilCondenserOption});
     EXPECT_EQ(coil.form.EnabledOf(kCapillaryControls),
               (std::vector<int>{kOutletCapillaryText, kPressureLossFactorEdit, kPressureLossFactorArrows}));
     EXPECT_EQ(coil.Int("Type"), 0) << "the options write nothing";
@@ -302,8 +302,7 @@ TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
     EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "2.100");  // the default pitch, mm
     EXPECT_EQ(coil.form.Text(kFinSpacingUnit), "mm");
     const double pitch = coil.Real("CoilFinPitch");
-    coil.form.Select(kFinSpacingList, 1);
-    coil.logic.OnFinSpacingSelected();
+    coil.form.Choose({kFinSpacingList, 1});
     EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "10");  // the stored density, not a conversion
     EXPECT_EQ(coil.form.Text(kFinSpacingUnit), "fins/in");
     coil.form.TypeForgettingShown(kFinSpacingEdit, "12");
@@ -335,8 +334,12 @@ TEST(CoilLogicTest, UpDownsHoldTheirBounds) {
 TEST(CoilLogicTest, OkStoresEveryValue) {
     CoilScene coil;
     coil.Open(2);
-    coil.logic.OnEvaporator();
-    coil.logic.OnCoCurrent();
+    coil.form.Choose({kCoilEvaporatorOption});
+    coil.form.Choose({kCoCurrentOption});
+    EXPECT_TRUE(coil.form.IsShown(kCoCurrentPicture));
+    EXPECT_FALSE(coil.form.IsShown(kCounterCurrentPicture));
+    EXPECT_TRUE(coil.form.IsShown(kCoilEvaporatorPicture));
+    EXPECT_FALSE(coil.form.IsShown(kCoilCondenserPicture));
     coil.form.TypeForgettingShown(kRowsEdit, "4");
     coil.form.TypeForgettingShown(kTubesPerRowEdit, "20");
     coil.form.TypeForgettingShown(kCircuitsEdit, "5");
@@ -472,7 +475,7 @@ TEST(CoilLogicTest, CorrelationsTheNewRoleDoesNotAllow) {
 TEST(CoilLogicTest, DefineCorrelationsWritesTheRoleFirst) {
     CoilScene coil;
     coil.Open(2);
-    coil.logic.OnEvaporator();
+    coil.form.Choose({kCoilEvaporatorOption});
     coil.form.Select(kFinTypeList, 2);
     coil.logic.OnDefineCorrelations();
     EXPECT_EQ(coil.dialogs.correlationTypes, std::vector<int>{1});

@@ -5,7 +5,8 @@
 // evaporator) and its outlet side (a condenser), both sides over the same
 // three variables. Its named controls and its table, in tab order. Only the
 // side that applies stores, so the two check boxes name no variable: the
-// logic writes `CoilCapTubeCheck` from the one of that side.
+// logic writes `CoilCapTubeCheck` from the one of that side. Each box opens
+// its side's values (the options below).
 
 #include "forms/dialog_results.h"
 #include "forms/form.h"
@@ -61,6 +62,11 @@ inline const forms::Form kCoilPressLossForm = {.width = 331, .height = 108, .con
 
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {219, 88, 50, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {274, 88, 50, 14}},
+}, .options = {
+    {.choice = {kInletCapillaryBox, 1}, .enables = {kInletLengthEdit, kInletLengthUnit, kInletDiameterEdit,
+                                                   kInletDiameterUnit, kInletFactorEdit, kInletFactorArrows}},
+    {.choice = {kOutletCapillaryBox, 1}, .enables = {kOutletLengthEdit, kOutletLengthUnit, kOutletDiameterEdit,
+                                                    kOutletDiameterUnit, kOutletFactorEdit, kOutletFactorArrows}},
 }};
 // clang-format on
 

@@ -14,56 +14,40 @@ using namespace exchangers::coil_press_loss_form;
 
 namespace {
 
-// The controls of one side.
+// The box and the value edits of one side; the box opens the rest of the
+// side by the form's rows.
 struct Side {
     int box;
     int length;
-    int lengthUnit;
     int diameter;
-    int diameterUnit;
     int factor;
-    int arrows;
 
-    // What the box enables, in the order the Ok checks go.
-    std::vector<int> Values() const { return {diameter, length, factor, arrows, lengthUnit, diameterUnit}; }
+    // The values, in the order the Ok checks go.
+    std::vector<int> Edits() const { return {diameter, length, factor}; }
 };
 
-constexpr Side kInlet = {kInletCapillaryBox, kInletLengthEdit, kInletLengthUnit,  kInletDiameterEdit,
-                         kInletDiameterUnit, kInletFactorEdit, kInletFactorArrows};
-constexpr Side kOutlet = {kOutletCapillaryBox, kOutletLengthEdit, kOutletLengthUnit,  kOutletDiameterEdit,
-                          kOutletDiameterUnit, kOutletFactorEdit, kOutletFactorArrows};
-
-const Side& SideOf(int box) { return box == kInletCapillaryBox ? kInlet : kOutlet; }
+constexpr Side kInlet = {kInletCapillaryBox, kInletLengthEdit, kInletDiameterEdit, kInletFactorEdit};
+constexpr Side kOutlet = {kOutletCapillaryBox, kOutletLengthEdit, kOutletDiameterEdit, kOutletFactorEdit};
 
 const Side& Applying(bool evaporator) { return evaporator ? kInlet : kOutlet; }
 
 }  // namespace
 
-CoilPressLossLogic::CoilPressLossLogic(forms::FormWindow& form) : m_form(form) {}
+CoilPressLossLogic::CoilPressLossLogic(forms::FormWindow& form) : m_form(form) {
+    for (const int box : {kInletCapillaryBox, kOutletCapillaryBox})
+        m_form.OnChosen(box, [this] { ApplyParametricRule(); });
+}
 
 void CoilPressLossLogic::OnInitDialog(components::CHeatExchanger& exchanger, bool evaporator, bool parametric) {
     m_exchanger = &exchanger;
     m_evaporator = evaporator;
     m_parametric = parametric;
+    m_form.KeepForCancel(exchanger);
     m_form.SetEnabled(kInlet.box, m_evaporator);
     m_form.SetEnabled(kOutlet.box, !m_evaporator);
-    for (const Side* side : {&kInlet, &kOutlet})
-        for (int id : side->Values())
-            m_form.SetEnabled(id, false);
     forms::BindValues(m_form, kCoilPressLossForm, *m_exchanger);
-    if (m_exchanger->FindIntegerVariable("CoilCapTubeCheck")->value == 1) {
-        const int box = m_form.IsEnabled(kInlet.box) ? kInlet.box : kOutlet.box;
-        m_form.SetChecked(box, true);
-        OnCapillaryClicked(box);
-    }
-    ApplyParametricRule();
-}
-
-void CoilPressLossLogic::OnCapillaryClicked(int box) {
-    const Side& side = SideOf(box);
-    const bool checked = m_form.IsChecked(box);
-    for (int id : side.Values())
-        m_form.SetEnabled(id, checked);
+    m_form.SetChecked(Applying(m_evaporator).box, m_exchanger->FindIntegerVariable("CoilCapTubeCheck")->value == 1);
+    m_form.OpenOptions({});  // the rows show no variable of their own
     ApplyParametricRule();
 }
 
@@ -71,10 +55,11 @@ void CoilPressLossLogic::ApplyParametricRule() {
     if (!m_parametric)
         return;
     const Side& side = Applying(m_evaporator);
-    m_form.DisableIfVaried(side.diameter);
-    m_form.DisableIfVaried(side.length);
-    if (m_form.IsChecked(side.box) && (!m_form.IsEnabled(side.diameter) || !m_form.IsEnabled(side.length)))
-        m_form.SetEnabled(side.box, false);
+    const auto varied = [this](const char* key) { return m_exchanger->FindRealVariable(key)->varied; };
+    const bool locked = varied("CoilCapTubeDiameter") || varied("CoilCapTubeLength");
+    m_form.SetLocked(side.diameter, varied("CoilCapTubeDiameter"));
+    m_form.SetLocked(side.length, varied("CoilCapTubeLength"));
+    m_form.SetLocked(side.box, locked && m_form.IsChecked(side.box));
 }
 
 void CoilPressLossLogic::OnStep(int arrows, int delta) {
@@ -85,14 +70,13 @@ void CoilPressLossLogic::OnStep(int arrows, int delta) {
 bool CoilPressLossLogic::OnOk() {
     const Side& side = Applying(m_evaporator);
     const bool distributor = m_form.IsChecked(side.box);
-    if (distributor && !m_form.CheckLimits({side.diameter, side.length, side.factor}, m_parametric))
+    if (distributor && !m_form.CheckLimits(side.Edits(), m_parametric))
+        return false;
+    // The other side shows the same variables and stores nothing.
+    if (!m_form.JudgeOutOfView(m_parametric, {}, side.Edits()))
         return false;
     m_exchanger->FindIntegerVariable("CoilCapTubeCheck")->SetValue(distributor ? 1 : 0);
-    if (distributor) {
-        m_form.Store(side.diameter);
-        m_form.Store(side.length);
-        m_form.Store(side.factor);
-    }
+    m_form.StoreValues(side.Edits());
     return true;
 }
 

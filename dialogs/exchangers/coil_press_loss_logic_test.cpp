@@ -1,8 +1,8 @@
 // The coil pressure-loss dialog's logic over the in-memory form, with a real
 // exchanger in the International system of the staged unit systems (lengths
 // in m with three decimals, diameters in mm with two): the side rule, the
-// check boxes, the parametric lock, the up-down steps and what Ok checks and
-// stores.
+// check boxes, the parametric lock, the up-down steps, what Ok checks and
+// stores, and Cancel.
 #include "dialogs/exchangers/coil_press_loss_logic.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_press_loss_form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
+#include "dialogs/exchangers/testing/exchanger_record.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
@@ -60,6 +61,8 @@ struct TestDialog {
     CoilPressLossLogic logic{form};
 
     int& Check() { return exchanger.FindIntegerVariable("CoilCapTubeCheck")->value; }
+    // A box ticked or cleared as the engineer does it.
+    void Tick(int box, bool ticked) { form.Choose({box, ticked ? 1 : 0}); }
     framework::CRealVariable& Real(const char* key) { return *exchanger.FindRealVariable(key); }
 };
 
@@ -155,11 +158,9 @@ TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
     EXPECT_EQ(dialog.form.Text(kOutletDiameterUnit), "mm");
 
     // Checking the condenser's box opens its values, unchecking closes them.
-    dialog.form.SetChecked(kOutletCapillaryBox, true);
-    dialog.logic.OnCapillaryClicked(kOutletCapillaryBox);
+    dialog.Tick(kOutletCapillaryBox, true);
     EXPECT_EQ(dialog.form.EnabledOf(AllCoilPressLossControls()), Join({kOutletCapillaryBox}, kOutletValues));
-    dialog.form.SetChecked(kOutletCapillaryBox, false);
-    dialog.logic.OnCapillaryClicked(kOutletCapillaryBox);
+    dialog.Tick(kOutletCapillaryBox, false);
     EXPECT_EQ(dialog.form.EnabledOf(AllCoilPressLossControls()), std::vector<int>{kOutletCapillaryBox});
 }
 
@@ -169,62 +170,87 @@ TEST(CoilPressLossLogicTest, CheckingTheBoxOfAVariedDimensionLocksIt) {
     dialog.Real("CoilCapTubeDiameter").varied = true;
     dialog.Open();
     EXPECT_TRUE(dialog.form.IsEnabled(kInletCapillaryBox));
-    dialog.form.SetChecked(kInletCapillaryBox, true);
-    dialog.logic.OnCapillaryClicked(kInletCapillaryBox);
+    dialog.Tick(kInletCapillaryBox, true);
     EXPECT_FALSE(dialog.form.IsEnabled(kInletCapillaryBox));
     EXPECT_FALSE(dialog.form.IsEnabled(kInletDiameterEdit));
     EXPECT_TRUE(dialog.form.IsEnabled(kInletLengthEdit));
 }
 
+// Ok checks the applying side while its box is ticked, the diameter before
+// the length. Values typed there and then closed by clearing the box are
+// judged with the box ticked again for the while (a refusal leaves it
+// ticked, its field focused) and stored as typed: the box says whether the
+// coil has a distributor, not what its dimensions are. Nothing typed,
+// nothing changes. The other side shows the same variables and never
+// stores.
 TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
     struct Row {
         const char* name;
         bool evaporator;
-        bool box;
-        const char* diameter;  // typed on the applying side
+        bool box;              // ticked at Ok
+        const char* diameter;  // typed on the applying side, the box ticked; null: nothing typed
         const char* length;
-        bool passes;
-        int focus;  // after a refusal
+        int focus;  // after a refusal; 0: taken
     };
     const Row rows[] = {
-        {"evaporator", true, true, "4.5", "0.8", true, 0},
-        {"condenser", false, true, "4.5", "0.8", true, 0},
-        // Without a distributor nothing is tested or stored but the box.
-        {"no distributor", true, false, "-1", "-1", true, 0},
-        // The diameter is tested before the length.
-        {"both beyond their limits", true, true, "0", "-1", false, kInletDiameterEdit},
-        {"length beyond its limit", false, true, "4.5", "-1", false, kOutletLengthEdit},
+        {"evaporator", true, true, "4.5", "0.8", 0},
+        {"condenser", false, true, "4.5", "0.8", 0},
+        {"typed, then no distributor", true, false, "4.5", "0.8", 0},
+        {"no distributor, nothing typed", false, false, nullptr, nullptr, 0},
+        {"both beyond their limits", true, true, "0", "-1", kInletDiameterEdit},
+        {"length beyond its limit", false, true, "4.5", "-1", kOutletLengthEdit},
+        {"beyond its limit, then no distributor", false, false, "4.5", "-1", kOutletLengthEdit},
+        {"both beyond, then no distributor", true, false, "0", "-1", kInletDiameterEdit},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestDialog dialog(row.evaporator);
-        dialog.Check() = row.box ? 0 : 1;
+        dialog.Check() = 1;
         dialog.Open();
         const int box = row.evaporator ? kInletCapillaryBox : kOutletCapillaryBox;
-        dialog.form.SetChecked(box, row.box);
-        dialog.logic.OnCapillaryClicked(box);
         const int diameter = row.evaporator ? kInletDiameterEdit : kOutletDiameterEdit;
         const int length = row.evaporator ? kInletLengthEdit : kOutletLengthEdit;
         const int factor = row.evaporator ? kInletFactorEdit : kOutletFactorEdit;
-        dialog.form.TypeForgettingShown(diameter, row.diameter);
-        dialog.form.TypeForgettingShown(length, row.length);
-        dialog.form.TypeForgettingShown(factor, "1.25");
+        const bool typed = row.diameter != nullptr;
+        if (typed) {
+            dialog.form.TypeKeepingShown(diameter, row.diameter);
+            dialog.form.TypeKeepingShown(length, row.length);
+            dialog.form.TypeKeepingShown(factor, "1.25");
+        }
+        dialog.Tick(box, row.box);
         // The other side's edits show the same variables; they never store.
         const int otherDiameter = row.evaporator ? kOutletDiameterEdit : kInletDiameterEdit;
         dialog.form.TypeForgettingShown(otherDiameter, "9");
-        EXPECT_EQ(dialog.logic.OnOk(), row.passes);
-        if (!row.passes) {
+        EXPECT_EQ(dialog.logic.OnOk(), row.focus == 0);
+        if (row.focus != 0) {
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
             EXPECT_EQ(dialog.form.focused, row.focus);
-            EXPECT_EQ(dialog.Check(), row.box ? 0 : 1) << "nothing stored";
+            EXPECT_TRUE(dialog.form.IsChecked(box)) << "the refused value in its view";
+            EXPECT_TRUE(dialog.form.IsEnabled(row.focus));
+            EXPECT_EQ(dialog.Check(), 1) << "nothing stored";
             EXPECT_EQ(dialog.Real("CoilCapTubeDiameter").value, 0.006);
             continue;
         }
         EXPECT_TRUE(dialog.presenter.boxes.empty());
+        EXPECT_EQ(dialog.form.IsChecked(box), row.box) << "Ok changed the box";
         EXPECT_EQ(dialog.Check(), row.box ? 1 : 0);
-        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeDiameter").value, row.box ? 0.0045 : 0.006);
-        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeLength").value, row.box ? 0.8 : 1.1);
-        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeEnhFactor").value, row.box ? 1.25 : 1.0);
+        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeDiameter").value, typed ? 0.0045 : 0.006);
+        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeLength").value, typed ? 0.8 : 1.1);
+        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeEnhFactor").value, typed ? 1.25 : 1.0);
     }
+}
+
+// Cancel leaves the exchanger as the dialog found it, whatever Ok stored.
+TEST(CoilPressLossLogicTest, CancelLeavesTheExchangerAsItWas) {
+    TestDialog dialog(true);
+    const std::string before = exchangers::testing::ExchangerRecord(dialog.exchanger);
+    dialog.Open();
+    dialog.Tick(kInletCapillaryBox, true);
+    dialog.form.TypeKeepingShown(kInletLengthEdit, "0.5");
+    ASSERT_TRUE(dialog.logic.OnOk());
+    ASSERT_EQ(dialog.Check(), 1);
+    dialog.form.Cancel();
+    EXPECT_EQ(exchangers::testing::ExchangerRecord(dialog.exchanger), before);
 }
 
 TEST(CoilPressLossLogicTest, AVariedDimensionIsNotTestedUnderTheParametricFlag) {

@@ -4,10 +4,12 @@
 // 226): for each of the six quantities of an exchanger (heat transfer and
 // pressure drop, on the refrigerant side in one and two phases and on the
 // secondary-fluid side) a list of the correlations valid for it and the
-// constants used when its first entry, "Constant", is chosen. Its named
-// controls and its table, in tab order.
+// constants used when its first entry, "Constant", is chosen: "Constant"
+// opens them (the options below). Its named controls and its table, in tab
+// order.
 
 #include <array>
+#include <vector>
 
 #include "forms/dialog_results.h"
 #include "forms/form.h"
@@ -39,6 +41,9 @@ inline constexpr int kPdSecondaryCaption = 2038;
 inline constexpr const char* kCorrelationsCaption = "Correlations Definition";
 inline constexpr const char* kCorrelationsHelpTopic = "::/5.2.6.htm";
 
+// "Constant", the first entry of every list.
+inline constexpr int kConstantEntry = 0;
+
 // A quantity: its list, the integer variable that holds the chosen
 // correlation's id, and the edits "Constant" opens, in the order they store.
 struct CorrelationSelection {
@@ -56,6 +61,23 @@ inline constexpr std::array<CorrelationSelection, 6> kCorrelationSelections = {{
     {kPdTwoPhaseList, "PDBifCorr", {kPdTwoPhaseEdit, 0}},
     {kPdSecondaryList, "PDSecCorr", {kPdSecondaryEdit, 0}},
 }};
+
+namespace detail {
+
+// Each list's "Constant" opens its quantity's edits.
+inline std::vector<forms::OptionRow> ConstantOptions() {
+    std::vector<forms::OptionRow> rows;
+    for (const CorrelationSelection& selection : kCorrelationSelections) {
+        forms::OptionRow row{.choice = {selection.list, kConstantEntry}};
+        for (const int edit : selection.edits)
+            if (edit != 0)
+                row.enables.push_back(edit);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace detail
 
 // The lists show the correlations' names; the units of the heat transfer
 // coefficients need the room of the longest ("Btu/(h ft² °F)").
@@ -109,7 +131,7 @@ inline const forms::Form kCorrelationsForm = {.width = 526, .height = 214, .cont
 
     {.id = forms::kIdOk, .kind = forms::Kind::Button, .caption = "Ok", .place = {414, 194, 50, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {469, 194, 50, 14}},
-}};
+}, .options = detail::ConstantOptions()};
 // clang-format on
 
 }  // namespace exchangers::correlations_form

@@ -18,9 +18,6 @@ using namespace exchangers::correlations_form;
 
 namespace {
 
-// "Constant" is the first entry of every list.
-constexpr int kConstantEntry = 0;
-
 constexpr const char* kCorrelationsQuestion =
     "Some correlations are not valid with this working mode. Do you want them to be replaced with the default "
     "ones?";
@@ -39,8 +36,7 @@ bool AcceptCorrelationsForWorkingMode(components::CHeatExchanger& exchanger) {
     return true;
 }
 
-CorrelationsLogic::CorrelationsLogic(forms::FormWindow& form)
-    : m_form(form), m_snapshot(std::make_unique<components::CHeatExchanger>("")) {}
+CorrelationsLogic::CorrelationsLogic(forms::FormWindow& form) : m_form(form) {}
 
 CorrelationsLogic::~CorrelationsLogic() = default;
 
@@ -48,7 +44,8 @@ void CorrelationsLogic::OnInitDialog(components::CHeatExchanger& exchanger,
                                      const components::CCorrelationsDatabase& catalogue) {
     m_exchanger = &exchanger;
     m_catalogue = &catalogue;
-    m_snapshot->CopyFrom(exchanger);
+    // Cancel undoes the secondary label's change too.
+    m_form.KeepForCancel(exchanger);
     std::array<components::CorrelationComboBox*, components::kSelectionKindCount> boxes{};
     for (std::size_t kind = 0; kind < m_items.size(); ++kind) {
         m_items[kind].ResetContent();
@@ -57,7 +54,7 @@ void CorrelationsLogic::OnInitDialog(components::CHeatExchanger& exchanger,
     m_catalogue->FillComboBoxes(*m_exchanger, boxes);
     SelectCurrentCorrelations();
     BindEdits();
-    UpdateEditStates();
+    m_form.OpenOptions({});  // the rows show no variable of their own
 }
 
 void CorrelationsLogic::SelectCurrentCorrelations() {
@@ -83,34 +80,27 @@ void CorrelationsLogic::BindEdits() {
     m_form.SetText(kHtcSecondarySecondCaption, m_exchanger->FindRealVariable("HTCSecVapor")->GetCaption());
 }
 
-void CorrelationsLogic::UpdateEditStates() {
-    for (const CorrelationSelection& selection : kCorrelationSelections)
-        for (int edit : selection.edits)
-            if (edit != 0)
-                m_form.SetEnabled(edit, m_form.ListIndex(selection.list) == kConstantEntry);
-}
-
 bool CorrelationsLogic::OnOk() {
-    std::vector<int> checked = {kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit, kHtcTwoPhaseEdit,
-                                kHtcSecondaryFirstEdit};
-    if (m_form.IsEnabled(kHtcSecondarySecondEdit))
-        checked.push_back(kHtcSecondarySecondEdit);
-    checked.insert(checked.end(),
-                   {kPdOnePhaseLiquidEdit, kPdOnePhaseVapourEdit, kPdTwoPhaseEdit, kPdSecondaryEdit});
-    if (!m_form.CheckLimits(checked, false))
+    // The constants in the order of their quantities, the second secondary
+    // one after the first.
+    std::vector<int> constants;
+    for (const CorrelationSelection& selection : kCorrelationSelections)
+        for (const int edit : selection.edits)
+            if (edit != 0)
+                constants.push_back(edit);
+    std::vector<int> inView;
+    for (const int edit : constants)
+        if (m_form.IsEnabled(edit) && m_form.IsShown(edit))
+            inView.push_back(edit);
+    if (!m_form.CheckLimits(inView, false) || !m_form.JudgeOutOfView(false, {}, constants))
         return false;
+    m_form.StoreValues(constants);
     for (std::size_t kind = 0; kind < kCorrelationSelections.size(); ++kind) {
         const CorrelationSelection& selection = kCorrelationSelections[kind];
-        const int index = m_form.ListIndex(selection.list);
-        if (index == kConstantEntry)
-            for (int edit : selection.edits)
-                if (edit != 0)
-                    m_form.Store(edit);
-        m_exchanger->FindIntegerVariable(selection.key)->SetValue(m_items[kind].Data(index));
+        m_exchanger->FindIntegerVariable(selection.key)
+            ->SetValue(m_items[kind].Data(m_form.ListIndex(selection.list)));
     }
     return true;
 }
-
-void CorrelationsLogic::OnCancel() { m_exchanger->CopyFrom(*m_snapshot); }
 
 }  // namespace exchangers

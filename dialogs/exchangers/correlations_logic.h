@@ -3,14 +3,16 @@
 // What the correlations dialog (CCorrelationsDialog) does, without its
 // widgets: it offers, for each of the six quantities of an exchanger, the
 // correlations of the catalogue that are valid for it ("Constant" first),
-// selects the stored ones, opens the constants of the quantities set to
-// "Constant", and on Ok checks the constants and stores the choices. Cancel
-// puts the exchanger back as it was when the dialog opened, the secondary
+// selects the stored ones; a quantity's "Constant" opens its constants (the
+// form's option rows). Ok checks the constants in view, judges one typed
+// and then left under another correlation in its own view, and stores the
+// choices and every constant as it shows it: one typed under "Constant"
+// stays typed whatever correlation is chosen after. Cancel puts the
+// exchanger back as it was when the dialog opened, the secondary
 // heat-transfer label included. The controls are those of
 // correlations_form.h.
 
 #include <array>
-#include <memory>
 
 #include "forms/list_items.h"
 
@@ -41,8 +43,8 @@ public:
     CorrelationsLogic& operator=(const CorrelationsLogic&) = delete;
 
     // Over the exchanger and the catalogue, which must outlive the opening;
-    // takes the snapshot of the exchanger. The lists filled by the
-    // catalogue, the stored choices selected, the edits bound, their states.
+    // the exchanger kept for Cancel. The lists filled by the catalogue, the
+    // stored choices selected, the edits bound, their states.
     void OnInitDialog(components::CHeatExchanger& exchanger, const components::CCorrelationsDatabase& catalogue);
     // Each list selects the entry whose name begins with the name of the
     // stored correlation, case ignored, searching from the second entry and
@@ -54,21 +56,15 @@ public:
     // fluids one, "Liquid". Then every edit bound with its unit and the
     // secondary captions from their variables.
     void BindEdits();
-    // The edits of each quantity are open exactly while its "Constant" is
-    // selected; also on every change of a selection.
-    void UpdateEditStates();
-    // The constants' limits, then the stores: the constants of each
-    // quantity set to "Constant", and each chosen id (-1 without a
-    // selection). True when the dialog may end with Ok.
+    // The limits of the constants in view, then of those typed out of view,
+    // each in its view; then the stores: every constant, and each chosen id
+    // (-1 without a selection). True when the dialog may end with Ok.
     bool OnOk();
-    // The exchanger as it was when the dialog opened.
-    void OnCancel();
 
 private:
     forms::FormWindow& m_form;
     components::CHeatExchanger* m_exchanger = nullptr;
     const components::CCorrelationsDatabase* m_catalogue = nullptr;
-    std::unique_ptr<components::CHeatExchanger> m_snapshot;
     std::array<forms::ListItems, 6> m_items;
 };
 

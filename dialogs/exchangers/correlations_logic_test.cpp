@@ -2,7 +2,8 @@
 // in the International system of the staged unit systems and the staged
 // correlations catalogue (components/data/correlations.txt): what the lists
 // offer and select, the constants "Constant" opens, the secondary side by
-// fluid, Ok's checks and stores, and Cancel.
+// fluid, Ok's checks and stores (a constant typed and then left under
+// another correlation among them), and Cancel.
 #include "dialogs/exchangers/correlations_logic.h"
 
 #include <gtest/gtest.h>
@@ -123,19 +124,17 @@ TEST(CorrelationsLogicTest, ConstantOpensTheQuantitysEdits) {
                                     kHtcSecondaryFirstEdit, kHtcSecondarySecondEdit, kPdOnePhaseLiquidEdit,
                                     kPdOnePhaseVapourEdit,  kPdTwoPhaseEdit,         kPdSecondaryEdit};
     EXPECT_EQ(form.EnabledOf(edits), (std::vector<int>{kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit}));
-    form.Select(kHtcOnePhaseList, 1);
-    form.Select(kHtcSecondaryList, 0);
-    form.Select(kPdTwoPhaseList, 0);
-    dialog.logic->UpdateEditStates();
+    form.Choose({kHtcOnePhaseList, 1});
+    form.Choose({kHtcSecondaryList, 0});
+    form.Choose({kPdTwoPhaseList, 0});
     EXPECT_EQ(form.EnabledOf(edits),
               (std::vector<int>{kHtcSecondaryFirstEdit, kHtcSecondarySecondEdit, kPdTwoPhaseEdit}));
     // Typing in the secondary pressure drop's list is no choice.
-    form.Select(kPdSecondaryList, 0);
-    dialog.logic->UpdateEditStates();
+    form.Choose({kPdSecondaryList, 0});
     EXPECT_TRUE(form.IsEnabled(kPdSecondaryEdit));
     form.TypeForgettingShown(kPdSecondaryList, "Constant");
     EXPECT_EQ(form.ListIndex(kPdSecondaryList), -1);
-    dialog.logic->UpdateEditStates();
+    form.ApplyOptions();
     EXPECT_FALSE(form.IsEnabled(kPdSecondaryEdit));
 }
 
@@ -161,29 +160,75 @@ TEST(CorrelationsLogicTest, TheSecondarySideFollowsTheFluid) {
     }
 }
 
-// Ok tests every constant, disabled or not (but the second secondary line
-// while disabled), and stores only the constants of quantities set to
-// "Constant".
-TEST(CorrelationsLogicTest, OkChecksEveryConstantAndStoresTheChosenOnes) {
+// Ok tests the constants in view; one typed and then left under another
+// correlation is judged with its "Constant" chosen again for the while (a
+// refusal leaves it so, its field focused, nothing stored) and stored as
+// typed. Untouched constants out of view are neither judged nor changed,
+// whatever their values.
+TEST(CorrelationsLogicTest, OkJudgesAndStoresEveryConstantTyped) {
+    struct Row {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed;  // each under its "Constant"
+        int refused;                                     // the edit focused; 0: taken
+    };
+    const Row rows[] = {
+        {"under Constant, then Shah", {{kHtcTwoPhaseEdit, "1500"}}, 0},
+        {"beyond its limit, then Shah", {{kHtcTwoPhaseEdit, "0"}}, kHtcTwoPhaseEdit},
+        {"the wet coefficient, then Wang", {{kHtcSecondarySecondEdit, "-5"}}, kHtcSecondarySecondEdit},
+        {"in the order of the quantities",
+         {{kPdOnePhaseLiquidEdit, "-1"}, {kHtcSecondaryFirstEdit, "-2"}},
+         kHtcSecondaryFirstEdit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog dialog;
+        // Beyond its limit, from a file, and left untouched under Wang.
+        dialog.exchanger.FindRealVariable("HTCSecLiquid")->value = -7;
+        dialog.Open();
+        forms::testing::MemoryFormWindow& form = dialog.form;
+        const std::string before = CorrelationsRecord(dialog.exchanger);
+        const std::vector<int> chosen = {form.ListIndex(kHtcTwoPhaseList), form.ListIndex(kHtcSecondaryList),
+                                         form.ListIndex(kPdOnePhaseList)};
+        for (const auto& [edit, text] : row.typed) {
+            for (const CorrelationSelection& selection : kCorrelationSelections)
+                if (selection.edits[0] == edit || selection.edits[1] == edit) {
+                    const int left = form.ListIndex(selection.list);
+                    form.Choose({selection.list, 0});
+                    form.TypeKeepingShown(edit, text);
+                    form.Choose({selection.list, left});
+                }
+            EXPECT_FALSE(form.IsEnabled(edit));
+        }
+        EXPECT_EQ(dialog.logic->OnOk(), row.refused == 0);
+        if (row.refused != 0) {
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(form.focused, row.refused);
+            EXPECT_TRUE(form.IsEnabled(row.refused)) << "in its view";
+            EXPECT_EQ(CorrelationsRecord(dialog.exchanger), before) << "nothing stored";
+            continue;
+        }
+        EXPECT_TRUE(dialog.presenter.boxes.empty());
+        EXPECT_EQ((std::vector<int>{form.ListIndex(kHtcTwoPhaseList), form.ListIndex(kHtcSecondaryList),
+                                    form.ListIndex(kPdOnePhaseList)}),
+                  chosen)
+            << "Ok changed a choice";
+        EXPECT_EQ(dialog.Chosen(1), kShah);
+        EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCBifLiquid")->value, 1500.0);
+        EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->value, -7.0);
+    }
+}
+
+// The constants of "Constant" are stored with the choices.
+TEST(CorrelationsLogicTest, OkStoresTheChoicesAndTheConstantsInView) {
     TestDialog dialog;
     dialog.Open();
     forms::testing::MemoryFormWindow& form = dialog.form;
-    form.TypeForgettingShown(kHtcTwoPhaseEdit, "0");  // disabled: Shah is chosen
-    EXPECT_FALSE(dialog.logic->OnOk());
-    EXPECT_EQ(form.focused, kHtcTwoPhaseEdit);
-    ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
-    EXPECT_EQ(dialog.Chosen(1), kShah) << "nothing stored";
-
-    form.TypeForgettingShown(kHtcTwoPhaseEdit, "1000");
-    form.TypeForgettingShown(kHtcSecondarySecondEdit, "-5");  // disabled: Wang is chosen
-    form.TypeForgettingShown(kHtcOnePhaseLiquidEdit, "450");
-    form.TypeForgettingShown(kHtcOnePhaseVapourEdit, "250");
-    form.TypeForgettingShown(kPdOnePhaseLiquidEdit, "123");  // Churchill is chosen: not stored
-    form.Select(kPdTwoPhaseList, 0);
-    form.TypeForgettingShown(kPdTwoPhaseEdit, "456");
-    dialog.logic->UpdateEditStates();
+    form.TypeKeepingShown(kHtcOnePhaseLiquidEdit, "450");
+    form.TypeKeepingShown(kHtcOnePhaseVapourEdit, "250");
+    form.Choose({kPdTwoPhaseList, 0});
+    form.TypeKeepingShown(kPdTwoPhaseEdit, "456");
     ASSERT_TRUE(dialog.logic->OnOk());
-    EXPECT_EQ(dialog.presenter.boxes.size(), 1u);
+    EXPECT_TRUE(dialog.presenter.boxes.empty());
     EXPECT_EQ(dialog.Chosen(0), kConstant);
     EXPECT_EQ(dialog.Chosen(3), kChurchill);
     EXPECT_EQ(dialog.Chosen(4), kConstant);
@@ -199,11 +244,10 @@ TEST(CorrelationsLogicTest, CancelLeavesTheExchangerAsItWas) {
     const std::string before = CorrelationsRecord(dialog.exchanger);
     dialog.Open();
     ASSERT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Dry");
-    dialog.form.Select(kHtcTwoPhaseList, 0);
-    dialog.form.TypeForgettingShown(kHtcTwoPhaseEdit, "2000");
-    dialog.logic->UpdateEditStates();
+    dialog.form.Choose({kHtcTwoPhaseList, 0});
+    dialog.form.TypeKeepingShown(kHtcTwoPhaseEdit, "2000");
     ASSERT_TRUE(dialog.logic->OnOk());
-    dialog.logic->OnCancel();
+    dialog.form.Cancel();
     EXPECT_EQ(CorrelationsRecord(dialog.exchanger), before);
     EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Liquid");
 }

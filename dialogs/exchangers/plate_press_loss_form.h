@@ -7,7 +7,8 @@
 // the two distributor-orifice rows show the same two variables, only the
 // one of the working mode (an evaporator's inlet, a condenser's outlet) can
 // be ticked. The check boxes name no variable: the logic writes the five
-// selection flags. The ids are our own (objectNames "c<id>"), in tab order.
+// selection flags; each box opens its row (the options). The ids are our
+// own (objectNames "c<id>"), in tab order.
 
 #include <array>
 
@@ -124,6 +125,9 @@ inline forms::Form PlatePressLossForm() {
         {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {159, 208, 50, 14}});
     form.controls.push_back(
         {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {213, 208, 50, 14}});
+    for (const LossRow& row : kLossRows)
+        form.options.push_back(
+            {.choice = {row.box, 1}, .enables = {row.diameter, row.unit, row.factor, row.arrows}});
     return form;
 }
 

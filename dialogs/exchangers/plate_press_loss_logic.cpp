@@ -30,20 +30,16 @@ const LossRow& IdleDistributor(int evaporator) { return evaporator != 0 ? kLossR
 
 }  // namespace
 
-PlatePressLossLogic::PlatePressLossLogic(forms::FormWindow& form)
-    : m_form(form), m_snapshot(std::make_unique<components::CHeatExchanger>("")) {}
-
-PlatePressLossLogic::~PlatePressLossLogic() = default;
+PlatePressLossLogic::PlatePressLossLogic(forms::FormWindow& form) : m_form(form) {}
 
 void PlatePressLossLogic::OnInitDialog(components::CHeatExchanger& exchanger, int parametric, int evaporator) {
     m_exchanger = &exchanger;
     m_parametric = parametric;
     m_evaporator = evaporator;
-    m_snapshot->CopyFrom(exchanger);
+    m_form.KeepForCancel(exchanger);
     InitCheckBoxes();
-    for (const LossRow& row : kLossRows)
-        EnableRow(row.box, m_form.IsChecked(row.box));
     forms::BindValues(m_form, kPlatePressLossForm, *m_exchanger);
+    m_form.OpenOptions({});  // the rows show no variable of their own
     LockParametricDistributor();
 }
 
@@ -56,54 +52,48 @@ void PlatePressLossLogic::InitCheckBoxes() {
     m_form.SetEnabled(idle.box, false);
 }
 
-void PlatePressLossLogic::EnableRow(int box, bool enabled) {
-    const LossRow& row = RowOf(box);
-    for (int id : {row.diameter, row.factor, row.arrows, row.unit})
-        m_form.SetEnabled(id, enabled);
-}
-
 void PlatePressLossLogic::LockParametricDistributor() {
     if (m_parametric != 1 || m_exchanger->FindIntegerVariable("PlateRefDist")->value != 1)
         return;
     const LossRow& active = ActiveDistributor(m_evaporator);
-    m_form.DisableIfVaried(active.diameter);
     // A varied distributor diameter cannot be deselected.
-    m_form.SetEnabled(active.box, m_form.IsEnabled(active.diameter));
+    if (!m_exchanger->FindRealVariable("PlateRefDistDiameter")->varied)
+        return;
+    m_form.SetLocked(active.diameter, true);
+    m_form.SetLocked(active.box, true);
 }
-
-void PlatePressLossLogic::OnLossCheck(int box) { EnableRow(box, m_form.IsChecked(box)); }
 
 void PlatePressLossLogic::StepFactor(int arrows, int delta) {
     const int factor = RowOf(arrows).factor;
     StepFactorEdit(m_form, factor, delta);
 }
 
-bool PlatePressLossLogic::CheckAllLimits() {
+std::vector<int> PlatePressLossLogic::StoredEdits(bool tickedOnly) const {
     // The refrigerant outlet port comes before the outlet distributor here,
-    // unlike on the screen.
+    // unlike on the screen. The idle distributor row shows the same
+    // variables as the active one and stores nothing.
     std::vector<int> ids;
     for (const int index : {0, 1, 3, 2, 4, 5}) {
         const LossRow& row = kLossRows[std::size_t(index)];
-        if (m_form.IsChecked(row.box)) {
-            ids.push_back(row.diameter);
-            ids.push_back(row.factor);
-        }
+        if (row.box == IdleDistributor(m_evaporator).box || (tickedOnly && !m_form.IsChecked(row.box)))
+            continue;
+        ids.push_back(row.diameter);
+        ids.push_back(row.factor);
     }
-    return m_form.CheckLimits(ids, m_parametric != 0);
+    return ids;
+}
+
+bool PlatePressLossLogic::CheckAllLimits() {
+    return m_form.CheckLimits(StoredEdits(true), m_parametric != 0) &&
+           m_form.JudgeOutOfView(m_parametric != 0, {}, StoredEdits(false));
 }
 
 void PlatePressLossLogic::StoreValues() {
     const LossRow& idle = IdleDistributor(m_evaporator);
-    for (const LossRow& row : kLossRows) {
-        if (row.box == idle.box)
-            continue;
-        const bool ticked = m_form.IsChecked(row.box);
-        m_exchanger->FindIntegerVariable(row.flag)->SetValue(ticked ? 1 : 0);
-        if (ticked) {
-            m_form.Store(row.diameter);
-            m_form.Store(row.factor);
-        }
-    }
+    for (const LossRow& row : kLossRows)
+        if (row.box != idle.box)
+            m_exchanger->FindIntegerVariable(row.flag)->SetValue(m_form.IsChecked(row.box) ? 1 : 0);
+    m_form.StoreValues(StoredEdits(false));
 }
 
 bool PlatePressLossLogic::OnOkButton() {
@@ -119,7 +109,5 @@ bool PlatePressLossLogic::OnOkButton() {
     StoreValues();
     return true;
 }
-
-void PlatePressLossLogic::OnCancelButton() { m_exchanger->CopyFrom(*m_snapshot); }
 
 }  // namespace exchangers

@@ -56,10 +56,8 @@ struct TestDialog {
     }
     int& Flag(const char* key) { return exchanger.FindIntegerVariable(key)->value; }
     framework::CRealVariable& Real(const char* key) { return *exchanger.FindRealVariable(key); }
-    void Tick(int box, bool ticked) {
-        form.SetChecked(box, ticked);
-        logic->OnLossCheck(box);
-    }
+    // A box ticked or cleared as the engineer does it.
+    void Tick(int box, bool ticked) { form.Choose({box, ticked ? 1 : 0}); }
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
@@ -200,10 +198,11 @@ TEST(PlatePressLossLogicTest, NothingTickedWhileTheLossFactorIsVaried) {
     }
 }
 
-// Only ticked rows are tested, diameter before factor, in the order inlet
-// port, inlet distributor, outlet port, outlet distributor, secondary inlet,
-// secondary outlet; only they store their values.
-TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
+// Ticked rows are tested, diameter before factor, in the order inlet port,
+// inlet distributor, outlet port, outlet distributor, secondary inlet,
+// secondary outlet; then what was typed in a row not ticked, with its box
+// ticked for the while.
+TEST(PlatePressLossLogicTest, OkChecksTickedRowsThenWhatWasTypedInTheOthers) {
     struct Row {
         const char* name;
         std::vector<int> ticked;
@@ -214,7 +213,10 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
         {"secondary outlet diameter 0 accepted", {kLossSecOutPortBox}, {{kLossSecOutPortDiameter, "0"}}, 0},
         {"secondary inlet diameter 0 refused", {kLossSecInPortBox}, {{kLossSecInPortDiameter, "0"}},
          kLossSecInPortDiameter},
-        {"an unticked row is not tested", {kLossRefInPortBox}, {{kLossSecInPortDiameter, "-1"}}, 0},
+        {"a value typed in an unticked row, in its view", {kLossRefInPortBox}, {{kLossSecInPortDiameter, "-1"}},
+         kLossSecInPortDiameter},
+        {"the ticked rows first", {kLossSecOutPortBox},
+         {{kLossRefInPortDiameter, "-1"}, {kLossSecOutPortFactor, "0.2"}}, kLossSecOutPortFactor},
         {"diameter before factor", {kLossRefOutPortBox},
          {{kLossRefOutPortFactor, "9"}, {kLossRefOutPortDiameter, "0"}}, kLossRefOutPortDiameter},
         {"outlet port before outlet distributor", {kLossRefOutDistBox, kLossRefOutPortBox},
@@ -229,7 +231,7 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
         for (int box : row.ticked)
             dialog.Tick(box, true);
         for (const auto& [id, text] : row.typed)
-            dialog.form.TypeForgettingShown(id, text);
+            dialog.form.TypeKeepingShown(id, text);
         const std::string before = PlatePressLossRecord(dialog.exchanger);
         EXPECT_EQ(dialog.logic->OnOkButton(), row.refused == 0);
         if (row.refused != 0) {
@@ -285,18 +287,20 @@ TEST(PlatePressLossLogicTest, APortWiderThanAMetreIsRefusedWithItsMessage) {
     }
 }
 
-// Flags always; values of ticked rows only: a row edited, then unticked,
-// keeps what it had.
-TEST(PlatePressLossLogicTest, AnUntickedRowKeepsItsValues) {
+// The flags by the boxes; the values as the rows show them: a row edited,
+// then unticked, stores what was typed (a box says whether a loss counts,
+// not what its opening is), an untouched one keeps its values.
+TEST(PlatePressLossLogicTest, AnUntickedRowStoresWhatWasTypedInIt) {
     TestDialog dialog;
     dialog.Flag("PlateSecInPort") = 1;
     dialog.Open(1);
     dialog.Tick(kLossRefInDistBox, true);
     dialog.form.TypeForgettingShown(kLossRefInDistDiameter, "3.5");
     dialog.form.TypeForgettingShown(kLossRefInDistFactor, "1.2");
-    dialog.form.TypeForgettingShown(kLossSecInPortDiameter, "41");
-    dialog.form.TypeForgettingShown(kLossSecInPortFactor, "2.5");
+    dialog.form.TypeKeepingShown(kLossSecInPortDiameter, "41");
+    dialog.form.TypeKeepingShown(kLossSecInPortFactor, "2.5");
     dialog.Tick(kLossSecInPortBox, false);
+    EXPECT_FALSE(dialog.form.IsEnabled(kLossSecInPortDiameter));
     // The idle outlet distributor row shows the same variables; it never stores.
     dialog.form.TypeForgettingShown(kLossRefOutDistDiameter, "9");
     ASSERT_TRUE(dialog.logic->OnOkButton());
@@ -304,11 +308,13 @@ TEST(PlatePressLossLogicTest, AnUntickedRowKeepsItsValues) {
     EXPECT_EQ(dialog.Flag("PlateSecInPort"), 0);
     EXPECT_DOUBLE_EQ(dialog.Real("PlateRefDistDiameter").value, 0.0035);
     EXPECT_DOUBLE_EQ(dialog.Real("PlateRefDistEnh").value, 1.2);
-    EXPECT_DOUBLE_EQ(dialog.Real("PlateSecInDiameter").value, 0.03);
-    EXPECT_DOUBLE_EQ(dialog.Real("PlateSecInEnhFac").value, 1.0);
+    EXPECT_DOUBLE_EQ(dialog.Real("PlateSecInDiameter").value, 0.041);
+    EXPECT_DOUBLE_EQ(dialog.Real("PlateSecInEnhFac").value, 2.5);
+    EXPECT_DOUBLE_EQ(dialog.Real("PlateSecOutDiameter").value, 0.03);
+    EXPECT_FALSE(dialog.form.IsChecked(kLossSecInPortBox)) << "Ok changed a box";
 }
 
-TEST(PlatePressLossLogicTest, CancelCopiesTheSnapshotBack) {
+TEST(PlatePressLossLogicTest, CancelPutsTheExchangerBack) {
     TestDialog dialog;
     dialog.Flag("PlateRefOutPort") = 1;
     const std::string entry = PlatePressLossRecord(dialog.exchanger);
@@ -316,7 +322,7 @@ TEST(PlatePressLossLogicTest, CancelCopiesTheSnapshotBack) {
     // What reached the exchanger while the dialog was open goes.
     dialog.Flag("PlateRefOutPort") = 0;
     dialog.Real("PlateRefOutPortDiameter").value = 0.05;
-    dialog.logic->OnCancelButton();
+    dialog.form.Cancel();
     EXPECT_EQ(PlatePressLossRecord(dialog.exchanger), entry);
 }
 

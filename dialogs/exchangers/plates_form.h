@@ -156,6 +156,13 @@ inline const forms::Form kPlatesForm = {.width = 481, .height = 246, .controls =
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {424, 226, 50, 14}},
     {.id = kPlatesSaveButton, .kind = forms::Kind::Button, .caption = "Save Heat Exchanger",
      .place = {7, 226, 92, 14}},
+}, .options = {
+    // The working mode and the flow arrangement show no value of their own:
+    // their pictures and the distributor's label follow them.
+    {.choice = {kPlatesCondenserOption}},
+    {.choice = {kPlatesEvaporatorOption}},
+    {.choice = {kPlatesCoCurrentOption}},
+    {.choice = {kPlatesCounterCurrentOption}},
 }};
 // clang-format on
 

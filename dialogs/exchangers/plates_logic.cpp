@@ -29,35 +29,37 @@ const std::vector<int> kParametricEdits = {kPlateCountEdit,        kPlateHpcdEdi
 }  // namespace
 
 PlatesLogic::PlatesLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry, PlatesDialogs& dialogs)
-    : m_form(form), m_entry(entry), m_dialogs(dialogs) {}
+    : m_form(form), m_entry(entry), m_dialogs(dialogs) {
+    // The distributor's label is the one of the working mode's side.
+    ShowRoleWhenChosen(m_form, kPlatesRoles, [this] { UpdatePressureLossLabels(); });
+    for (const bool coCurrent : {true, false})
+        m_form.OnChosen(coCurrent ? kPlatesCoCurrentOption : kPlatesCounterCurrentOption,
+                        [this, coCurrent] { ShowFlow(coCurrent); });
+}
 
 components::CHeatExchanger& PlatesLogic::Exchanger() const { return m_entry.Exchanger(); }
 
 void PlatesLogic::OnInitDialog() {
     components::CHeatExchanger& exchanger = Exchanger();
+    m_form.KeepForCancel(exchanger);
     InitRadioButtons();
     FillChannelTypes();
     forms::BindValues(m_form, kPlatesForm, exchanger);
+    m_form.OpenOptions({});  // the rows show no variable of their own
     UpdatePressureLossLabels();
     DisableParameters();
 }
 
-void PlatesLogic::ShowRole(int option) {
-    exchangers::ShowRole(m_form, kPlatesRoles, option == kPlatesCondenserOption);
-}
-
-void PlatesLogic::ShowFlow(int option) {
-    forms::ChooseOption(m_form, kPlatesForm, option);
-    m_form.SetShown(kPlatesCoCurrentPicture, option == kPlatesCoCurrentOption);
-    m_form.SetShown(kPlatesCounterCurrentPicture, option == kPlatesCounterCurrentOption);
+void PlatesLogic::ShowFlow(bool coCurrent) {
+    m_form.SetChecked(kPlatesCoCurrentOption, coCurrent);
+    m_form.SetChecked(kPlatesCounterCurrentOption, !coCurrent);
+    m_form.SetShown(kPlatesCoCurrentPicture, coCurrent);
+    m_form.SetShown(kPlatesCounterCurrentPicture, !coCurrent);
 }
 
 void PlatesLogic::InitRadioButtons() {
     ApplyWorkingModeHint(m_form, kPlatesRoles, m_entry);
-    if (Exchanger().FindIntegerVariable("CoilDravelFlow")->value != 0)
-        OnCounterCurrent();
-    else
-        OnCoCurrent();
+    ShowFlow(Exchanger().FindIntegerVariable("CoilDravelFlow")->value == 0);
 }
 
 void PlatesLogic::FillChannelTypes() {
@@ -68,20 +70,6 @@ void PlatesLogic::FillChannelTypes() {
     const int stored = exchanger.FindIntegerVariable("PlateChannelTypeID")->value;
     m_form.FillList(kChannelTypeList, texts, stored >= 0 && stored < int(texts.size()) ? stored : -1);
 }
-
-void PlatesLogic::OnCondenser() {
-    ShowRole(kPlatesCondenserOption);
-    UpdatePressureLossLabels();
-}
-
-void PlatesLogic::OnEvaporator() {
-    ShowRole(kPlatesEvaporatorOption);
-    UpdatePressureLossLabels();
-}
-
-void PlatesLogic::OnCoCurrent() { ShowFlow(kPlatesCoCurrentOption); }
-
-void PlatesLogic::OnCounterCurrent() { ShowFlow(kPlatesCounterCurrentOption); }
 
 void PlatesLogic::UpdatePressureLossLabels() {
     const components::CHeatExchanger& exchanger = Exchanger();
@@ -138,8 +126,7 @@ void PlatesLogic::StoreValues() {
     components::CHeatExchanger& exchanger = Exchanger();
     exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kPlatesCondenserOption) ? 0 : 1);
     exchanger.FindIntegerVariable("CoilDravelFlow")->SetValue(m_form.IsChecked(kPlatesCoCurrentOption) ? 0 : 1);
-    for (const int edit : forms::BoundValues(kPlatesForm))
-        m_form.Store(edit);
+    m_form.StoreValues(forms::BoundValues(kPlatesForm));
     // A stored index outside the list (from a file) selects nothing; it is
     // not replaced by a meaningless -1.
     const int channel = m_form.ListIndex(kChannelTypeList);
@@ -153,8 +140,6 @@ bool PlatesLogic::OnOkButton() {
     StoreValues();
     return AcceptCorrelationsForWorkingMode(Exchanger());
 }
-
-void PlatesLogic::OnCancelButton() { m_entry.RestoreSnapshot(); }
 
 void PlatesLogic::OnSaveExchanger(appcore::DocumentFiles& files) {
     appcore::SaveComponentFile(Exchanger(),

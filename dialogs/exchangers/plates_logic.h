@@ -7,9 +7,9 @@
 // losses through the plate pressure-loss dialog and its correlations through
 // the correlations dialog. The exchanger is edited in place: what the
 // nested dialogs accept, and the values of an Ok that stops at the
-// correlations question, are in it at once; Cancel copies back the snapshot
-// taken on entry, undoing all of it. The controls are those of
-// plates_form.h.
+// correlations question, are in it at once; Cancel puts it back as the
+// dialog found it (the form keeps it), undoing all of it. The controls are
+// those of plates_form.h.
 //
 // Working mode: hint 0 fixes a condenser, 1 an evaporator (both options
 // disabled); hint 2 shows `Type` (0 condenser, 1 evaporator, any other
@@ -49,14 +49,11 @@ public:
     // All must outlive the logic; the entry is entered before OnInitDialog.
     PlatesLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry, PlatesDialogs& dialogs);
 
-    // The opening after the pictures: working mode and flow, channel types,
-    // edits and units, the loss labels, the parametric rule.
+    // The opening after the pictures: the exchanger kept for Cancel, working
+    // mode and flow, channel types, edits and units, the loss labels, the
+    // parametric rule. A working mode or flow chosen later shows its
+    // picture; a working mode, the distributor's label of its side.
     void OnInitDialog();
-
-    void OnCondenser();
-    void OnEvaporator();
-    void OnCoCurrent();
-    void OnCounterCurrent();
     // The six labels follow the selection flags (the distributor's on the
     // side of the working mode); the loss factor and its arrows are enabled
     // while any label is, unless parametric studies vary the factor.
@@ -76,8 +73,6 @@ public:
     // Checks, stores, then the correlations question; true when the dialog
     // ends with Ok.
     bool OnOkButton();
-    // The exchanger as it was on entry.
-    void OnCancelButton();
     // "Save Heat Exchanger": Ok's checks and stores, then a file named in
     // the chooser without filter or added extension.
     void OnSaveExchanger(appcore::DocumentFiles& files);
@@ -85,8 +80,7 @@ public:
 private:
     components::CHeatExchanger& Exchanger() const;
     void InitRadioButtons();
-    void ShowRole(int option);
-    void ShowFlow(int option);
+    void ShowFlow(bool coCurrent);
     void FillChannelTypes();
     void DisableParameters();
 

@@ -139,7 +139,7 @@ TEST(PlatesLogicTest, FlowArrangementAndItsPictures) {
     }
     Plates plates;
     plates.Open();
-    plates.logic.OnCoCurrent();
+    plates.form.Choose({kPlatesCoCurrentOption});
     EXPECT_TRUE(plates.form.IsShown(kPlatesCoCurrentPicture));
     EXPECT_FALSE(plates.form.IsShown(kPlatesCounterCurrentPicture));
     EXPECT_FALSE(plates.form.IsChecked(kPlatesCounterCurrentOption));
@@ -182,9 +182,11 @@ TEST(PlatesLogicTest, LossLabelsFollowTheFlagsAndTheWorkingMode) {
     Plates plates;
     plates.Int("PlateRefDist") = 1;
     plates.Open();
-    plates.logic.OnEvaporator();
+    plates.form.Choose({kPlatesEvaporatorOption});
     EXPECT_EQ(plates.form.EnabledOf(kLabels), std::vector<int>{kRefInDistLabel});
-    plates.logic.OnCondenser();
+    EXPECT_TRUE(plates.form.IsShown(kPlatesEvaporatorPicture));
+    EXPECT_FALSE(plates.form.IsShown(kPlatesCondenserPicture));
+    plates.form.Choose({kPlatesCondenserOption});
     EXPECT_EQ(plates.form.EnabledOf(kLabels), std::vector<int>{kRefOutDistLabel});
 }
 
@@ -424,7 +426,7 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
         EXPECT_EQ(components::theCorrelationsDatabase->CheckSelection(plates.exchanger, kinds),
                   answer == framework::kIdYes);
         if (answer == framework::kIdNo) {
-            plates.logic.OnCancelButton();
+            plates.form.Cancel();
             EXPECT_EQ(ExchangerRecord(plates.exchanger), entry);
         }
     }
@@ -436,15 +438,15 @@ TEST(PlatesLogicTest, PressureLossesThenCancel) {
     Plates plates;
     const std::string entry = ExchangerRecord(plates.exchanger);
     plates.Open(2, true);
-    plates.logic.OnEvaporator();
+    plates.form.Choose({kPlatesEvaporatorOption});
     plates.logic.OnDefinePressureLosses();
     EXPECT_EQ(plates.dialogs.runs, std::vector<std::string>{"losses 1 1"});
     EXPECT_EQ(plates.form.EnabledOf(kLabels), std::vector<int>{kRefInDistLabel});
     EXPECT_TRUE(plates.form.IsEnabled(kPlateLossFactorEdit));
-    plates.logic.OnCondenser();
+    plates.form.Choose({kPlatesCondenserOption});
     plates.logic.OnDefinePressureLosses();
     EXPECT_EQ(plates.dialogs.runs.back(), "losses 1 0");
-    plates.logic.OnCancelButton();
+    plates.form.Cancel();
     EXPECT_EQ(ExchangerRecord(plates.exchanger), entry);
 }
 

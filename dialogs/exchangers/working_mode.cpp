@@ -18,6 +18,15 @@ void ShowRole(forms::FormWindow& form, const RoleControls& role, bool condenser)
     form.SetShown(role.evaporatorPicture, !condenser);
 }
 
+void ShowRoleWhenChosen(forms::FormWindow& form, const RoleControls& role, const std::function<void()>& then) {
+    for (const bool condenser : {true, false})
+        form.OnChosen(condenser ? role.condenserOption : role.evaporatorOption, [&form, role, condenser, then] {
+            ShowRole(form, role, condenser);
+            if (then)
+                then();
+        });
+}
+
 void ApplyWorkingModeHint(forms::FormWindow& form, const RoleControls& role, const ExchangerTypeEntry& entry) {
     switch (entry.Hint()) {
         case 0:

@@ -4,6 +4,8 @@
 // "Evaporator", each with its picture beside it, set from the hint the
 // definition dialog passes (exchanger_type_entry.h).
 
+#include <functional>
+
 namespace forms {
 class FormWindow;
 }
@@ -23,6 +25,11 @@ struct RoleControls {
 // picture. No other control follows the role's options, so the form table
 // has no say here.
 void ShowRole(forms::FormWindow& form, const RoleControls& role, bool condenser);
+
+// What choosing a role's option through the form's option rows does
+// (forms::FormWindow::OnChosen): ShowRole, then `then` (what else follows
+// the role; empty: nothing).
+void ShowRoleWhenChosen(forms::FormWindow& form, const RoleControls& role, const std::function<void()>& then = {});
 
 // Hint 0 or 1 fixes the role (both options disabled); hint 2 shows `Type` (0
 // the condenser, 1 the evaporator, another value leaves the options as they

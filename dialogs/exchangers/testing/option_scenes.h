@@ -14,8 +14,6 @@
 //   "&Ok", so "&HE data" with an accepting type dialog stores.
 // - The definition dialog's outlet temperature (A) or flow (B) given: the
 //   radio disables the other's edit.
-// - The coil dialog's Fin Pitch (A) or Fin Density (B), with the
-//   pressure-loss dialog as its sub-dialog.
 
 #include <memory>
 #include <string>
@@ -24,9 +22,6 @@
 #include "appcore/testing/answered_document_files.h"
 #include "components/heat_exchanger.h"
 #include "cycle/real_cycle_lists.h"
-#include "dialogs/exchangers/coil_form.h"
-#include "dialogs/exchangers/coil_logic.h"
-#include "dialogs/exchangers/exchanger_type_entry.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
@@ -154,79 +149,10 @@ public:
     void ChooseB() override { m_logic.OnFlowOption(); }
 };
 
-// The pressure-loss dialog the coil dialog opens: a distributor added, or
-// nothing left of it by its Cancel.
-class DistributorDialog : public CoilDialogs {
-public:
-    int PressureLosses(components::CHeatExchanger& exchanger, int, bool) override {
-        if (result == forms::kIdOk)
-            exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
-        return result;
-    }
-    int Materials(int, const std::string&) override { return forms::kIdCancel; }
-    int Correlations(components::CHeatExchanger&) override { return forms::kIdCancel; }
-    int result = forms::kIdOk;
-};
-
-// The coil dialog over a new coil "HE1" (Fin Pitch stored), as the
-// definition dialog opens it with the role left open.
-class FinSpacingScene : public forms::testing::OptionScene {
-public:
-    FinSpacingScene() {
-        m_exchanger.ChangeExchangerType(kCoilTypeKind);
-        m_entry.Enter(&m_exchanger, 2, nullptr, nullptr, false);
-        m_logic.OnInitDialog();
-    }
-
-    forms::testing::MemoryFormWindow& Form() override { return m_form; }
-    int FieldOfA() const override { return coil_form::kFinSpacingEdit; }
-    void TypeUnderA(const std::string& text) override {
-        ChooseA();
-        m_form.TypeKeepingShown(coil_form::kFinSpacingEdit, text);
-    }
-    void TypeUnderB(const std::string& text) override {
-        ChooseB();
-        m_form.TypeKeepingShown(coil_form::kFinSpacingEdit, text);
-    }
-    std::string TextOfA() override { return m_form.Text(coil_form::kFinSpacingEdit); }
-    void ChooseA() override {
-        m_form.Select(coil_form::kFinSpacingList, 0);
-        m_logic.OnFinSpacingSelected();
-    }
-    void ChooseB() override {
-        m_form.Select(coil_form::kFinSpacingList, 1);
-        m_logic.OnFinSpacingSelected();
-    }
-    bool Ok() override { return m_logic.OnOk(); }
-    void Cancel() override { m_logic.OnCancel(); }
-    double StoredA() const override { return m_exchanger.FindRealVariable("CoilFinPitch")->value; }
-    double StoredB() const override { return m_exchanger.FindIntegerVariable("CoilFinDensity")->value; }
-    std::string Record() const override { return ExchangerRecord(m_exchanger); }
-    std::string LastBox() const override { return LastBoxOf(m_presenter); }
-    bool RunSubDialog(bool ok) override {
-        m_dialogs.result = ok ? forms::kIdOk : forms::kIdCancel;
-        m_logic.OnDefinePressureLosses();
-        return true;
-    }
-
-private:
-    framework::CUnitSystems m_units = StagedUnitSystem(0);
-    framework::testing::RecordingPresenter m_presenter{false};
-    framework::ScopedContext m_context{{.unitSystems = &m_units, .presenter = &m_presenter}};
-    components::CHeatExchanger m_exchanger{"HE1"};
-    ExchangerTypeEntry m_entry;
-    std::vector<framework::DiameterEntry> m_sizes;
-    forms::testing::MemoryFormWindow m_form{coil_form::kCoilForm};
-    DistributorDialog m_dialogs;
-    CoilLogic m_logic{m_form, m_entry, m_sizes, m_dialogs};
-};
-
 // The rows of the table, in display units (the flow rate in m3/h to three
 // decimals, the face velocity in m/s and the temperature in degrees Celsius
-// to two, the fin pitch in mm to three, the fin density in fins/in); the
-// limits are the variables' (a flow rate up to 277.7778 m3/s, a face
-// velocity up to 30 m/s, an outlet temperature up to 411.63 K, a fin pitch
-// above 0).
+// to two); the limits are the variables' (a flow rate up to 277.7778 m3/s, a
+// face velocity up to 30 m/s, an outlet temperature up to 411.63 K).
 inline std::vector<forms::testing::OptionSceneRow> ExchangerOptionScenes() {
     using forms::testing::OptionScene;
     return {
@@ -257,15 +183,6 @@ inline std::vector<forms::testing::OptionSceneRow> ExchangerOptionScenes() {
          .beyondA = "200",
          .refusalA = "Outlet Temperature must be lower than 138.48 \xB0"
                      "C.",
-         .subDialog = true},
-        {.name = "CoilFinPitchOrDensity",
-         .make = [] { return std::unique_ptr<OptionScene>(new FinSpacingScene()); },
-         .typedA = "2.5",
-         .storedA = 0.0025,
-         .typedB = "14",
-         .storedB = 14,
-         .beyondA = "0",
-         .refusalA = "Fin Pitch must be greater than 0.000 mm.",
          .subDialog = true},
     };
 }

@@ -24,14 +24,10 @@ CCoilDialog::CCoilDialog(QWidget* parent)
         auto* panel = new controls::CColorFrame(box);
         panel->setGeometry(box->rect().adjusted(4, 10, -4, -4));
     }
-    Form().OnClicked(kCoilCondenserOption, [this] { m_logic.OnCondenser(); });
-    Form().OnClicked(kCoilEvaporatorOption, [this] { m_logic.OnEvaporator(); });
-    Form().OnClicked(kCoCurrentOption, [this] { m_logic.OnCoCurrent(); });
-    Form().OnClicked(kCounterCurrentOption, [this] { m_logic.OnCounterCurrent(); });
+    // The radios and the fin spacing list choose through the form's option rows.
     for (const FactorArrows& factor : kCoilFactorArrows)
         Form().OnStep(factor.arrows, [this, arrows = factor.arrows](int delta) { m_logic.OnStep(arrows, delta); });
     Form().OnSelectionChanged(kOuterDiameterList, [this] { m_logic.OnDiameterSelected(); });
-    Form().OnSelectionChanged(kFinSpacingList, [this] { m_logic.OnFinSpacingSelected(); });
     for (const int button :
          {kAddTubeMaterialButton, kModifyTubeMaterialButton, kAddFinMaterialButton, kModifyFinMaterialButton})
         Form().OnClicked(button, [this, button] { m_logic.OnMaterials(button); });

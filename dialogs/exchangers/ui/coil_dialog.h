@@ -3,7 +3,7 @@
 // The coil dialog ("Coil HE", dialog 191): the controls of coil_form.h over
 // CoilLogic, on the type-dialog base, with the pressure-loss, materials and
 // correlations dialogs it opens. "Ok" is the default button; Cancel writes
-// the materials catalogue and copies the snapshot back into the exchanger.
+// the materials catalogue and puts the exchanger back as the dialog found it.
 
 #include <vector>
 

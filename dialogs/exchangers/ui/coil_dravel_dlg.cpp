@@ -9,10 +9,7 @@ CCoilDravelDlg::CCoilDravelDlg(QWidget* parent)
     : CExchangerTypeDlg(kCoilDravelForm, QString::fromLatin1(kCoilDravelCaption), parent),
       m_logic(Form(), Entry()) {
     setObjectName(QStringLiteral("CCoilDravelDlg"));
-    Form().OnClicked(kDravelCondenserOption, [this] { m_logic.OnCondenser(); });
-    Form().OnClicked(kDravelEvaporatorOption, [this] { m_logic.OnEvaporator(); });
-    Form().OnClicked(kDravelCoCurrentOption, [this] { m_logic.OnCoCurrent(); });
-    Form().OnClicked(kDravelCounterCurrentOption, [this] { m_logic.OnCounterCurrent(); });
+    // The radios choose through the form's option rows.
     Form().OnSelectionChanged(kPatternList, [this] { m_logic.OnPatternChanged(); });
     Form().OnFocusLost(kDravelRowsEdit, [this] { m_logic.OnRowsOrTubesKillFocus(); });
     Form().OnFocusLost(kDravelTubesPerRowEdit, [this] { m_logic.OnRowsOrTubesKillFocus(); });
@@ -30,7 +27,5 @@ void CCoilDravelDlg::OnCapabilityChart() { OpenCapabilityChart(m_chart, m_chartO
 void CCoilDravelDlg::OnInitDialog() { m_logic.OnInitDialog(); }
 
 bool CCoilDravelDlg::OnOk() { return m_logic.OnOkCommand(); }
-
-void CCoilDravelDlg::OnCancel() { m_logic.OnCancelCommand(); }
 
 }  // namespace exchangers

@@ -2,7 +2,7 @@
 
 // The round-tube plate-fin coil dialog ("Round Tube Plate Fin HE", dialog
 // 151): the controls of coil_dravel_form.h over CoilDravelLogic, on the
-// type-dialog base. Cancel copies the snapshot back into the exchanger. The
+// type-dialog base. Cancel puts the exchanger back as the dialog found it. The
 // fin-die capability chart opens beside it, modeless, and goes with it. No
 // help topic: F1 opens nothing.
 
@@ -28,7 +28,6 @@ public:
 protected:
     void OnInitDialog() override;
     bool OnOk() override;
-    void OnCancel() override;
 
 private:
     CoilDravelLogic m_logic;

@@ -8,8 +8,7 @@ using namespace exchangers::coil_press_loss_form;
 CCoilPressLossDlg::CCoilPressLossDlg(QWidget* parent)
     : controls::FormDialog(kCoilPressLossForm, QString::fromLatin1(kCoilPressLossCaption), parent), m_logic(Form()) {
     setObjectName(QStringLiteral("CCoilPressLossDlg"));
-    for (int box : {kInletCapillaryBox, kOutletCapillaryBox})
-        Form().OnClicked(box, [this, box] { m_logic.OnCapillaryClicked(box); });
+    // The check boxes choose through the form's option rows.
     for (int arrows : {kInletFactorArrows, kOutletFactorArrows})
         Form().OnStep(arrows, [this, arrows](int delta) { m_logic.OnStep(arrows, delta); });
 }

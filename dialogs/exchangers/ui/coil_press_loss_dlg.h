@@ -3,7 +3,7 @@
 // The coil pressure-loss dialog ("Pressure Losses", dialog 192), opened by
 // the coil dialog's "Define Pressure Losses": the controls of
 // coil_press_loss_form.h over CoilPressLossLogic. Its "Ok" is the default
-// button. Cancel writes nothing.
+// button. Cancel, Escape and the close box leave the exchanger as it was.
 
 #include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/coil_press_loss_logic.h"

@@ -1,5 +1,7 @@
 #include "dialogs/exchangers/ui/correlations_dialog.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <cassert>
 
 #include "components/correlations_database.h"
@@ -11,8 +13,10 @@ using namespace exchangers::correlations_form;
 CCorrelationsDialog::CCorrelationsDialog(QWidget* parent)
     : controls::FormDialog(kCorrelationsForm, QString::fromLatin1(kCorrelationsCaption), parent), m_logic(Form()) {
     setObjectName(QStringLiteral("CCorrelationsDialog"));
-    for (const CorrelationSelection& selection : kCorrelationSelections)
-        Form().OnSelectionChanged(selection.list, [this] { m_logic.UpdateEditStates(); });
+    // The lists choose through the form's option rows. A name typed in the
+    // secondary pressure drop's field chooses no entry, "Constant" neither.
+    auto* list = qobject_cast<QComboBox*>(Form().Widget(kPdSecondaryList));
+    connect(list->lineEdit(), &QLineEdit::textEdited, this, [this] { Form().ApplyOptions(); });
 }
 
 CCorrelationsDialog::~CCorrelationsDialog() = default;
@@ -30,7 +34,5 @@ void CCorrelationsDialog::Open(components::CHeatExchanger* exchanger) {
 std::string CCorrelationsDialog::helpTopic() const { return kCorrelationsHelpTopic; }
 
 bool CCorrelationsDialog::OnOk() { return m_logic.OnOk(); }
-
-void CCorrelationsDialog::OnCancel() { m_logic.OnCancel(); }
 
 }  // namespace exchangers

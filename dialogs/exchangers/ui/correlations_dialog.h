@@ -16,8 +16,8 @@ public:
     explicit CCorrelationsDialog(QWidget* parent = nullptr);
     ~CCorrelationsDialog() override;
 
-    // Takes the snapshot of the exchanger (not owned), opens the dialog and
-    // runs it modally through the dialog runner. Returns forms::kIdOk (the
+    // Keeps the exchanger (not owned) for Cancel, opens the dialog and runs
+    // it modally through the dialog runner. Returns forms::kIdOk (the
     // exchanger holds the new choices) or forms::kIdCancel (it is as before).
     int Define(components::CHeatExchanger* exchanger);
     // Define without the modal run (the gallery).
@@ -27,7 +27,6 @@ public:
 
 protected:
     bool OnOk() override;
-    void OnCancel() override;
 
 private:
     CorrelationsLogic m_logic;

@@ -27,6 +27,13 @@ using namespace exchangers::correlations_form;
 
 using dialogs::testing::Child;
 
+// The entry chosen with the keys, as the engineer chooses it.
+void ChooseWithKeys(QComboBox& list, int index) {
+    list.setFocus();
+    while (list.currentIndex() != index)
+        QTest::keyClick(&list, list.currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+}
+
 class CorrelationsDialogTest : public ::testing::Test {
 protected:
     CorrelationsDialogTest() {
@@ -54,12 +61,13 @@ TEST_F(CorrelationsDialogTest, OkStoresTheChoicesAndConstants) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Correlations Definition"));
         auto* twoPhase = Child<QComboBox>(dialog, kHtcTwoPhaseList);
         auto* constant = Child<QLineEdit>(dialog, kHtcTwoPhaseEdit);
-        twoPhase->setCurrentIndex(0);
+        ChooseWithKeys(*twoPhase, 0);
         EXPECT_TRUE(constant->isEnabled());
         constant->setText(QStringLiteral("1500"));
-        twoPhase->setCurrentIndex(1);
+        ChooseWithKeys(*twoPhase, 1);
         EXPECT_FALSE(constant->isEnabled());
-        twoPhase->setCurrentIndex(0);
+        EXPECT_EQ(constant->text(), QStringLiteral("1500"));
+        ChooseWithKeys(*twoPhase, 0);
         QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
@@ -72,10 +80,13 @@ TEST_F(CorrelationsDialogTest, TypedTextInTheSecondaryPressureDropIsNoChoiceAndN
     const int result = Define([](CCorrelationsDialog& dialog) {
         auto* list = Child<QComboBox>(dialog, kPdSecondaryList);
         const int entries = list->count();
-        list->setCurrentIndex(0);
-        EXPECT_TRUE(Child<QLineEdit>(dialog, kPdSecondaryEdit)->isEnabled());
+        ChooseWithKeys(*list, 0);
+        auto* constant = Child<QLineEdit>(dialog, kPdSecondaryEdit);
+        EXPECT_TRUE(constant->isEnabled());
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), QStringLiteral("Mine"));
+        // No correlation of that name: no constant either.
+        EXPECT_FALSE(constant->isEnabled());
         QTest::keyClick(list->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(list->count(), entries);
         EXPECT_EQ(list->currentIndex(), -1);

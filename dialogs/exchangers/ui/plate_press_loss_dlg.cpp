@@ -9,10 +9,9 @@ CPlatePressLoss::CPlatePressLoss(QWidget* parent)
     : controls::FormDialog(kPlatePressLossForm, QString::fromLatin1(kPlatePressLossCaption), parent),
       m_logic(Form()) {
     setObjectName(QStringLiteral("CPlatePressLoss"));
-    for (const LossRow& row : kLossRows) {
-        Form().OnClicked(row.box, [this, box = row.box] { m_logic.OnLossCheck(box); });
+    // The check boxes choose through the form's option rows.
+    for (const LossRow& row : kLossRows)
         Form().OnStep(row.arrows, [this, arrows = row.arrows](int delta) { m_logic.StepFactor(arrows, delta); });
-    }
 }
 
 CPlatePressLoss::~CPlatePressLoss() = default;
@@ -29,7 +28,5 @@ void CPlatePressLoss::Open(components::CHeatExchanger* exchanger, int parametric
 std::string CPlatePressLoss::helpTopic() const { return kPlatePressLossHelpTopic; }
 
 bool CPlatePressLoss::OnOk() { return m_logic.OnOkButton(); }
-
-void CPlatePressLoss::OnCancel() { m_logic.OnCancelButton(); }
 
 }  // namespace exchangers

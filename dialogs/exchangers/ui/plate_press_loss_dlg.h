@@ -3,7 +3,8 @@
 // The plate pressure-loss dialog ("Plate Heat Exchanger Pressure Losses"),
 // opened by the plate exchanger dialog's "Define Pressure Losses": the
 // controls of plate_press_loss_form.h over PlatePressLossLogic. "Ok" is the
-// default button; Cancel, Escape and the close box copy the snapshot back.
+// default button; Cancel, Escape and the close box put the exchanger back as
+// the dialog found it.
 
 #include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/plate_press_loss_logic.h"
@@ -16,8 +17,8 @@ public:
     explicit CPlatePressLoss(QWidget* parent = nullptr);
     ~CPlatePressLoss() override;
 
-    // Takes the snapshot of the exchanger (not owned), opens the dialog and
-    // runs it modally through the dialog runner; `evaporator` not 0: the
+    // Keeps the exchanger (not owned) for Cancel, opens the dialog and runs
+    // it modally through the dialog runner; `evaporator` not 0: the
     // inlet distributor applies. Returns forms::kIdOk or forms::kIdCancel.
     int Define(components::CHeatExchanger* exchanger, int parametric, int evaporator);
     // Define without the modal run (the gallery).
@@ -27,7 +28,6 @@ public:
 
 protected:
     bool OnOk() override;
-    void OnCancel() override;
 
 private:
     PlatePressLossLogic m_logic;

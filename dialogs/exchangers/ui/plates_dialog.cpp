@@ -10,10 +10,7 @@ using namespace exchangers::plates_form;
 CPlatesDialog::CPlatesDialog(QWidget* parent)
     : CExchangerTypeDlg(kPlatesForm, QString::fromLatin1(kPlatesCaption), parent), m_logic(Form(), Entry(), *this) {
     setObjectName(QStringLiteral("CPlatesDialog"));
-    Form().OnClicked(kPlatesCondenserOption, [this] { m_logic.OnCondenser(); });
-    Form().OnClicked(kPlatesEvaporatorOption, [this] { m_logic.OnEvaporator(); });
-    Form().OnClicked(kPlatesCoCurrentOption, [this] { m_logic.OnCoCurrent(); });
-    Form().OnClicked(kPlatesCounterCurrentOption, [this] { m_logic.OnCounterCurrent(); });
+    // The radios choose through the form's option rows.
     for (const FactorArrows& factor : kPlateFactorArrows)
         Form().OnStep(factor.arrows, [this, arrows = factor.arrows](int delta) { m_logic.StepFactor(arrows, delta); });
     Form().OnClicked(kDefinePlateLossesButton, [this] { m_logic.OnDefinePressureLosses(); });
@@ -28,8 +25,6 @@ std::string CPlatesDialog::helpTopic() const { return kPlatesHelpTopic; }
 void CPlatesDialog::OnInitDialog() { m_logic.OnInitDialog(); }
 
 bool CPlatesDialog::OnOk() { return m_logic.OnOkButton(); }
-
-void CPlatesDialog::OnCancel() { m_logic.OnCancelButton(); }
 
 int CPlatesDialog::PressureLosses(components::CHeatExchanger& exchanger, int parametric, int evaporator) {
     CPlatePressLoss dialog(this);

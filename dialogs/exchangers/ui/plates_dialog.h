@@ -4,7 +4,8 @@
 // definition dialog's "&HE data" for a plate exchanger: the controls of
 // plates_form.h over PlatesLogic, on the type-dialog base, with the plate
 // pressure-loss and correlations dialogs it opens. "Ok" is the default
-// button; Cancel, Escape and the close box copy the snapshot back.
+// button; Cancel, Escape and the close box put the exchanger back as the
+// dialog found it.
 
 #include "dialogs/exchangers/plates_logic.h"
 #include "dialogs/exchangers/ui/exchanger_type_dlg.h"
@@ -24,7 +25,6 @@ public:
 protected:
     void OnInitDialog() override;
     bool OnOk() override;
-    void OnCancel() override;
 
 private:
     int PressureLosses(components::CHeatExchanger& exchanger, int parametric, int evaporator) override;
