@@ -39,11 +39,17 @@ void SecondaryFluidLogic::OnInitDialog(const framework::CComponent& fluid, doubl
     m_concentration = concentration;
     m_freezingTemperature = freezingTemperature;
     m_choice = choice;
+    m_form.KeepForCancel(*concentration);
+    m_form.KeepForCancel(*freezingTemperature);
+    m_form.KeepForCancel(*choice);
     // Bound for their input rules and units only: nothing is ever stored
     // into the brine's record.
     forms::BindValues(m_form, kSecondaryFluidForm, const_cast<framework::CComponent&>(fluid));
     ShowValues();
-    EnableEdits();
+    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
+    // Neither fixed: the rows rule only the concentration, which Ok fixes.
+    if (!m_form.IsChecked(kFixFreezingOption) && !m_form.IsChecked(kFixConcentrationOption))
+        m_form.SetEnabled(kFreezingEdit, false);
 }
 
 void SecondaryFluidLogic::ShowValues() {
@@ -64,24 +70,6 @@ void SecondaryFluidLogic::ShowValues() {
                                       units.FromDisplay(*m_freezingTemperature, freezing.unitKind)});
     m_form.ShowNumber(kConcentrationEdit, {concentration.FormatValue(*m_concentration, units),
                                            units.FromDisplay(*m_concentration, concentration.unitKind)});
-}
-
-void SecondaryFluidLogic::EnableEdits() {
-    const bool freezing = m_form.IsChecked(kFixFreezingOption);
-    m_form.SetEnabled(kFreezingEdit, freezing);
-    m_form.SetEnabled(kConcentrationEdit, !freezing);
-}
-
-void SecondaryFluidLogic::OnFixFreezingTemperature() {
-    m_form.SetChecked(kFixFreezingOption, true);
-    m_form.SetChecked(kFixConcentrationOption, false);
-    EnableEdits();
-}
-
-void SecondaryFluidLogic::OnFixConcentration() {
-    m_form.SetChecked(kFixConcentrationOption, true);
-    m_form.SetChecked(kFixFreezingOption, false);
-    EnableEdits();
 }
 
 bool SecondaryFluidLogic::OnOkButton() {

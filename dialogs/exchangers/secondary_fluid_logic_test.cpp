@@ -159,7 +159,7 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
         SCOPED_TRACE(row.name);
         TestDialog dialog(row.system, 12.5, -35.0, row.choice);
         if (row.concentration) {
-            dialog.logic.OnFixConcentration();
+            dialog.form.Choose({kFixConcentrationOption});
             EXPECT_FALSE(dialog.form.IsChecked(kFixFreezingOption));
             EXPECT_FALSE(dialog.form.IsEnabled(kFreezingEdit));
             EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-35.00") << "a switch changes no text";
@@ -205,16 +205,59 @@ TEST(SecondaryFluidLogicTest, OkKeepsAValueLeftAsShownToTheLastDigit) {
 
 TEST(SecondaryFluidLogicTest, TheOptionsExcludeEachOther) {
     TestDialog dialog(0, 12.5, -35.0, 2);
-    dialog.logic.OnFixFreezingTemperature();
+    dialog.form.Choose({kFixFreezingOption});
     EXPECT_TRUE(dialog.form.IsChecked(kFixFreezingOption));
     EXPECT_FALSE(dialog.form.IsChecked(kFixConcentrationOption));
     EXPECT_TRUE(dialog.form.IsEnabled(kFreezingEdit));
     EXPECT_FALSE(dialog.form.IsEnabled(kConcentrationEdit));
-    dialog.logic.OnFixConcentration();
+    dialog.form.Choose({kFixConcentrationOption});
     EXPECT_FALSE(dialog.form.IsChecked(kFixFreezingOption));
     EXPECT_TRUE(dialog.form.IsChecked(kFixConcentrationOption));
     EXPECT_FALSE(dialog.form.IsEnabled(kFreezingEdit));
     EXPECT_TRUE(dialog.form.IsEnabled(kConcentrationEdit));
+}
+
+// What was typed for the quantity not fixed stays typed, shown again when
+// it is fixed again, and is neither judged nor written meanwhile.
+TEST(SecondaryFluidLogicTest, WhatIsTypedForTheOtherQuantityStaysAndIsNotWritten) {
+    TestDialog dialog(0, 12.5, -35.0, 0);
+    dialog.form.TypeKeepingShown(kFreezingEdit, "-200");
+    dialog.form.Choose({kFixConcentrationOption});
+    dialog.form.TypeKeepingShown(kConcentrationEdit, "20");
+    dialog.form.Choose({kFixFreezingOption});
+    EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-200");
+    dialog.form.Choose({kFixConcentrationOption});
+    EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-200");
+    EXPECT_TRUE(dialog.logic.OnOkButton()) << "a freezing temperature not fixed is not judged";
+    EXPECT_TRUE(dialog.presenter.boxes.empty());
+    EXPECT_EQ(dialog.choice, 1);
+    EXPECT_DOUBLE_EQ(dialog.concentration, 20);
+    EXPECT_DOUBLE_EQ(dialog.freezing, -35.0);
+}
+
+// Escape (and the close box, and any Cancel) puts the caller's three
+// values back as they came: the middles a first opening wrote, a choice
+// switched, a value typed, all go.
+TEST(SecondaryFluidLogicTest, CancelLeavesTheCallersValuesAsTheyCame) {
+    struct Row {
+        int choice;
+        int chosen;  // the option chosen before Escape
+        int edit;    // typed in
+    };
+    const Row rows[] = {{-1, kFixConcentrationOption, kConcentrationEdit},
+                        {0, kFixConcentrationOption, kConcentrationEdit},
+                        {1, kFixFreezingOption, kFreezingEdit},
+                        {2, kFixFreezingOption, kFreezingEdit}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.choice);
+        TestDialog dialog(0, 12.5, -35.0, row.choice);
+        dialog.form.Choose({row.chosen});
+        dialog.form.TypeKeepingShown(row.edit, "20");
+        dialog.form.Cancel();
+        EXPECT_EQ(dialog.choice, row.choice);
+        EXPECT_EQ(dialog.concentration, 12.5);
+        EXPECT_EQ(dialog.freezing, -35.0);
+    }
 }
 
 }  // namespace
