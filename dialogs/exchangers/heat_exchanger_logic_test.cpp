@@ -718,6 +718,25 @@ TEST(HeatExchangerLogicTest, AHumidityTypedForAirIsJudgedUnderAnotherFluid) {
     EXPECT_EQ(d.form.focused, kHumidityEdit);
 }
 
+// A humidity typed for air, then a brine whose data is given: Ok judges the
+// humidity under air and puts the brine back without asking for its data
+// again, then stores both.
+TEST(HeatExchangerLogicTest, ABrineChosenAgainByOksJudgeAsksNothing) {
+    Dialog d;
+    d.Modify("Condenser 1");
+    d.Choose(kFlowOption);
+    d.form.TypeKeepingShown(kHumidityEdit, "60");
+    d.dialogs.fluidResult = 1;
+    d.dialogs.fluidAnswer = {30, -10, 0};  // percent, °C, the temperature given
+    d.Choose(kSecondaryFluidList, "Glycerol/Water");
+    ASSERT_TRUE(d.logic.OnOk());
+    EXPECT_EQ(d.dialogs.calls.size(), 1u);
+    EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Glycerol/Water");
+    EXPECT_EQ(d.exchanger.FindStringVariable("SecondaryFluid")->value, "Glycerol/Water");
+    EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SFConcentration")->value, 0.30);
+    EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SecFluidHumidity")->value, 0.6);
+}
+
 TEST(HeatExchangerLogicTest, TheCurrentNameFollowsTheTitleOnlyWhileTheTypeDialogRuns) {
     struct Row {
         const char* modified;
@@ -902,6 +921,9 @@ TEST(HeatExchangerLogicTest, ParametricStudiesLockTheVariedInputsOfTheCurrentExc
         for (int id : inputs)
             if (std::find(row.disabled.begin(), row.disabled.end(), id) == row.disabled.end())
                 expected.push_back(id);
+        EXPECT_EQ(d.form.EnabledOf(inputs), expected);
+        // A choice applies the options again: the locks hold.
+        d.form.Choose({kSecondaryFluidList, d.form.ListIndex(kSecondaryFluidList)});
         EXPECT_EQ(d.form.EnabledOf(inputs), expected);
     }
 }
