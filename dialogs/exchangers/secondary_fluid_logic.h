@@ -45,6 +45,9 @@ public:
 
 private:
     void ShowValues();
+    // The quantity's number within the brine's range, else its message and
+    // the focus on its edit.
+    bool JudgeQuantity(int edit);
 
     forms::FormWindow& m_form;
     const framework::CComponent* m_fluid = nullptr;

@@ -218,21 +218,41 @@ TEST(SecondaryFluidLogicTest, TheOptionsExcludeEachOther) {
 }
 
 // What was typed for the quantity not fixed stays typed, shown again when
-// it is fixed again, and is neither judged nor written meanwhile.
+// it is fixed again, and is neither judged nor written meanwhile (both
+// texts below are beyond the brine's ranges).
 TEST(SecondaryFluidLogicTest, WhatIsTypedForTheOtherQuantityStaysAndIsNotWritten) {
-    TestDialog dialog(0, 12.5, -35.0, 0);
-    dialog.form.TypeKeepingShown(kFreezingEdit, "-200");
-    dialog.form.Choose({kFixConcentrationOption});
-    dialog.form.TypeKeepingShown(kConcentrationEdit, "20");
-    dialog.form.Choose({kFixFreezingOption});
-    EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-200");
-    dialog.form.Choose({kFixConcentrationOption});
-    EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-200");
-    EXPECT_TRUE(dialog.logic.OnOkButton()) << "a freezing temperature not fixed is not judged";
-    EXPECT_TRUE(dialog.presenter.boxes.empty());
-    EXPECT_EQ(dialog.choice, 1);
-    EXPECT_DOUBLE_EQ(dialog.concentration, 20);
-    EXPECT_DOUBLE_EQ(dialog.freezing, -35.0);
+    struct Row {
+        int choice;  // on opening: the quantity typed first is fixed
+        int other;   // the option fixed afterwards
+        int typedFirst;
+        const char* beyond;
+        int typedThen;
+        const char* taken;
+        int newChoice;
+        double newFreezing;
+        double newConcentration;
+    };
+    const Row rows[] = {
+        {0, kFixConcentrationOption, kFreezingEdit, "-200", kConcentrationEdit, "20", 1, -35.0, 20},
+        {1, kFixFreezingOption, kConcentrationEdit, "90", kFreezingEdit, "-40", 0, -40, 12.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.beyond);
+        TestDialog dialog(0, 12.5, -35.0, row.choice);
+        const int first = row.choice == 0 ? kFixFreezingOption : kFixConcentrationOption;
+        dialog.form.TypeKeepingShown(row.typedFirst, row.beyond);
+        dialog.form.Choose({row.other});
+        dialog.form.TypeKeepingShown(row.typedThen, row.taken);
+        dialog.form.Choose({first});
+        EXPECT_EQ(dialog.form.Text(row.typedFirst), row.beyond);
+        dialog.form.Choose({row.other});
+        EXPECT_EQ(dialog.form.Text(row.typedFirst), row.beyond);
+        EXPECT_TRUE(dialog.logic.OnOkButton()) << "a quantity not fixed is not judged";
+        EXPECT_TRUE(dialog.presenter.boxes.empty());
+        EXPECT_EQ(dialog.choice, row.newChoice);
+        EXPECT_DOUBLE_EQ(dialog.freezing, row.newFreezing);
+        EXPECT_DOUBLE_EQ(dialog.concentration, row.newConcentration);
+    }
 }
 
 // Escape (and the close box, and any Cancel) puts the caller's three
