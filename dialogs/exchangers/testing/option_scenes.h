@@ -20,6 +20,7 @@
 
 #include "appcore/testing/answered_document_files.h"
 #include "components/heat_exchanger.h"
+#include "components/secondary_fluid.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/coil_form.h"
 #include "dialogs/exchangers/coil_logic.h"
