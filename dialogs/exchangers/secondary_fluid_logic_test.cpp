@@ -56,6 +56,13 @@ struct TestDialog {
     SecondaryFluidLogic logic{form};
 };
 
+// The caller's three values after the dialog.
+void ExpectValues(const TestDialog& dialog, int choice, double freezing, double concentration) {
+    EXPECT_EQ(dialog.choice, choice);
+    EXPECT_DOUBLE_EQ(dialog.freezing, freezing);
+    EXPECT_DOUBLE_EQ(dialog.concentration, concentration);
+}
+
 // None chosen yet: the freezing temperature is fixed, and both middles
 // (243.15 K, -30 °C or -22 °F; 0.157, 15.7 %) are written at once.
 TEST(SecondaryFluidLogicTest, AFirstOpeningTakesTheMiddles) {
@@ -176,9 +183,7 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
         } else {
             EXPECT_TRUE(dialog.presenter.boxes.empty());
         }
-        EXPECT_EQ(dialog.choice, row.newChoice);
-        EXPECT_DOUBLE_EQ(dialog.freezing, row.newFreezing);
-        EXPECT_DOUBLE_EQ(dialog.concentration, row.newConcentration);
+        ExpectValues(dialog, row.newChoice, row.newFreezing, row.newConcentration);
     }
 }
 
@@ -249,9 +254,7 @@ TEST(SecondaryFluidLogicTest, WhatIsTypedForTheOtherQuantityStaysAndIsNotWritten
         EXPECT_EQ(dialog.form.Text(row.typedFirst), row.beyond);
         EXPECT_TRUE(dialog.logic.OnOkButton()) << "a quantity not fixed is not judged";
         EXPECT_TRUE(dialog.presenter.boxes.empty());
-        EXPECT_EQ(dialog.choice, row.newChoice);
-        EXPECT_DOUBLE_EQ(dialog.freezing, row.newFreezing);
-        EXPECT_DOUBLE_EQ(dialog.concentration, row.newConcentration);
+        ExpectValues(dialog, row.newChoice, row.newFreezing, row.newConcentration);
     }
 }
 

@@ -46,6 +46,20 @@ inline constexpr int kCoilTypeKind = 1;
 inline constexpr int kTotalAreaTypeKind = 2;
 inline constexpr int kConstantTemperatureTypeKind = 6;
 
+// A scene's context: the staged unit systems (International), every
+// exchanger type switched on, and a presenter that records its boxes.
+class SceneContext {
+public:
+    std::string LastBox() const { return LastBoxOf(m_presenter); }
+
+private:
+    framework::CConfiguration m_configuration = EveryExchangerType();
+    framework::CUnitSystems m_units = StagedUnitSystem(0);
+    framework::testing::RecordingPresenter m_presenter{false};
+    framework::ScopedContext m_context{
+        {.unitSystems = &m_units, .configuration = &m_configuration, .presenter = &m_presenter}};
+};
+
 // The definition dialog over a listed condenser "HE 1" of the given type
 // (a constant temperature's at its default 50 °C), its flow given (of the
 // stored kind), its secondary fluid in at 35 °C and out at 45 °C, opened
@@ -79,7 +93,7 @@ public:
         return m_logic.OnHeData();
     }
     std::string Record() const override { return ExchangerRecord(m_exchanger); }
-    std::string LastBox() const override { return LastBoxOf(m_presenter); }
+    std::string LastBox() const override { return m_scene.LastBox(); }
     bool RunSubDialog(bool ok) override {
         if (ok)
             return false;
@@ -93,11 +107,8 @@ public:
     }
 
 private:
-    framework::CConfiguration m_configuration = EveryExchangerType();
-    framework::CUnitSystems m_units = StagedUnitSystem(0);
-    framework::testing::RecordingPresenter m_presenter{false};
-    framework::ScopedContext m_context{
-        {.unitSystems = &m_units, .configuration = &m_configuration, .presenter = &m_presenter}};
+    // First: the exchangers are made in its units.
+    SceneContext m_scene;
     cycle::CExchangerList m_list{"Exchangers List"};
     components::CHeatExchanger m_exchanger{""};
     std::string m_evaporator = "Evaporator 1";
@@ -265,12 +276,10 @@ public:
     std::string Record() const override {
         return std::to_string(m_choice) + " " + std::to_string(m_freezing) + " " + std::to_string(m_concentration);
     }
-    std::string LastBox() const override { return LastBoxOf(m_presenter); }
+    std::string LastBox() const override { return m_scene.LastBox(); }
 
 private:
-    framework::CUnitSystems m_units = StagedUnitSystem(0);
-    framework::testing::RecordingPresenter m_presenter{false};
-    framework::ScopedContext m_context{{.unitSystems = &m_units, .presenter = &m_presenter}};
+    SceneContext m_scene;
     components::CHeatExchanger m_exchanger{"HE1"};
     double m_concentration = 12.5;
     double m_freezing = -35;
@@ -294,12 +303,10 @@ public:
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOk(); }
     std::string Record() const override { return ExchangerRecord(m_exchanger); }
-    std::string LastBox() const override { return LastBoxOf(m_presenter); }
+    std::string LastBox() const override { return m_scene.LastBox(); }
 
 private:
-    framework::CUnitSystems m_units = StagedUnitSystem(0);
-    framework::testing::RecordingPresenter m_presenter{false};
-    framework::ScopedContext m_context{{.unitSystems = &m_units, .presenter = &m_presenter}};
+    SceneContext m_scene;
     components::CHeatExchanger m_exchanger{"HE1"};
     ExchangerTypeEntry m_entry;
     forms::testing::MemoryFormWindow m_form{constant_temp_form::kConstantTempForm};
