@@ -1,7 +1,9 @@
 #pragma once
 
 // The form of the constant-temperature dialog ("Constant Temperature HE",
-// dialog 193): its named controls and its table, in tab order.
+// dialog 193): its named controls and its table, in tab order. Its options
+// are the working mode's radios; what a role changes (its picture, the
+// temperature's label and default) is the logic's.
 
 #include "forms/dialog_results.h"
 #include "forms/form.h"
@@ -47,6 +49,9 @@ inline const forms::Form kConstantTempForm = {.width = 243, .height = 106, .cont
      .place = {74, 86, 94, 14}},
     {.id = forms::kIdOk, .kind = forms::Kind::Button, .caption = "Ok", .place = {186, 86, 50, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {7, 86, 50, 14}},
+}, .options = {
+    {.choice = {kCondenserOption}},
+    {.choice = {kEvaporatorOption}},
 }};
 // clang-format on
 

@@ -36,16 +36,22 @@ double Shown(const framework::CComponent& exchanger, const char* key) {
 }  // namespace
 
 ConstantTempLogic::ConstantTempLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry)
-    : m_form(form), m_entry(entry) {}
+    : m_form(form), m_entry(entry) {
+    m_form.OnChosen(kCondenserOption, [this] { OnRole(kCondenserOption); });
+    m_form.OnChosen(kEvaporatorOption, [this] { OnRole(kEvaporatorOption); });
+}
 
 framework::CRealVariable& ConstantTempLogic::Temperature() const {
     return *m_entry.Exchanger().FindRealVariable("CTTemperature");
 }
 
 void ConstantTempLogic::OnInitDialog() {
+    // Before the role's default is written into it.
+    m_form.KeepForCancel(m_entry.Exchanger());
     ApplyWorkingModeHint();
     BindEdits();
     ShowLabels();
+    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
     if (m_entry.Parametric()) {
         m_form.DisableIfVaried(kTemperatureEdit);
         m_form.DisableIfVaried(kPressureDropEdit);
@@ -88,10 +94,6 @@ void ConstantTempLogic::ShowLabels() {
     m_form.SetText(kTemperatureUnit, Temperature().GetUnitName(units));
     m_form.SetText(kPressureDropUnit, m_entry.Exchanger().FindRealVariable("CTPressureDrop")->GetUnitName(units));
 }
-
-void ConstantTempLogic::OnCondenser() { OnRole(kCondenserOption); }
-
-void ConstantTempLogic::OnEvaporator() { OnRole(kEvaporatorOption); }
 
 void ConstantTempLogic::OnRole(int option) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();

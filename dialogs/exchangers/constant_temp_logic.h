@@ -36,8 +36,9 @@ public:
     // OnInitDialog.
     ConstantTempLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry);
 
-    // The opening after the pictures: the working mode, the edits, the
-    // labels and, with the parametric flag, the locks of varied variables.
+    // The opening after the pictures: the exchanger kept for Cancel, the
+    // working mode, the edits, the labels, the options and, with the
+    // parametric flag, the locks of varied variables.
     void OnInitDialog();
     // Hint 0 or 1 fixes the role (both options disabled); hint 2 shows
     // `Type` and lets the role be changed unless the exchanger is the
@@ -55,10 +56,6 @@ public:
     void ApplyModeDefault();
     // The temperature's label by role, and the unit labels.
     void ShowLabels();
-    // A click on an option: that role, its default, and the edit's text
-    // turned to the new default only while it shows the old one exactly.
-    void OnCondenser();
-    void OnEvaporator();
     // The temperature against the secondary-fluid temperatures (5304 to
     // 5307; the outlet is not compared for hint 2), then the limits of both
     // edits. True when Ok may store.
@@ -72,6 +69,8 @@ public:
 
 private:
     void ShowRole(int option);
+    // A role chosen: its picture, its default, and the edit's text turned
+    // to the new default only while it shows the old one exactly.
     void OnRole(int option);
     framework::CRealVariable& Temperature() const;
 

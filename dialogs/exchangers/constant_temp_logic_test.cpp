@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/constant_temp_form.h"
+#include "dialogs/exchangers/testing/exchanger_record.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
@@ -178,7 +180,7 @@ TEST(ConstantTempLogicTest, RoleClickTurnsTheDefaultTextNotATypedOne) {
         ASSERT_TRUE(dialog.form.IsChecked(kCondenserOption));
         if (row.typed != nullptr)
             dialog.form.TypeForgettingShown(kTemperatureEdit, row.typed);
-        dialog.logic.OnEvaporator();
+        dialog.form.Choose({kEvaporatorOption});
         EXPECT_EQ(dialog.form.Text(kTemperatureEdit), row.after);
         EXPECT_TRUE(dialog.form.IsChecked(kEvaporatorOption));
         EXPECT_FALSE(dialog.form.IsChecked(kCondenserOption));
@@ -190,11 +192,40 @@ TEST(ConstantTempLogicTest, RoleClickTurnsTheDefaultTextNotATypedOne) {
     // And back.
     TestDialog dialog;
     dialog.Open(2);
-    dialog.logic.OnEvaporator();
-    dialog.logic.OnCondenser();
+    dialog.form.Choose({kEvaporatorOption});
+    dialog.form.Choose({kCondenserOption});
     EXPECT_EQ(dialog.form.Text(kTemperatureEdit), "50.00");
     EXPECT_EQ(dialog.form.Text(kTemperatureLabel), "Condensation Temperature (Bubble):");
     EXPECT_EQ(dialog.Temperature().value, 323.15);
+}
+
+// The role's defaults reach the exchanger at once, at the opening and at
+// each role chosen; Cancel (Escape, the close box) puts the exchanger back
+// as the dialog found it, byte for byte.
+TEST(ConstantTempLogicTest, CancelPutsBackWhatTheRolesWrote) {
+    struct Row {
+        const char* name;
+        int hint;
+        int type;
+        std::vector<int> chosen;
+    };
+    const Row rows[] = {
+        {"opened as evaporator", 1, 0, {}},
+        {"condenser, then evaporator", 2, 0, {kEvaporatorOption}},
+        {"evaporator, condenser and evaporator", 2, 1, {kCondenserOption, kEvaporatorOption}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog dialog;
+        dialog.exchanger.FindIntegerVariable("Type")->value = row.type;
+        const std::string before = testing::ExchangerRecord(dialog.exchanger);
+        dialog.Open(row.hint);
+        for (const int option : row.chosen)
+            dialog.form.Choose({option});
+        ASSERT_NE(testing::ExchangerRecord(dialog.exchanger), before) << "a default written";
+        dialog.form.Cancel();
+        EXPECT_EQ(testing::ExchangerRecord(dialog.exchanger), before);
+    }
 }
 
 // Ok's comparisons with the secondary fluid: 20 °C in; out at 30 °C for a
@@ -322,10 +353,8 @@ TEST(ConstantTempLogicTest, OkStoresTheRoleAndBothValues) {
         dialog.exchanger.FindRealVariable("SecFluidInletTemperature")->value = kZeroCelsius + 20;
         dialog.exchanger.FindRealVariable("SecFluidOutletTemperature")->value = kZeroCelsius + 20;
         dialog.Open(2);
-        if (row.click == kEvaporatorOption)
-            dialog.logic.OnEvaporator();
-        else if (row.click == kCondenserOption)
-            dialog.logic.OnCondenser();
+        if (row.click != 0)
+            dialog.form.Choose({row.click});
         const bool condenser = row.storedType == 0;
         dialog.form.TypeForgettingShown(kTemperatureEdit, condenser ? "45.5" : "-2.25");
         dialog.form.TypeForgettingShown(kPressureDropEdit, "1.5");

@@ -1,5 +1,6 @@
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -18,8 +19,8 @@
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
+#include "framework/snapshot.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;
@@ -41,16 +42,11 @@ constexpr int kDeleteQuestion = 5200;
 constexpr double kMinimumDifference_K = 0.5;
 constexpr int kFlowGiven = 2;
 
-constexpr const char* kAir = "Air";
-constexpr const char* kWater = "Water";
-constexpr const char* kFlowRateKey = "FlowRate";
-constexpr const char* kFaceVelocityKey = "InletVeloc";
-constexpr const char* kFlowRateVariable = "SecFluidInletFlow";
-constexpr const char* kFaceVelocityVariable = "SecFluidInletVelocity";
-// The edits an option disables or hides, in tab order: Ok judges and stores
-// what was typed there as it judges and stores a flow kept for the other
-// kind.
-const std::vector<int> kOptionEdits = {kSecOutletTemperatureEdit, kSecFlowEdit, kHumidityEdit, kWetBulbEdit};
+// The value edits in the order of the limit checks: Ok judges and stores
+// each, in view or not.
+const std::vector<int> kValueEdits = {kExchangerTitleEdit, kSecInletTemperatureEdit, kSecOutletTemperatureEdit,
+                                      kSecPressureEdit,    kHumidityEdit,            kWetBulbEdit,
+                                      kSecFlowEdit};
 constexpr const char* kLastCondenserQuestion =
     "If you delete the last Condenser, any parametric study concerning Condensers will be lost.\n"
     "Do you want to continue?";
@@ -112,7 +108,10 @@ std::string& TextOf(const components::CHeatExchanger& exchanger, const char* key
 
 HeatExchangerLogic::HeatExchangerLogic(forms::FormWindow& form, ExchangerDialogFactory& dialogs,
                                        appcore::DocumentFiles& files)
-    : m_form(form), m_dialogs(dialogs), m_files(files) {}
+    : m_form(form), m_dialogs(dialogs), m_files(files) {
+    m_form.OnChosen(kExchangerTypeList, [this] { OnTypeChosen(); });
+    m_form.OnChosen(kSecondaryFluidList, [this] { OnFluidChosen(); });
+}
 
 HeatExchangerLogic::~HeatExchangerLogic() = default;
 
@@ -126,24 +125,32 @@ void HeatExchangerLogic::Enter(components::CHeatExchanger* exchanger, cycle::CEx
     m_mode = mode;
     m_parametric = parametric;
     m_sizes = sizes;
-    m_entered = std::make_unique<components::CHeatExchanger>("");
-    m_entered->CopyFrom(*exchanger);
+    m_form.KeepForCancel(*exchanger);
+    // "&HE data" writes the title into the current name of its role.
+    if (evaporatorName != nullptr)
+        m_form.KeepForCancel(*evaporatorName);
+    if (condenserName != nullptr)
+        m_form.KeepForCancel(*condenserName);
 }
 
 void HeatExchangerLogic::OnInitDialog() {
-    FillCombos();
-    const int fluid = Position(m_form.ListEntries(kSecondaryFluidList), TextOf(*m_exchanger, "SecondaryFluid"));
-    if (fluid >= 0)
-        m_form.SetListIndex(kSecondaryFluidList, fluid);
-    BindEdits();
-    FluidSelected(false);
-    ShowModeFlags();
-    ShowUnitLabels();
-    ShowAirControls();
+    ShowExchanger();
     const bool existing = m_mode == 1;
     m_form.SetShown(kDeleteExchangerButton, existing);
     m_form.SetShown(kDefinitionOkButton, existing);
     m_form.SetEnabled(kLoadHeButton, !existing);
+}
+
+void HeatExchangerLogic::ShowExchanger() {
+    FillCombos();
+    SelectStoredFluid();
+    ShowModeFlags();
+    BindEdits();
+    m_form.OpenOptions([this](int, const char* key, forms::Binding) -> framework::CVariable* {
+        return m_exchanger->FindRealVariable(key);
+    });
+    ShowUnitLabels();
+    m_shownFluid = m_form.Text(kSecondaryFluidList);
     ApplyParametricRestrictions();
 }
 
@@ -159,11 +166,7 @@ int HeatExchangerLogic::GetWorkingModeHint() const {
 
 void HeatExchangerLogic::FillCombos() {
     const auto& types = m_exchanger->exchangerTypes;
-    const int type = PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false);
-    m_form.FillList(kExchangerTypeList, Labels(types), type);
-    if (IsCoilType(SelectedTypeKey()))
-        m_lastCoilType = type;
-    // The flow kinds first: the fluid choices of a coil type select one.
+    m_form.FillList(kExchangerTypeList, Labels(types), PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false));
     const auto& kinds = m_exchanger->flowInputOptions;
     m_form.FillList(kFlowKindList, Labels(kinds),
                     PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
@@ -176,66 +179,58 @@ void HeatExchangerLogic::UpdateFluidChoices() {
     std::vector<std::string> fluids;
     for (const auto& fluid : m_exchanger->secondaryFluids)
         fluids.push_back(fluid->GetName());
-    m_form.FillList(kSecondaryFluidList, fluids,
-                    std::max(0, Position(fluids, TextOf(*m_exchanger, "SecondaryFluid"))));
-    m_form.SetEnabled(kSecondaryFluidList, true);
-
+    int selected = std::max(0, Position(fluids, TextOf(*m_exchanger, "SecondaryFluid")));
     const std::string type = SelectedTypeKey();
     if (IsCoilType(type)) {
-        m_form.SetListIndex(kSecondaryFluidList, 0);
-        m_form.SetEnabled(kSecondaryFluidList, false);
-        m_form.SetShown(kFlowKindList, true);
-        m_form.SetShown(kInletFlowRateLabel, false);
-        m_form.SetEnabled(kFluidDataButton, false);
-        m_form.SetListIndex(kFlowKindList, PositionOf(m_exchanger->flowInputOptions,
-                                                      TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
-        // The edit must hold the quantity the flow kind names.
-        BindFlowEdit();
-        ShowAirControls();
-        return;
-    }
-    m_form.SetShown(kInletFlowRateLabel, true);
-    m_form.SetShown(kFlowKindList, false);
-    BindFlowVariable(kFlowRateVariable);
-    if (type == components::kPlates) {
-        std::vector<std::string> withoutAir;
-        for (const std::string& fluid : fluids)
-            if (fluid != kAir)
-                withoutAir.push_back(fluid);
-        const bool keep = !previous.empty() && previous != kAir;
-        const std::string chosen = keep ? previous : kWater;
-        m_form.FillList(kSecondaryFluidList, withoutAir, std::max(0, Position(withoutAir, chosen)));
-        m_form.SetEnabled(kFluidDataButton, keep && previous != kWater);
+        // Air, the first fluid: a coil's outside is air.
+        selected = 0;
+    } else if (type == components::kPlates) {
+        std::erase(fluids, std::string(kAirFluid));
+        selected = std::max(0, Position(fluids, !previous.empty() && previous != kAirFluid ? previous : kWaterFluid));
     } else if (type == components::kTotArea || type == components::kConstTemp) {
-        if (!previous.empty()) {
-            m_form.SetListIndex(kSecondaryFluidList, std::max(0, Position(fluids, previous)));
-            if (previous != kAir && previous != kWater)
-                m_form.SetEnabled(kFluidDataButton, true);
-        } else {
-            m_form.SetListIndex(kSecondaryFluidList, std::max(0, Position(fluids, kAir)));
-            m_form.SetEnabled(kFluidDataButton, false);
+        selected = std::max(0, Position(fluids, previous.empty() ? std::string(kAirFluid) : previous));
+    }
+    m_form.FillList(kSecondaryFluidList, fluids, selected);
+}
+
+void HeatExchangerLogic::SelectStoredFluid() {
+    const int fluid = Position(m_form.ListEntries(kSecondaryFluidList), TextOf(*m_exchanger, "SecondaryFluid"));
+    if (fluid >= 0)
+        m_form.SetListIndex(kSecondaryFluidList, fluid);
+}
+
+void HeatExchangerLogic::OnTypeChosen() {
+    if (IsTypeChanged())
+        m_form.SetShown(kDefinitionOkButton, false);
+    else if (m_mode == 1)
+        m_form.SetShown(kDefinitionOkButton, true);
+    // The fluids the type offers, and the one it selects: the rows again
+    // for those.
+    UpdateFluidChoices();
+    m_form.ApplyOptions();
+    m_shownFluid = m_form.Text(kSecondaryFluidList);
+}
+
+void HeatExchangerLogic::OnFluidChosen() {
+    const std::string fluid = m_form.Text(kSecondaryFluidList);
+    // A brine chosen again by Ok's judge has its data already.
+    if (!m_judging && fluid != kWaterFluid && fluid != kAirFluid) {
+        for (const auto& candidate : m_exchanger->secondaryFluids) {
+            if (candidate->GetName() != fluid || EditFluidData(*candidate, true))
+                continue;
+            // A brine is no fluid without the composition the engineer
+            // gives: the fluid shown before comes back.
+            m_form.SetListIndex(kSecondaryFluidList,
+                                Position(m_form.ListEntries(kSecondaryFluidList), m_shownFluid));
+            m_form.ApplyOptions();
+            return;
         }
     }
-    ShowAirControls();
-}
-
-void HeatExchangerLogic::FluidSelected(bool visible) {
-    const std::string fluid = m_form.Text(kSecondaryFluidList);
-    if (fluid == kWater || fluid == kAir) {
-        m_form.SetEnabled(kFluidDataButton, false);
-    } else {
-        m_form.SetEnabled(kFluidDataButton, true);
-        if (!visible)
-            return;
-        for (const auto& candidate : m_exchanger->secondaryFluids)
-            if (candidate->GetName() == fluid)
-                EditFluidData(*candidate, false);
-    }
     m_exchanger->FindStringVariable("SecondaryFluid")->SetDisplayValue(fluid, framework::CurrentUnitSystems());
-    ShowAirControls();
+    m_shownFluid = fluid;
 }
 
-void HeatExchangerLogic::EditFluidData(const framework::CComponent& fluid, bool onlyWhenAccepted) {
+bool HeatExchangerLogic::EditFluidData(const framework::CComponent& fluid, bool storeBoth) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     framework::CRealVariable& concentration = *m_exchanger->FindRealVariable("SFConcentration");
     framework::CRealVariable& freezing = *m_exchanger->FindRealVariable("SFFreezingTemperature");
@@ -243,35 +238,29 @@ void HeatExchangerLogic::EditFluidData(const framework::CComponent& fluid, bool 
     double shownConcentration = units.ToDisplay(concentration.value, concentration.unitKind);
     double shownFreezing = units.ToDisplay(freezing.value, freezing.unitKind);
     int shownGiven = units.IntToDisplay(given.value, given.unitKind);
-    const int result = m_dialogs.FluidData(fluid, shownConcentration, shownFreezing, shownGiven);
-    if (!onlyWhenAccepted) {
+    if (m_dialogs.FluidData(fluid, shownConcentration, shownFreezing, shownGiven) != 1)
+        return false;
+    if (storeBoth || shownGiven == 1)
         concentration.SetValue(units.FromDisplay(shownConcentration, concentration.unitKind));
+    if (storeBoth || shownGiven != 1)
         freezing.SetValue(units.FromDisplay(shownFreezing, freezing.unitKind));
-    } else if (result == 1) {
-        if (shownGiven == 1)
-            concentration.SetValue(units.FromDisplay(shownConcentration, concentration.unitKind));
-        else
-            freezing.SetValue(units.FromDisplay(shownFreezing, freezing.unitKind));
-    } else {
-        return;
-    }
     given.SetValue(units.IntFromDisplay(shownGiven, given.unitKind));
+    return true;
 }
 
 void HeatExchangerLogic::BindEdits() {
+    // The flow edit shows what the type and the flow's kind choose: the
+    // form's options bind it.
     for (const int edit : forms::ControlsOf(kHeatExchangerForm, forms::Kind::Value))
-        forms::BindValue(m_form, kHeatExchangerForm, edit, *m_exchanger);
+        if (edit != kSecFlowEdit)
+            forms::BindValue(m_form, kHeatExchangerForm, edit, *m_exchanger);
 }
 
 void HeatExchangerLogic::ShowModeFlags() {
     const int outletFlow = IntegerOf(*m_exchanger, "OutletFlow");
     if (outletFlow == 0 || outletFlow == 1) {
-        const bool flow = outletFlow == 1;
-        m_form.SetChecked(kOutletTemperatureOption, !flow);
-        m_form.SetChecked(kFlowOption, flow);
-        m_form.SetEnabled(kSecOutletTemperatureEdit, !flow);
-        m_form.SetEnabled(kSecFlowEdit, flow);
-        m_form.SetEnabled(kFlowKindList, flow);
+        m_form.SetChecked(kOutletTemperatureOption, outletFlow == 0);
+        m_form.SetChecked(kFlowOption, outletFlow == 1);
     }
     const int standard = IntegerOf(*m_exchanger, "StandardConditions");
     if (standard == 0 || standard == 1)
@@ -279,8 +268,6 @@ void HeatExchangerLogic::ShowModeFlags() {
     const bool relative = IntegerOf(*m_exchanger, "InletAir") == 0;
     m_form.SetChecked(kRelativeHumidityOption, relative);
     m_form.SetChecked(kWetBulbOption, !relative);
-    m_form.SetEnabled(kHumidityEdit, relative);
-    m_form.SetEnabled(kWetBulbEdit, !relative);
 }
 
 void HeatExchangerLogic::ShowUnitLabels() {
@@ -292,33 +279,6 @@ void HeatExchangerLogic::ShowUnitLabels() {
                                                   {kWetBulbUnit, "SecFluidWetBulbTemp"}};
     for (const auto& [label, key] : labels)
         m_form.SetText(label, m_exchanger->FindRealVariable(key)->GetUnitName(units));
-    BindFlowEdit();
-}
-
-void HeatExchangerLogic::BindFlowEdit() {
-    const std::string key = KeyOfLabel(m_exchanger->flowInputOptions, m_form.Text(kFlowKindList), kFlowRateKey);
-    // A type without flow kinds takes the flow rate whatever kind the
-    // hidden list still shows.
-    const bool rate = key == kFlowRateKey || !m_form.IsShown(kFlowKindList);
-    BindFlowVariable(rate ? kFlowRateVariable : kFaceVelocityVariable);
-}
-
-void HeatExchangerLogic::BindFlowVariable(const char* key) {
-    framework::CRealVariable* variable = m_exchanger->FindRealVariable(key);
-    m_form.BindOption(kSecFlowEdit, variable);
-    m_form.SetText(kSecFlowUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
-}
-
-bool HeatExchangerLogic::IsAir() const {
-    return framework::CompareNoCase(m_form.Text(kSecondaryFluidList), kAir) == 0;
-}
-
-void HeatExchangerLogic::ShowAirControls() {
-    const bool air = IsAir();
-    for (int id : {kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption, kWetBulbEdit,
-                   kWetBulbUnit, kInletAirFrame})
-        m_form.SetShown(id, air);
-    m_form.SetShown(kStandardAirDensityCheck, air && !m_form.IsChecked(kOutletTemperatureOption));
 }
 
 void HeatExchangerLogic::ApplyParametricRestrictions() {
@@ -335,100 +295,56 @@ void HeatExchangerLogic::ApplyParametricRestrictions() {
                 return true;
         return false;
     };
+    // Locked, not disabled: the options rule most of these controls.
+    const auto lock = [this](std::initializer_list<int> ids) {
+        for (const int id : ids)
+            m_form.SetLocked(id, true);
+    };
+    const auto lockIfVaried = [this](int edit) {
+        const framework::CVariable* variable = m_form.BoundVariable(edit);
+        if (variable != nullptr && variable->varied)
+            m_form.SetLocked(edit, true);
+    };
     for (const framework::VariableEntry& entry : active) {
         if (entry.variable->varied &&
             !keyIs(entry, {"SecFluidOutletTemperature", "SecFluidInletTemperature", "SecFluidPressure"}))
-            m_form.SetEnabled(kExchangerTypeList, false);
+            lock({kExchangerTypeList});
         if (keyIs(entry, {"SecFluidInletTemperature"}))
-            m_form.DisableIfVaried(kSecInletTemperatureEdit);
+            lockIfVaried(kSecInletTemperatureEdit);
         if (keyIs(entry, {"SecFluidPressure"}))
-            m_form.DisableIfVaried(kSecPressureEdit);
+            lockIfVaried(kSecPressureEdit);
     }
     const bool outlet = m_form.IsChecked(kOutletTemperatureOption);
-    const bool flow = m_form.IsChecked(kFlowOption);
-    if (outlet || flow) {
+    if (outlet || m_form.IsChecked(kFlowOption)) {
         for (const framework::VariableEntry& entry : active) {
             if (!keyIs(entry, {"SecFluidOutletTemperature", "SecFluidInletFlow", "SecFluidInletVelocity"}))
                 continue;
             if (entry.variable->varied) {
-                for (int id : {kOutletTemperatureOption, kFlowOption, kFlowKindList})
-                    m_form.SetEnabled(id, false);
-                m_form.DisableIfVaried(kSecOutletTemperatureEdit);
-                m_form.DisableIfVaried(kSecFlowEdit);
+                lock({kOutletTemperatureOption, kFlowOption, kFlowKindList});
+                lockIfVaried(kSecOutletTemperatureEdit);
+                lockIfVaried(kSecFlowEdit);
             } else {
-                m_form.SetEnabled(outlet ? kOutletTemperatureOption : kFlowOption, true);
-                m_form.DisableIfVaried(outlet ? kSecOutletTemperatureEdit : kSecFlowEdit);
-                if (flow)
-                    m_form.SetEnabled(kFlowKindList, true);
+                lockIfVaried(outlet ? kSecOutletTemperatureEdit : kSecFlowEdit);
             }
             break;
         }
     }
-    if (m_form.Text(kSecondaryFluidList) == kAir) {
+    if (m_form.Text(kSecondaryFluidList) == kAirFluid) {
         for (const framework::VariableEntry& entry : active) {
             if (entry.variable->varied && keyIs(entry, {"SecFluidHumidity", "SecFluidWetBulbTemp"})) {
-                for (int id : {kHumidityEdit, kHumidityUnit, kRelativeHumidityOption, kWetBulbOption, kWetBulbEdit,
-                               kWetBulbUnit})
-                    m_form.SetEnabled(id, false);
+                lock({kHumidityEdit, kHumidityUnit, kRelativeHumidityOption, kWetBulbOption, kWetBulbEdit,
+                      kWetBulbUnit});
                 break;
             }
         }
     }
 }
 
-void HeatExchangerLogic::OnTypeSelected() {
-    if (IsCoilType(SelectedTypeKey()))
-        m_lastCoilType = m_form.ListIndex(kExchangerTypeList);
-    if (IsTypeChanged())
-        m_form.SetShown(kDefinitionOkButton, false);
-    else if (m_mode == 1)
-        m_form.SetShown(kDefinitionOkButton, true);
-    // A coil type shows the stored flow kind, any other type the flow rate.
-    UpdateFluidChoices();
-}
-
-void HeatExchangerLogic::OnFluidSelected() { FluidSelected(true); }
-
-void HeatExchangerLogic::OnFlowKindSelected() { BindFlowEdit(); }
-
-void HeatExchangerLogic::OnOutletTemperatureOption() {
-    m_form.SetChecked(kOutletTemperatureOption, true);
-    m_form.SetChecked(kFlowOption, false);
-    m_form.SetEnabled(kSecOutletTemperatureEdit, true);
-    m_form.SetEnabled(kSecFlowEdit, false);
-    m_form.SetEnabled(kFlowKindList, false);
-    m_form.SetShown(kStandardAirDensityCheck, false);
-}
-
-void HeatExchangerLogic::OnFlowOption() {
-    m_form.SetChecked(kFlowOption, true);
-    m_form.SetChecked(kOutletTemperatureOption, false);
-    m_form.SetEnabled(kSecOutletTemperatureEdit, false);
-    m_form.SetEnabled(kSecFlowEdit, true);
-    m_form.SetEnabled(kFlowKindList, true);
-    if (IsAir())
-        m_form.SetShown(kStandardAirDensityCheck, true);
-}
-
-void HeatExchangerLogic::OnRelativeHumidityOption() {
-    m_form.SetChecked(kRelativeHumidityOption, true);
-    m_form.SetChecked(kWetBulbOption, false);
-    m_form.SetEnabled(kHumidityEdit, true);
-    m_form.SetEnabled(kWetBulbEdit, false);
-}
-
-void HeatExchangerLogic::OnWetBulbOption() {
-    m_form.SetChecked(kWetBulbOption, true);
-    m_form.SetChecked(kRelativeHumidityOption, false);
-    m_form.SetEnabled(kWetBulbEdit, true);
-    m_form.SetEnabled(kHumidityEdit, false);
-}
-
 void HeatExchangerLogic::OnFluidData() {
     const std::string& stored = TextOf(*m_exchanger, "SecondaryFluid");
     for (const auto& fluid : m_exchanger->secondaryFluids)
         if (fluid->GetName() == stored)
-            EditFluidData(*fluid, true);
+            EditFluidData(*fluid, false);
 }
 
 bool HeatExchangerLogic::CheckTitle() {
@@ -446,8 +362,7 @@ bool HeatExchangerLogic::CheckTitle() {
     return false;
 }
 
-bool HeatExchangerLogic::CheckShownEditLimits(bool constantTemperatureTest) {
-    const bool flow = m_form.IsChecked(kFlowOption);
+std::vector<int> HeatExchangerLogic::EditsInView() const {
     std::vector<int> edits = {kExchangerTitleEdit, kSecInletTemperatureEdit};
     if (m_form.IsChecked(kOutletTemperatureOption))
         edits.push_back(kSecOutletTemperatureEdit);
@@ -458,19 +373,34 @@ bool HeatExchangerLogic::CheckShownEditLimits(bool constantTemperatureTest) {
     } else if (m_form.IsShown(kWetBulbEdit)) {
         edits.push_back(kWetBulbEdit);
     }
-    if (flow)
+    if (m_form.IsChecked(kFlowOption))
         edits.push_back(kSecFlowEdit);
+    return edits;
+}
+
+bool HeatExchangerLogic::JudgeEdits(const std::vector<int>& edits, bool constantTemperatureTest) {
     if (!m_form.CheckLimits(edits, m_parametric))
         return false;
-    if (!constantTemperatureTest || TextOf(*m_exchanger, "ExchangerType") != components::kConstTemp)
+    const auto judged = [&](int edit) { return std::find(edits.begin(), edits.end(), edit) != edits.end(); };
+    const bool temperatures = judged(kSecInletTemperatureEdit) || judged(kSecOutletTemperatureEdit);
+    if (constantTemperatureTest && temperatures && !CheckConstantTemperature())
+        return false;
+    if (temperatures && m_form.IsChecked(kOutletTemperatureOption) && !CheckSecondaryFluidTemperatures())
+        return false;
+    return !(judged(kSecInletTemperatureEdit) || judged(kWetBulbEdit)) || CheckWetBulb();
+}
+
+bool HeatExchangerLogic::CheckConstantTemperature() {
+    if (TextOf(*m_exchanger, "ExchangerType") != components::kConstTemp)
         return true;
     const framework::CRealVariable& ct = *m_exchanger->FindRealVariable("CTTemperature");
     const double temperature = framework::CurrentUnitSystems().ToDisplay(ct.value, ct.unitKind);
     // The numbers the limits passed, as the engineer reads them.
     const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
     const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
-    const bool outletCounts = !flow && outlet;
+    const bool outletCounts = !m_form.IsChecked(kFlowOption) && outlet;
     int message = 0;
+    int edit = kSecInletTemperatureEdit;
     if (IntegerOf(*m_exchanger, "Type") != 0) {
         if (inlet && temperature >= *inlet)
             message = kEvaporatorBelowInlet;
@@ -485,6 +415,9 @@ bool HeatExchangerLogic::CheckShownEditLimits(bool constantTemperatureTest) {
     if (message == 0)
         return true;
     framework::ShowErrorMessage(message);
+    if (message == kEvaporatorBelowOutlet || message == kCondenserAboveOutlet)
+        edit = kSecOutletTemperatureEdit;
+    m_form.Focus(edit);
     return false;
 }
 
@@ -506,8 +439,7 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
     const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
     if (!inlet || !outlet)
         return true;
-    if (std::fabs(*inlet - *outlet) <
-        units.ToDisplay(kMinimumDifference_K, auxiliary::kUnitTemperatureDifference)) {
+    if (std::fabs(*inlet - *outlet) < units.ToDisplay(kMinimumDifference_K, auxiliary::kUnitTemperatureDifference)) {
         // The message converts to display units itself.
         const double difference_K = units.FromDisplay(*outlet - *inlet, auxiliary::kUnitTemperatureDifference);
         framework::ShowSecondaryFluidDifferenceMessage(kDifferenceTooSmall, {difference_K},
@@ -516,63 +448,34 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
         m_form.Focus(kSecOutletTemperatureEdit);
         return false;
     }
-    if (m_form.IsChecked(kWetBulbOption) && m_form.IsShown(kWetBulbOption) &&
-        m_form.ReadNumber(kWetBulbEdit).Display() > inlet) {
-        framework::ShowErrorMessage(kWetBulbAboveInlet);
-        return false;
-    }
     return true;
 }
 
+bool HeatExchangerLogic::CheckWetBulb() {
+    if (!m_form.IsChecked(kWetBulbOption) || !m_form.IsShown(kWetBulbOption))
+        return true;
+    const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
+    const std::optional<double> wetBulb = m_form.ReadNumber(kWetBulbEdit).Display();
+    if (!inlet || !wetBulb || *wetBulb <= *inlet)
+        return true;
+    framework::ShowErrorMessage(kWetBulbAboveInlet);
+    m_form.Focus(kWetBulbEdit);
+    return false;
+}
+
 bool HeatExchangerLogic::CheckAll(bool constantTemperatureTest) {
-    return CheckTitle() && CheckShownEditLimits(constantTemperatureTest) &&
-           (!m_form.IsChecked(kOutletTemperatureOption) || CheckSecondaryFluidTemperatures());
-}
-
-bool HeatExchangerLogic::CheckTypedOutOfView() {
-    return m_form.CheckTypedOutOfView(kOptionEdits, m_parametric,
-                                      [this](const forms::TypedValue& value) { return ShowTyped(value); });
-}
-
-int HeatExchangerLogic::ShowTyped(const forms::TypedValue& value) {
-    const framework::CVariable* rate = m_exchanger->FindRealVariable(kFlowRateVariable);
-    const framework::CVariable* velocity = m_exchanger->FindRealVariable(kFaceVelocityVariable);
-    if (value.variable == rate || value.variable == velocity) {
-        // A face velocity was typed under a coil type.
-        if (value.variable == velocity && !IsCoilType(SelectedTypeKey())) {
-            if (m_lastCoilType < 0)
-                return 0;
-            m_form.SetListIndex(kExchangerTypeList, m_lastCoilType);
-            OnTypeSelected();
-        }
-        if (m_form.IsShown(kFlowKindList)) {
-            m_form.SetListIndex(kFlowKindList,
-                                PositionOf(m_exchanger->flowInputOptions,
-                                           value.variable == rate ? kFlowRateKey : kFaceVelocityKey, false));
-            BindFlowEdit();
-        }
-        if (!m_form.IsChecked(kFlowOption))
-            OnFlowOption();
-        return m_form.BoundVariable(kSecFlowEdit) == value.variable ? kSecFlowEdit : 0;
-    }
-    if (value.edit == kSecOutletTemperatureEdit) {
-        OnOutletTemperatureOption();
-        return kSecOutletTemperatureEdit;
-    }
-    // The humidity of air: another fluid shows none, so air is chosen again
-    // where the type offers it.
-    if (!m_form.IsShown(value.edit)) {
-        const int air = Position(m_form.ListEntries(kSecondaryFluidList), kAir);
-        if (air < 0 || !m_form.IsEnabled(kSecondaryFluidList))
-            return 0;
-        m_form.SetListIndex(kSecondaryFluidList, air);
-        FluidSelected(false);
-    }
-    if (value.edit == kHumidityEdit)
-        OnRelativeHumidityOption();
-    else if (value.edit == kWetBulbEdit)
-        OnWetBulbOption();
-    return value.edit;
+    if (!CheckTitle() || !JudgeEdits(EditsInView(), constantTemperatureTest))
+        return false;
+    // A value typed under an option not chosen, in its own view.
+    m_judging = true;
+    const bool judged = m_form.JudgeOutOfView(
+        m_parametric,
+        [this, constantTemperatureTest](const std::vector<int>& edits) {
+            return JudgeEdits(edits, constantTemperatureTest);
+        },
+        kValueEdits);
+    m_judging = false;
+    return judged;
 }
 
 std::string HeatExchangerLogic::SelectedTypeKey() const {
@@ -609,10 +512,8 @@ void HeatExchangerLogic::StoreGeneralData() {
     IntegerOf(*m_exchanger, "StandardConditions") = m_form.IsChecked(kStandardAirDensityCheck) ? 1 : 0;
     IntegerOf(*m_exchanger, "OutletFlow") = m_form.IsChecked(kFlowOption) ? 1 : 0;
     IntegerOf(*m_exchanger, "InletAir") = m_form.IsChecked(kRelativeHumidityOption) ? 0 : 1;
-    for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit,
-                   kWetBulbEdit, kSecFlowEdit, kExchangerTitleEdit})
-        m_form.Store(id);
-    m_form.StoreTypedOutOfView(kOptionEdits);
+    // Every edit, in view or not: what Ok's judge passed.
+    m_form.StoreValues(kValueEdits);
     const int hint = GetWorkingModeHint();
     if (hint != kFlowGiven) {
         framework::CIntegerVariable& role = *m_exchanger->FindIntegerVariable("Type");
@@ -631,7 +532,7 @@ void HeatExchangerLogic::ValidateCorrelations(bool validate) {
 }
 
 bool HeatExchangerLogic::OnOk() {
-    if (!CheckAll(true) || !CheckTypedOutOfView())
+    if (!CheckAll(true))
         return false;
     ApplyTypeChange();
     StoreGeneralData();
@@ -640,22 +541,21 @@ bool HeatExchangerLogic::OnOk() {
 }
 
 bool HeatExchangerLogic::OnHeData() {
-    if (!CheckAll(false) || !CheckTypedOutOfView())
+    if (!CheckAll(false))
         return false;
     const std::string key = SelectedTypeKey();
     if (key.empty())
         return false;
-    // What a type dialog that does not end with 1 returns the exchanger to:
-    // what the fluid-data dialog or a load gave stays; what this dialog
-    // stores now is stored again from its edits.
-    components::CHeatExchanger before("");
-    before.CopyFrom(*m_exchanger);
-    std::string evaporatorBefore, condenserBefore;
+    // What a type dialog that does not end with 1 returns the exchanger and
+    // the names to: what the fluid-data dialog or a load gave stays; what
+    // this dialog stores now is stored again from its edits.
+    framework::Snapshot before;
+    before.Take(*m_exchanger);
     const std::string name = m_exchanger->GetName();
     const bool namesGiven = m_evaporatorName != nullptr && m_condenserName != nullptr;
     if (namesGiven) {
-        evaporatorBefore = *m_evaporatorName;
-        condenserBefore = *m_condenserName;
+        before.Take(*m_evaporatorName);
+        before.Take(*m_condenserName);
         // The type dialog compares with the title the exchanger is about to
         // get.
         if (!name.empty() && (name == *m_condenserName || name == *m_evaporatorName))
@@ -669,11 +569,7 @@ bool HeatExchangerLogic::OnHeData() {
     m_exchanger->SetName(m_form.Text(kExchangerTitleEdit));
     if (RunTypeDialog(key, hint) == 1)
         return true;
-    m_exchanger->CopyFrom(before);
-    if (namesGiven) {
-        *m_evaporatorName = evaporatorBefore;
-        *m_condenserName = condenserBefore;
-    }
+    before.Restore();
     return false;
 }
 
@@ -703,10 +599,10 @@ void HeatExchangerLogic::OnLoadHe() {
         return;
     // A load that fails leaves the exchanger as it was before it, and
     // "&Load HE" enabled for another file.
-    components::CHeatExchanger before("");
-    before.CopyFrom(*m_exchanger);
+    framework::Snapshot before;
+    before.Take(*m_exchanger);
     if (!appcore::LoadComponentFile(*m_exchanger, path)) {
-        m_exchanger->CopyFrom(before);
+        before.Restore();
         return;
     }
     if (components::theMaterialList != nullptr && components::theInsulationList != nullptr) {
@@ -715,23 +611,12 @@ void HeatExchangerLogic::OnLoadHe() {
         components::CollectMissingCoilMaterials(check, loaded);
         check.AskAndResolve();
     }
-    FillCombos();
-    BindEdits();
-    ShowModeFlags();
-    ShowUnitLabels();
-    const int fluid = Position(m_form.ListEntries(kSecondaryFluidList), TextOf(*m_exchanger, "SecondaryFluid"));
-    if (fluid >= 0)
-        m_form.SetListIndex(kSecondaryFluidList, fluid);
-    const std::string selected = m_form.Text(kSecondaryFluidList);
-    m_form.SetEnabled(kFluidDataButton, selected != kWater && selected != kAir);
-    ShowAirControls();
-    ApplyParametricRestrictions();
+    // The file brings every value: what was typed goes.
+    ShowExchanger();
     m_form.SetEnabled(kLoadHeButton, false);
     m_form.SetEnabled(kDefinitionOkButton, true);
     m_form.SetShown(kDefinitionOkButton, true);
 }
-
-void HeatExchangerLogic::OnCancel() { m_exchanger->CopyFrom(*m_entered); }
 
 bool HeatExchangerLogic::OnDelete() {
     if (m_parametric) {

@@ -10,27 +10,37 @@
 //
 // Modes: 0 a new exchanger (Define: no current names, "&Ok" and "&Delete"
 // hidden until a load), 1 an existing one (Modify). The exchanger is the
-// caller's, who keeps it only when the dialog ends with 1; Cancel copies
-// back the copy taken on entry, so that the exchanger is as the dialog found
-// it whatever was stored, loaded or given by a sub-dialog meanwhile. A type
-// dialog that does not end with 1 returns the exchanger (and the current
-// names) to what it was just before "&HE data" stored into it: what the
-// engineer typed here stays in the edits, what the fluid-data dialog or a
-// load gave stays in the exchanger. A load that fails returns it to what it
-// was just before the load.
+// caller's, who keeps it only when the dialog ends with 1; Cancel, Escape
+// and the close box put back the exchanger and the current names as the
+// dialog found them (forms::FormWindow::KeepForCancel), whatever was stored,
+// loaded or given by a sub-dialog meanwhile. A type dialog that does not
+// end with 1 returns the exchanger (and the current names) to what they
+// were just before "&HE data" stored into them: what the engineer typed
+// here stays in the edits, what the fluid-data dialog or a load gave stays
+// in the exchanger. A load that fails returns it to what it was just
+// before the load, and leaves "&Load HE" enabled for another file.
 //
-// The flow edit stands for the flow rate or the face velocity, as the type
-// and the flow kind choose (FormWindow::BindOption): a flow typed for one of
-// them stays with it across the switches, and "&Ok" and "&HE data" judge and
-// store both, as they judge and store a value typed into an edit another
-// option disabled (the outlet temperature, the flow, the humidity or the
-// wet-bulb temperature). A switch stores nothing.
+// The choices are the form's option rows: the form makes them, and runs
+// here only what a choice does beyond them (a type refills the fluids, a
+// brine asks for its data). A value typed under an option and left out of
+// view by another (a flow rate or face velocity, an outlet temperature
+// under the flow, a humidity or wet-bulb temperature under the other, or
+// under another fluid) stays typed: "&Ok" and "&HE data" judge it in its
+// own view, by its limits and by every check that compares it with another
+// field (the outlet's difference from the inlet and the role it gives, a
+// wet-bulb temperature above the inlet), and store it. A refusal leaves its
+// view chosen, the focus on it, nothing stored; judging otherwise changes
+// no choice. A wet-bulb temperature above the inlet is refused with the
+// flow given too: no air is wetter than saturated.
+//
+// A brine chosen asks for its composition; when that dialog does not end
+// with 1 the fluid shown before comes back and the exchanger keeps its
+// composition: no brine without one the engineer gave.
 //
 // Working-mode hint given to the type dialogs: 2 while the flow is given,
 // else 1 when the inlet temperature is above the outlet (the secondary fluid
 // is cooled: an evaporator), else 0 (a condenser).
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +56,6 @@ class DocumentFiles;
 
 namespace forms {
 class FormWindow;
-struct TypedValue;
 }  // namespace forms
 
 namespace exchangers {
@@ -74,8 +83,9 @@ public:
     // The brine's concentration and freezing temperature (display units) and
     // which of them is given (0 the freezing temperature, 1 the
     // concentration, negative none yet); 1 when the user accepts, and then
-    // the choice and the value given are changed. A choice of none yet takes
-    // the middles of the brine's ranges at opening, whatever the result.
+    // the choice and the value given are changed (a choice of none yet also
+    // the other value, to the middle of the brine's range). Any other result
+    // leaves the three as they were.
     virtual int FluidData(const framework::CComponent& fluid, double& concentration, double& freezingTemperature,
                           int& temperatureOrConcentration) = 0;
 };
@@ -89,26 +99,18 @@ public:
     HeatExchangerLogic& operator=(const HeatExchangerLogic&) = delete;
 
     // The arguments of Define (mode 0, null names) or Modify (mode 1); none
-    // owned, all must outlive the dialog. Copies the exchanger for Cancel.
+    // owned, all must outlive the dialog. Keeps the exchanger and the names
+    // for Cancel.
     void Enter(components::CHeatExchanger* exchanger, cycle::CExchangerList* exchangers,
                std::string* evaporatorName, std::string* condenserName, int mode, bool parametric,
                const std::vector<framework::DiameterEntry>* sizes);
 
-    // The opening, before the dialog is shown.
+    // The opening, before the dialog is shown: the stored choices, the
+    // edits, the form's options opened over them, the parametric locks.
     void OnInitDialog();
 
-    // Handlers of the user's choices.
-    void OnTypeSelected();
-    void OnFluidSelected();
-    void OnFlowKindSelected();
-    void OnOutletTemperatureOption();
-    void OnFlowOption();
-    void OnRelativeHumidityOption();
-    void OnWetBulbOption();
     void OnFluidData();
     void OnLoadHe();
-    // Cancel, Escape or the close box: the exchanger as the dialog found it.
-    void OnCancel();
     // Each true when the dialog ends with 1.
     bool OnOk();
     bool OnHeData();
@@ -118,34 +120,40 @@ public:
     components::CHeatExchanger& Exchanger() const { return *m_exchanger; }
 
 private:
+    // The stored exchanger shown: its lists, choices, edits and options,
+    // what was typed forgotten (the opening, a load).
+    void ShowExchanger();
     void FillCombos();
     void UpdateFluidChoices();
-    void FluidSelected(bool visible);
-    void BindEdits();
+    void SelectStoredFluid();
     void ShowModeFlags();
+    void BindEdits();
     void ShowUnitLabels();
-    void BindFlowEdit();
-    void BindFlowVariable(const char* key);
-    void ShowAirControls();
     void ApplyParametricRestrictions();
+    // What choosing a type or a fluid does beyond the form's rows.
+    void OnTypeChosen();
+    void OnFluidChosen();
     bool CheckTitle();
-    bool CheckShownEditLimits(bool constantTemperatureTest);
+    // The edits whose limits the options in view ask for, in their order.
+    std::vector<int> EditsInView() const;
+    // The checks of the edits in view, and those of edits brought into view
+    // by Ok's judge: their limits, then every check that compares one of
+    // them with another field.
+    bool JudgeEdits(const std::vector<int>& edits, bool constantTemperatureTest);
+    bool CheckConstantTemperature();
     bool CheckSecondaryFluidTemperatures();
+    bool CheckWetBulb();
+    // The in-view checks, then what is typed out of view in its own view.
     bool CheckAll(bool constantTemperatureTest);
-    // What is typed out of view, after the checks of what is in view: a
-    // refused value is brought into view (ShowTyped) with its own message.
-    bool CheckTypedOutOfView();
-    // Chooses the options that show the typed value; the edit showing it,
-    // 0 when no choice can.
-    int ShowTyped(const forms::TypedValue& value);
     void StoreGeneralData();
     bool IsTypeChanged() const;
     // The type-table key of the type combo's text, empty when none matches.
     std::string SelectedTypeKey() const;
     void ApplyTypeChange();
     void ValidateCorrelations(bool validate);
-    bool IsAir() const;
-    void EditFluidData(const framework::CComponent& fluid, bool onlyWhenAccepted);
+    // The brine's data dialog; true when it ended with 1 and its values
+    // were stored (all three, or only the value given and the choice).
+    bool EditFluidData(const framework::CComponent& fluid, bool storeBoth);
     int RunTypeDialog(const std::string& key, int hint);
 
     forms::FormWindow& m_form;
@@ -153,17 +161,18 @@ private:
     appcore::DocumentFiles& m_files;
 
     components::CHeatExchanger* m_exchanger = nullptr;
-    // As the dialog found it.
-    std::unique_ptr<components::CHeatExchanger> m_entered;
     cycle::CExchangerList* m_exchangers = nullptr;
     std::string* m_evaporatorName = nullptr;
     std::string* m_condenserName = nullptr;
     int m_mode = 0;
-    // The coil type last shown, whose face velocity a value typed for it
-    // is shown under; -1 before any.
-    int m_lastCoilType = -1;
     bool m_parametric = false;
     const std::vector<framework::DiameterEntry>* m_sizes = nullptr;
+    // The fluid shown before the one chosen now, for a brine whose data
+    // dialog does not end with 1.
+    std::string m_shownFluid;
+    // While Ok's judge chooses and puts back options: a brine chosen again
+    // asks for nothing.
+    bool m_judging = false;
 };
 
 }  // namespace exchangers

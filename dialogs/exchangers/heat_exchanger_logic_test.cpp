@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "dialogs/exchangers/secondary_fluid_form.h"
+#include "dialogs/exchangers/secondary_fluid_logic.h"
 #include "dialogs/exchangers/testing/exchanger_record.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/messages.h"
@@ -93,19 +96,16 @@ struct Dialog {
         logic.Enter(&exchanger, &list, &evaporator, &condenser, 1, parametric, &sizes);
         logic.OnInitDialog();
     }
-    // The user's choice of a list entry by its text, then its handler.
+    // The user's choice of a list entry by its text, as the dialog's list
+    // makes it: by its position.
     void Choose(int id, const std::string& text) {
         const std::vector<std::string>& entries = form.Entries(id);
         const auto found = std::find(entries.begin(), entries.end(), text);
         ASSERT_NE(found, entries.end()) << text;
-        form.Select(id, int(found - entries.begin()));
-        if (id == kExchangerTypeList)
-            logic.OnTypeSelected();
-        else if (id == kSecondaryFluidList)
-            logic.OnFluidSelected();
-        else
-            logic.OnFlowKindSelected();
+        form.Choose({id, int(found - entries.begin())});
     }
+    // A radio clicked.
+    void Choose(int radio) { form.Choose({radio}); }
     void Temperatures(const std::string& inlet, const std::string& outlet) {
         form.TypeForgettingShown(kSecInletTemperatureEdit, inlet);
         form.TypeForgettingShown(kSecOutletTemperatureEdit, outlet);
@@ -181,7 +181,7 @@ TEST(HeatExchangerLogicTest, TheTemperaturesGiveTheHintAndTheRole) {
         d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
         d.Temperatures(row.inlet, row.outlet);
         if (row.flow)
-            d.logic.OnFlowOption();
+            d.Choose(kFlowOption);
         d.dialogs.result = 1;
         EXPECT_TRUE(d.logic.OnHeData());
         ASSERT_EQ(d.dialogs.calls.size(), 1u);
@@ -244,7 +244,7 @@ TEST(HeatExchangerLogicTest, TooSmallADifferenceGives5101InDisplayUnits) {
     d.Define();
     d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
     d.Temperatures("20", "20");
-    d.logic.OnFlowOption();
+    d.Choose(kFlowOption);
     EXPECT_FALSE(d.logic.OnHeData());  // the recorded type dialog cancels
     EXPECT_TRUE(d.presenter.boxes.empty());
 }
@@ -323,6 +323,7 @@ TEST(HeatExchangerLogicTest, EachTypeOffersItsFluids) {
         SCOPED_TRACE(std::string(row.fluid) + " then " + row.type);
         Dialog d;
         d.Define();
+        d.dialogs.fluidResult = 1;  // a brine's data given
         d.Choose(kSecondaryFluidList, row.fluid);
         d.Choose(kExchangerTypeList, row.type);
         EXPECT_EQ(d.form.Entries(kSecondaryFluidList), row.offersAir ? allFluids : withoutAir);
@@ -353,7 +354,7 @@ TEST(HeatExchangerLogicTest, AirControlsFollowTheFluidAndTheFlowOption) {
         Dialog d;
         d.Define();
         // The option, then the fluid: each rule holds whatever came last.
-        row.flow ? d.logic.OnFlowOption() : d.logic.OnOutletTemperatureOption();
+        d.Choose(row.flow ? kFlowOption : kOutletTemperatureOption);
         d.Choose(kSecondaryFluidList, row.fluid);
         for (int id : {kInletAirFrame, kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption,
                        kWetBulbEdit, kWetBulbUnit})
@@ -370,20 +371,24 @@ TEST(HeatExchangerLogicTest, TheFlowKindChoosesTheFlowVariable) {
     d.exchanger.FindStringVariable("SecFluidFlowInlet")->value = "InletVeloc";
     d.Define();
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
-    d.exchanger.FindStringVariable("SecFluidFlowInlet")->value = "FlowRate";
+    // A coil type shows the kind stored.
     d.Choose(kExchangerTypeList, "Coil");
-    d.logic.OnFlowOption();
-    d.Choose(kFlowKindList, "Face Velocity");
+    EXPECT_EQ(d.form.Text(kFlowKindList), "Face Velocity");
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletVelocity"));
     EXPECT_EQ(d.form.Text(kSecFlowUnit), "m/s");
-    d.form.TypeForgettingShown(kSecFlowEdit, "2.5");
-    // A type without flow kinds takes the flow rate.
+    d.Choose(kFlowOption);
+    d.Choose(kFlowKindList, "Flow Rate");
+    EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
+    d.Choose(kFlowKindList, "Face Velocity");
+    d.form.TypeKeepingShown(kSecFlowEdit, "2.5");
+    // A type without flow kinds takes the flow rate; a coil type again
+    // shows the kind chosen last, and what was typed for it.
     d.Choose(kExchangerTypeList, "Total Area");
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
     d.Choose(kExchangerTypeList, "Coil");
-    EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
-    d.Choose(kFlowKindList, "Face Velocity");
-    d.form.TypeForgettingShown(kSecFlowEdit, "2.5");
+    EXPECT_EQ(d.form.Text(kFlowKindList), "Face Velocity");
+    EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletVelocity"));
+    EXPECT_EQ(d.form.Text(kSecFlowEdit), "2.5");
     d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
     d.dialogs.result = 1;
     ASSERT_TRUE(d.logic.OnHeData());
@@ -392,23 +397,139 @@ TEST(HeatExchangerLogicTest, TheFlowKindChoosesTheFlowVariable) {
     EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SecFluidInletVelocity")->value, 2.5);
 }
 
+// No air is wetter than saturated: a wet-bulb temperature above the dry
+// bulb is refused whether the outlet temperature or the flow is given.
 TEST(HeatExchangerLogicTest, AWetBulbAboveTheInletGives5308) {
     struct Row {
         const char* wetBulb;
+        bool flow;
         bool fails;
     };
-    for (const Row& row : {Row{"25.01", true}, Row{"25", false}, Row{"10", false}}) {
-        SCOPED_TRACE(row.wetBulb);
+    const Row rows[] = {{"25.01", false, true}, {"25", false, false}, {"10", false, false},
+                        {"25.01", true, true},  {"25", true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.wetBulb) + (row.flow ? " flow" : " outlet"));
         Dialog d;
         d.Define();
         d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
         d.Temperatures("25", "35");
-        d.logic.OnWetBulbOption();
+        if (row.flow)
+            d.Choose(kFlowOption);
+        d.Choose(kWetBulbOption);
         d.form.TypeForgettingShown(kWetBulbEdit, row.wetBulb);
         EXPECT_FALSE(d.logic.OnHeData());
         EXPECT_EQ(d.Texts(), row.fails ? std::vector<std::string>{k5308} : std::vector<std::string>{});
         EXPECT_EQ(d.dialogs.calls.size(), row.fails ? 0u : 1u);
+        if (row.fails) {
+            EXPECT_EQ(d.form.focused, kWetBulbEdit);
+        }
     }
+}
+
+// A value typed under one option, then another chosen: Ok judges it as its
+// own option judges it in view, by the checks that compare it with another
+// field too. A refusal chooses that option again, puts the focus on the
+// value and stores nothing.
+TEST(HeatExchangerLogicTest, AValueOutOfViewIsJudgedByTheChecksOfItsOption) {
+    const std::string k5101 =
+        "The Secondary Fluid Outlet Temperature and Inlet Temperature difference is 0.00 K \n It must be great than "
+        "0.50 K or less than -0.50 K.";
+    const std::string k5102 =
+        "The Secondary Fluid Outlet Temperature should be great (by at least 0.50 K) than the inlet one \n because "
+        "the exchanger is selected as Evaporator in the cycle.";
+    struct Row {
+        const char* name;
+        const char* modified;  // the listed exchanger, the cycle's current one
+        double temperature_C;  // its constant temperature
+        const char* inlet;
+        const char* outlet;  // typed with the outlet temperature given
+        const char* wetBulb;  // typed with the wet-bulb temperature given
+        int then;             // the option chosen before the command
+        const char* fluid;    // chosen before the command; null: none
+        bool ok;              // "&Ok", else "&HE data"
+        std::string message;  // empty: taken
+        int chosenAgain;
+        int focused;
+    };
+    const Row rows[] = {
+        {"wet-bulb above the inlet, then the humidity", "Condenser 1", 50, "35", "45", "50",
+         kRelativeHumidityOption, nullptr, true, k5308, kWetBulbOption, kWetBulbEdit},
+        {"the same by HE data", "Condenser 1", 50, "35", "45", "50", kRelativeHumidityOption, nullptr, false, k5308,
+         kWetBulbOption, kWetBulbEdit},
+        {"wet-bulb above the inlet, then water", "Condenser 1", 50, "35", "45", "50", kWetBulbOption, "Water", true,
+         k5308, kWetBulbOption, kWetBulbEdit},
+        {"wet-bulb at the inlet, then the humidity", "Condenser 1", 50, "35", "45", "35", kRelativeHumidityOption,
+         nullptr, true, "", 0, 0},
+        {"outlet at the inlet, then the flow", "Condenser 1", 50, "35", "35", nullptr, kFlowOption, nullptr, true,
+         k5101, kOutletTemperatureOption, kSecOutletTemperatureEdit},
+        {"the same by HE data", "Condenser 1", 50, "35", "35", nullptr, kFlowOption, nullptr, false, k5101,
+         kOutletTemperatureOption, kSecOutletTemperatureEdit},
+        {"outlet 0.5 K from the inlet, then the flow", "Condenser 1", 50, "35", "35.5", nullptr, kFlowOption,
+         nullptr, true, "", 0, 0},
+        {"outlet heating the current evaporator, then the flow", "Evaporator 1", 5, "20", "25", nullptr, kFlowOption,
+         nullptr, true, k5102, kOutletTemperatureOption, kSecOutletTemperatureEdit},
+        // The constant temperature is compared by Ok alone.
+        {"outlet below the evaporation, then the flow", "Evaporator 1", 15, "20", "10", nullptr, kFlowOption,
+         nullptr, true, k5306, kOutletTemperatureOption, kSecOutletTemperatureEdit},
+        {"the same by HE data", "Evaporator 1", 15, "20", "10", nullptr, kFlowOption, nullptr, false, "", 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog d;
+        d.list.Find(row.modified)->FindRealVariable("CTTemperature")->value = 273.15 + row.temperature_C;
+        d.Modify(row.modified);
+        const std::string before = ExchangerRecord(d.exchanger);
+        d.form.TypeForgettingShown(kSecInletTemperatureEdit, row.inlet);
+        d.form.TypeKeepingShown(kSecOutletTemperatureEdit, row.outlet);
+        if (row.wetBulb != nullptr) {
+            d.Choose(kWetBulbOption);
+            d.form.TypeKeepingShown(kWetBulbEdit, row.wetBulb);
+        }
+        d.Choose(row.then);
+        if (row.fluid != nullptr)
+            d.Choose(kSecondaryFluidList, row.fluid);
+        const bool ended = row.ok ? d.logic.OnOk() : d.logic.OnHeData();
+        if (row.message.empty()) {
+            EXPECT_EQ(d.Texts(), std::vector<std::string>{});
+            EXPECT_TRUE(row.ok ? ended : d.dialogs.calls.size() == 1u);
+            EXPECT_TRUE(d.form.IsChecked(row.then)) << "judging changed no choice";
+            continue;
+        }
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(d.Texts(), std::vector<std::string>{row.message});
+        EXPECT_TRUE(d.form.IsChecked(row.chosenAgain));
+        EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Air");
+        EXPECT_TRUE(d.form.IsEnabled(row.focused) && d.form.IsShown(row.focused));
+        EXPECT_EQ(d.form.focused, row.focused);
+        EXPECT_TRUE(d.dialogs.calls.empty());
+        EXPECT_EQ(ExchangerRecord(d.exchanger), before) << "a refusal stored";
+    }
+}
+
+// A flow rate and a face velocity typed under a coil, then another coil
+// type and plates: the plates show the flow rate typed, and both are
+// stored as typed.
+TEST(HeatExchangerLogicTest, AFlowRateAndAFaceVelocityTypedAreBothStored) {
+    Dialog d;
+    d.Define();
+    d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
+    d.Choose(kExchangerTypeList, "Coil");
+    d.Choose(kFlowOption);
+    d.Choose(kFlowKindList, "Flow Rate");
+    d.form.TypeKeepingShown(kSecFlowEdit, "3.5");
+    d.Choose(kFlowKindList, "Face Velocity");
+    d.form.TypeKeepingShown(kSecFlowEdit, "2.5");
+    d.Choose(kExchangerTypeList, "Round tube plate fin");
+    d.Choose(kExchangerTypeList, "Plates");
+    EXPECT_EQ(d.form.Text(kSecFlowEdit), "3.5");
+    d.dialogs.result = 1;
+    ASSERT_TRUE(d.logic.OnHeData());
+    EXPECT_EQ(d.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(d.dialogs.calls.at(0).dialog, "Plates");
+    // 3.5 m³/h; 2.5 m/s.
+    EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SecFluidInletFlow")->value, 3.5 / 3600);
+    EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SecFluidInletVelocity")->value, 2.5);
+    EXPECT_EQ(d.form.Text(kExchangerTypeList), "Plates") << "judging changed no choice";
 }
 
 TEST(HeatExchangerLogicTest, TheConstantTemperatureIsCheckedOnOkOnly) {
@@ -539,7 +660,7 @@ TEST(HeatExchangerLogicTest, CancelUndoesTheDialogAndASubDialogOnlyItsOwn) {
     ASSERT_EQ(d.presenter.boxes.size(), 1u);
     EXPECT_EQ(d.presenter.boxes[0].text.rfind("Error Loading File.", 0), 0u) << d.presenter.boxes[0].text;
     EXPECT_EQ(ExchangerRecord(d.exchanger), withTheBrine);
-    d.logic.OnCancel();
+    d.form.Cancel();
     EXPECT_EQ(ExchangerRecord(d.exchanger), found);
 }
 
@@ -563,7 +684,7 @@ TEST(HeatExchangerLogicTest, AFaceVelocityBeyondTheCorrelationIsRefused) {
         d.Define();
         d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
         d.Choose(kExchangerTypeList, "Coil");
-        d.logic.OnFlowOption();
+        d.Choose(kFlowOption);
         d.Choose(kFlowKindList, "Face Velocity");
         d.form.TypeKeepingShown(kSecFlowEdit, row.typed);
         // Kept for the velocity while the rate is shown.
@@ -587,7 +708,7 @@ TEST(HeatExchangerLogicTest, AHumidityTypedForAirIsJudgedUnderAnotherFluid) {
     d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
     d.Choose(kExchangerTypeList, "Total Area");
     d.Choose(kSecondaryFluidList, "Air");
-    d.logic.OnFlowOption();
+    d.Choose(kFlowOption);
     d.form.TypeKeepingShown(kHumidityEdit, "-5");
     d.Choose(kSecondaryFluidList, "Water");
     ASSERT_FALSE(d.form.IsShown(kHumidityEdit));
@@ -595,6 +716,25 @@ TEST(HeatExchangerLogicTest, AHumidityTypedForAirIsJudgedUnderAnotherFluid) {
     EXPECT_EQ(d.Texts(), std::vector<std::string>{"Inlet Relative Humidity must be greater than 0.0 %."});
     EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Air");
     EXPECT_EQ(d.form.focused, kHumidityEdit);
+}
+
+// A humidity typed for air, then a brine whose data is given: Ok judges the
+// humidity under air and puts the brine back without asking for its data
+// again, then stores both.
+TEST(HeatExchangerLogicTest, ABrineChosenAgainByOksJudgeAsksNothing) {
+    Dialog d;
+    d.Modify("Condenser 1");
+    d.Choose(kFlowOption);
+    d.form.TypeKeepingShown(kHumidityEdit, "60");
+    d.dialogs.fluidResult = 1;
+    d.dialogs.fluidAnswer = {30, -10, 0};  // percent, °C, the temperature given
+    d.Choose(kSecondaryFluidList, "Glycerol/Water");
+    ASSERT_TRUE(d.logic.OnOk());
+    EXPECT_EQ(d.dialogs.calls.size(), 1u);
+    EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Glycerol/Water");
+    EXPECT_EQ(d.exchanger.FindStringVariable("SecondaryFluid")->value, "Glycerol/Water");
+    EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SFConcentration")->value, 0.30);
+    EXPECT_DOUBLE_EQ(d.exchanger.FindRealVariable("SecFluidHumidity")->value, 0.6);
 }
 
 TEST(HeatExchangerLogicTest, TheCurrentNameFollowsTheTitleOnlyWhileTheTypeDialogRuns) {
@@ -782,6 +922,9 @@ TEST(HeatExchangerLogicTest, ParametricStudiesLockTheVariedInputsOfTheCurrentExc
             if (std::find(row.disabled.begin(), row.disabled.end(), id) == row.disabled.end())
                 expected.push_back(id);
         EXPECT_EQ(d.form.EnabledOf(inputs), expected);
+        // A choice applies the options again: the locks hold.
+        d.form.Choose({kSecondaryFluidList, d.form.ListIndex(kSecondaryFluidList)});
+        EXPECT_EQ(d.form.EnabledOf(inputs), expected);
     }
 }
 
@@ -825,6 +968,61 @@ TEST(HeatExchangerLogicTest, ABrineBeforeTheFirstShowOnlyEnablesFluidData) {
     EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Glycerol/Water");
     EXPECT_TRUE(d.form.IsEnabled(kFluidDataButton));
     EXPECT_TRUE(d.dialogs.calls.empty());
+}
+
+// A brine chosen and its composition dialog left by Escape: no brine
+// without a composition the engineer gave, so the fluid shown before comes
+// back and the exchanger is as it was, byte for byte; so after "&Fluid
+// Data" left by Escape. The dialog is the program's (a first brine shows
+// the middles of its ranges), or one that wrote into its values before its
+// Escape: only its Ok reaches the exchanger.
+TEST(HeatExchangerLogicTest, ABrineWhoseDataIsNotGivenLeavesTheExchangerAsItWas) {
+    using namespace exchangers::secondary_fluid_form;
+    const auto programs = [](const framework::CComponent& fluid, double& concentration, double& freezing,
+                             int& given) {
+        forms::testing::MemoryFormWindow form(kSecondaryFluidForm);
+        SecondaryFluidLogic logic(form);
+        logic.OnInitDialog(fluid, &concentration, &freezing, &given);
+        form.Choose({kFixConcentrationOption});
+        form.TypeKeepingShown(kConcentrationEdit, "20");
+        form.Cancel();
+        return forms::kIdCancel;
+    };
+    const auto writing = [](const framework::CComponent&, double& concentration, double& freezing, int& given) {
+        concentration = 36;
+        freezing = -25;
+        given = 1;
+        return forms::kIdCancel;
+    };
+    struct Row {
+        const char* before;  // the fluid stored and shown
+        int choice;          // SFTempConc stored
+        bool programs;
+    };
+    const Row rows[] = {{"Air", -1, true},  {"Water", 0, true},  {"Ethylen Glycol/Water", 1, true},
+                        {"Air", -1, false}, {"Water", 1, false}, {"Ethylen Glycol/Water", 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.before) + " " + std::to_string(row.choice) +
+                     (row.programs ? " program's" : " writing"));
+        Dialog d;
+        d.exchanger.FindStringVariable("SecondaryFluid")->value = row.before;
+        d.exchanger.FindIntegerVariable("SFTempConc")->value = row.choice;
+        d.Define();
+        const std::string before = ExchangerRecord(d.exchanger);
+        d.dialogs.fluidDialog = row.programs ? std::function(programs) : std::function(writing);
+        d.Choose(kSecondaryFluidList, "Propylen Glycol/Water");
+        ASSERT_EQ(d.dialogs.calls.size(), 1u);
+        EXPECT_EQ(ExchangerRecord(d.exchanger), before);
+        EXPECT_EQ(d.form.Text(kSecondaryFluidList), row.before);
+        const bool brine = std::string(row.before).find('/') != std::string::npos;
+        EXPECT_EQ(d.form.IsEnabled(kFluidDataButton), brine);
+        EXPECT_EQ(d.form.IsShown(kHumidityEdit), std::string(row.before) == "Air");
+        if (!brine)
+            continue;
+        d.logic.OnFluidData();
+        EXPECT_EQ(d.dialogs.calls.size(), 2u);
+        EXPECT_EQ(ExchangerRecord(d.exchanger), before);
+    }
 }
 
 TEST(HeatExchangerLogicTest, DeleteAsksWhatProtectsTheCycle) {

@@ -89,6 +89,8 @@ public:
                   int& given) override {
         calls.push_back({"FluidData " + fluid.GetName(), -1, "", "", false, 0});
         fluidShown = {concentration, freezingTemperature, double(given)};
+        if (fluidDialog)
+            return fluidDialog(fluid, concentration, freezingTemperature, given);
         if (fluidResult == 1) {
             concentration = fluidAnswer[0];
             freezingTemperature = fluidAnswer[1];
@@ -105,6 +107,9 @@ public:
     int fluidResult = 2;
     std::vector<double> fluidAnswer = {0, 0, 0};
     std::vector<double> fluidShown;
+    // When set, the fluid-data dialog itself, in place of the result and
+    // values above.
+    std::function<int(const framework::CComponent&, double&, double&, int&)> fluidDialog;
     std::vector<Call> calls;
 
 private:

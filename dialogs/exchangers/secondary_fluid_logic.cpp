@@ -1,6 +1,8 @@
 #include "dialogs/exchangers/secondary_fluid_logic.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dialogs/exchangers/secondary_fluid_form.h"
 #include "forms/form.h"
@@ -39,11 +41,17 @@ void SecondaryFluidLogic::OnInitDialog(const framework::CComponent& fluid, doubl
     m_concentration = concentration;
     m_freezingTemperature = freezingTemperature;
     m_choice = choice;
+    m_form.KeepForCancel(*concentration);
+    m_form.KeepForCancel(*freezingTemperature);
+    m_form.KeepForCancel(*choice);
     // Bound for their input rules and units only: nothing is ever stored
     // into the brine's record.
     forms::BindValues(m_form, kSecondaryFluidForm, const_cast<framework::CComponent&>(fluid));
     ShowValues();
-    EnableEdits();
+    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
+    // Neither fixed: the rows rule only the concentration, which Ok fixes.
+    if (!m_form.IsChecked(kFixFreezingOption) && !m_form.IsChecked(kFixConcentrationOption))
+        m_form.SetEnabled(kFreezingEdit, false);
 }
 
 void SecondaryFluidLogic::ShowValues() {
@@ -66,48 +74,39 @@ void SecondaryFluidLogic::ShowValues() {
                                            units.FromDisplay(*m_concentration, concentration.unitKind)});
 }
 
-void SecondaryFluidLogic::EnableEdits() {
-    const bool freezing = m_form.IsChecked(kFixFreezingOption);
-    m_form.SetEnabled(kFreezingEdit, freezing);
-    m_form.SetEnabled(kConcentrationEdit, !freezing);
-}
-
-void SecondaryFluidLogic::OnFixFreezingTemperature() {
-    m_form.SetChecked(kFixFreezingOption, true);
-    m_form.SetChecked(kFixConcentrationOption, false);
-    EnableEdits();
-}
-
-void SecondaryFluidLogic::OnFixConcentration() {
-    m_form.SetChecked(kFixConcentrationOption, true);
-    m_form.SetChecked(kFixFreezingOption, false);
-    EnableEdits();
-}
-
-bool SecondaryFluidLogic::OnOkButton() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const bool freezing = m_form.IsChecked(kFixFreezingOption);
-    const int edit = freezing ? kFreezingEdit : kConcentrationEdit;
+bool SecondaryFluidLogic::JudgeQuantity(int edit) {
     const framework::CLimitedRealVariable& quantity =
-        Quantity(*m_fluid, freezing ? "FreezingTemp" : "FixConcentration");
+        Quantity(*m_fluid, edit == kFreezingEdit ? "FreezingTemp" : "FixConcentration");
     // The number the edit stands for, as every number field reads it: a
     // text that is no number is refused quoting it, before any limit.
     const forms::FieldNumber number = m_form.ReadNumber(edit);
     std::string message = number.Refusal();
     // Soft limits equal the hard ones for every brine; any other result is
     // refused too.
-    if (number.Taken() && quantity.CheckValue(*number.Si(), units, message) == framework::kInRange)
-        message.clear();
-    else if (message.empty())
+    if (number.Taken() &&
+        quantity.CheckValue(*number.Si(), framework::CurrentUnitSystems(), message) == framework::kInRange)
+        return true;
+    if (message.empty())
         message = forms::NotTakenMessage(m_form.Text(edit));
-    if (!message.empty()) {
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
-        m_form.FocusAndSelect(edit);
+    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+    m_form.FocusAndSelect(edit);
+    return false;
+}
+
+bool SecondaryFluidLogic::OnOkButton() {
+    const bool freezing = m_form.IsChecked(kFixFreezingOption);
+    const int edit = freezing ? kFreezingEdit : kConcentrationEdit;
+    // The quantity fixed; what was typed for the other follows from it, so
+    // the judge of what is out of view finds nothing of it.
+    const auto judge = [this](const std::vector<int>& edits) {
+        return std::all_of(edits.begin(), edits.end(), [this](int id) { return JudgeQuantity(id); });
+    };
+    if (!JudgeQuantity(edit) || !m_form.JudgeOutOfView(false, judge, {kFreezingEdit, kConcentrationEdit}))
         return false;
-    }
     *m_choice = freezing ? 0 : 1;
     // A value left as shown stays as it was, to the last digit; a typed one
     // is written as typed, in the display units the caller keeps.
+    const forms::FieldNumber number = m_form.ReadNumber(edit);
     double& value = freezing ? *m_freezingTemperature : *m_concentration;
     if (!number.AsShown())
         value = *number.Display();

@@ -56,6 +56,13 @@ struct TestDialog {
     SecondaryFluidLogic logic{form};
 };
 
+// The caller's three values after the dialog.
+void ExpectValues(const TestDialog& dialog, int choice, double freezing, double concentration) {
+    EXPECT_EQ(dialog.choice, choice);
+    EXPECT_DOUBLE_EQ(dialog.freezing, freezing);
+    EXPECT_DOUBLE_EQ(dialog.concentration, concentration);
+}
+
 // None chosen yet: the freezing temperature is fixed, and both middles
 // (243.15 K, -30 °C or -22 °F; 0.157, 15.7 %) are written at once.
 TEST(SecondaryFluidLogicTest, AFirstOpeningTakesTheMiddles) {
@@ -159,7 +166,7 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
         SCOPED_TRACE(row.name);
         TestDialog dialog(row.system, 12.5, -35.0, row.choice);
         if (row.concentration) {
-            dialog.logic.OnFixConcentration();
+            dialog.form.Choose({kFixConcentrationOption});
             EXPECT_FALSE(dialog.form.IsChecked(kFixFreezingOption));
             EXPECT_FALSE(dialog.form.IsEnabled(kFreezingEdit));
             EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-35.00") << "a switch changes no text";
@@ -176,9 +183,7 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
         } else {
             EXPECT_TRUE(dialog.presenter.boxes.empty());
         }
-        EXPECT_EQ(dialog.choice, row.newChoice);
-        EXPECT_DOUBLE_EQ(dialog.freezing, row.newFreezing);
-        EXPECT_DOUBLE_EQ(dialog.concentration, row.newConcentration);
+        ExpectValues(dialog, row.newChoice, row.newFreezing, row.newConcentration);
     }
 }
 
@@ -205,16 +210,77 @@ TEST(SecondaryFluidLogicTest, OkKeepsAValueLeftAsShownToTheLastDigit) {
 
 TEST(SecondaryFluidLogicTest, TheOptionsExcludeEachOther) {
     TestDialog dialog(0, 12.5, -35.0, 2);
-    dialog.logic.OnFixFreezingTemperature();
+    dialog.form.Choose({kFixFreezingOption});
     EXPECT_TRUE(dialog.form.IsChecked(kFixFreezingOption));
     EXPECT_FALSE(dialog.form.IsChecked(kFixConcentrationOption));
     EXPECT_TRUE(dialog.form.IsEnabled(kFreezingEdit));
     EXPECT_FALSE(dialog.form.IsEnabled(kConcentrationEdit));
-    dialog.logic.OnFixConcentration();
+    dialog.form.Choose({kFixConcentrationOption});
     EXPECT_FALSE(dialog.form.IsChecked(kFixFreezingOption));
     EXPECT_TRUE(dialog.form.IsChecked(kFixConcentrationOption));
     EXPECT_FALSE(dialog.form.IsEnabled(kFreezingEdit));
     EXPECT_TRUE(dialog.form.IsEnabled(kConcentrationEdit));
+}
+
+// What was typed for the quantity not fixed stays typed, shown again when
+// it is fixed again, and is neither judged nor written meanwhile (both
+// texts below are beyond the brine's ranges).
+TEST(SecondaryFluidLogicTest, WhatIsTypedForTheOtherQuantityStaysAndIsNotWritten) {
+    struct Row {
+        int choice;  // on opening: the quantity typed first is fixed
+        int other;   // the option fixed afterwards
+        int typedFirst;
+        const char* beyond;
+        int typedThen;
+        const char* taken;
+        int newChoice;
+        double newFreezing;
+        double newConcentration;
+    };
+    const Row rows[] = {
+        {0, kFixConcentrationOption, kFreezingEdit, "-200", kConcentrationEdit, "20", 1, -35.0, 20},
+        {1, kFixFreezingOption, kConcentrationEdit, "90", kFreezingEdit, "-40", 0, -40, 12.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.beyond);
+        TestDialog dialog(0, 12.5, -35.0, row.choice);
+        const int first = row.choice == 0 ? kFixFreezingOption : kFixConcentrationOption;
+        dialog.form.TypeKeepingShown(row.typedFirst, row.beyond);
+        dialog.form.Choose({row.other});
+        dialog.form.TypeKeepingShown(row.typedThen, row.taken);
+        dialog.form.Choose({first});
+        EXPECT_EQ(dialog.form.Text(row.typedFirst), row.beyond);
+        dialog.form.Choose({row.other});
+        EXPECT_EQ(dialog.form.Text(row.typedFirst), row.beyond);
+        EXPECT_TRUE(dialog.logic.OnOkButton()) << "a quantity not fixed is not judged";
+        EXPECT_TRUE(dialog.presenter.boxes.empty());
+        ExpectValues(dialog, row.newChoice, row.newFreezing, row.newConcentration);
+    }
+}
+
+// Escape (and the close box, and any Cancel) puts the caller's three
+// values back as they came: the middles a first opening wrote, a choice
+// switched, a value typed, all go.
+TEST(SecondaryFluidLogicTest, CancelLeavesTheCallersValuesAsTheyCame) {
+    struct Row {
+        int choice;
+        int chosen;  // the option chosen before Escape
+        int edit;    // typed in
+    };
+    const Row rows[] = {{-1, kFixConcentrationOption, kConcentrationEdit},
+                        {0, kFixConcentrationOption, kConcentrationEdit},
+                        {1, kFixFreezingOption, kFreezingEdit},
+                        {2, kFixFreezingOption, kFreezingEdit}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.choice);
+        TestDialog dialog(0, 12.5, -35.0, row.choice);
+        dialog.form.Choose({row.chosen});
+        dialog.form.TypeKeepingShown(row.edit, "20");
+        dialog.form.Cancel();
+        EXPECT_EQ(dialog.choice, row.choice);
+        EXPECT_EQ(dialog.concentration, 12.5);
+        EXPECT_EQ(dialog.freezing, -35.0);
+    }
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ CConstantTempDlg::CConstantTempDlg(QWidget* parent)
     : CExchangerTypeDlg(kConstantTempForm, QString::fromLatin1(kConstantTempCaption), parent),
       m_logic(Form(), Entry()) {
     setObjectName(QStringLiteral("CConstantTempDlg"));
-    Form().OnClicked(kCondenserOption, [this] { m_logic.OnCondenser(); });
-    Form().OnClicked(kEvaporatorOption, [this] { m_logic.OnEvaporator(); });
+    // The role's radios choose through the form's option rows.
     Form().OnClicked(kSaveHeatExchangerButton, [this] { m_logic.OnSaveHeatExchanger(Files()); });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The constant-temperature dialog ("Constant Temperature HE", dialog 193):
-// the controls of constant_temp_form.h over ConstantTempLogic. Cancel
-// restores nothing; the definition dialog undoes what the working-mode
-// clicks wrote.
+// the controls of constant_temp_form.h over ConstantTempLogic. Cancel,
+// Escape and the close box leave the exchanger as the dialog found it,
+// what the working-mode clicks wrote included.
 
 #include <memory>
 

@@ -74,7 +74,8 @@ TEST_F(ConstantTempDlgTest, NullNamesAreEmptyAndOkEndsWithOne) {
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CTTemperature")->value, 328.15);
 }
 
-TEST_F(ConstantTempDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoAndRestoreNothing) {
+// What the role click wrote at once is undone with the rest.
+TEST_F(ConstantTempDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoAndLeaveTheExchangerAsItWas) {
     const std::pair<const char*, std::function<void(CConstantTempDlg&)>> ways[] = {
         {"Cancel",
          [](CConstantTempDlg& d) { QTest::mouseClick(Child<QPushButton>(d, forms::kIdCancel), Qt::LeftButton); }},
@@ -93,7 +94,7 @@ TEST_F(ConstantTempDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoAndRestoreNothin
             return dialog.result();
         });
         EXPECT_EQ(result, forms::kIdCancel);
-        EXPECT_EQ(m_exchanger.FindRealVariable("CTTemperature")->value, 278.15) << "not undone by this dialog";
+        EXPECT_EQ(m_exchanger.FindRealVariable("CTTemperature")->value, 323.15) << "undone";
         EXPECT_EQ(m_exchanger.FindRealVariable("CTPressureDrop")->value, 0.0) << "not stored";
         EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 0);
     }

@@ -55,9 +55,9 @@ protected:
     int m_choice = -1;
 };
 
-// Only "Ok", no close box; Escape ends with 2 and the middles written at
-// opening stay.
-TEST_F(SecondaryFluidDlgTest, EscapeKeepsTheMiddles) {
+// Only "Ok", no close box; Escape ends with 2 and takes back the middles
+// written at opening: the caller's values as they came.
+TEST_F(SecondaryFluidDlgTest, EscapeLeavesTheCallersValues) {
     CSecondaryFluidDlg dialog;
     m_runner.steps.push_back([&](QDialog&) {
         dialog.show();
@@ -67,12 +67,13 @@ TEST_F(SecondaryFluidDlgTest, EscapeKeepsTheMiddles) {
         EXPECT_TRUE(Child<QPushButton>(dialog, forms::kIdOk)->isDefault());
         EXPECT_EQ(Child<QLineEdit>(dialog, kFreezingEdit)->text(), QStringLiteral("-30.00"));
         EXPECT_FALSE(Child<QLineEdit>(dialog, kConcentrationEdit)->isEnabled());
+        EXPECT_DOUBLE_EQ(m_freezing, -30.0) << "written at opening";
         QTest::keyClick(&dialog, Qt::Key_Escape);
         return dialog.result();
     });
     EXPECT_EQ(dialog.Define(&Brine(), &m_concentration, &m_freezing, &m_choice), forms::kIdCancel);
-    EXPECT_DOUBLE_EQ(m_freezing, -30.0);
-    EXPECT_DOUBLE_EQ(m_concentration, 15.7);
+    EXPECT_EQ(m_freezing, 0.0);
+    EXPECT_EQ(m_concentration, 0.0);
     EXPECT_EQ(m_choice, -1);
 }
 

@@ -14,14 +14,8 @@ CHeatExchangerDlg::CHeatExchangerDlg(ExchangerDialogFactory& dialogs, QWidget* p
     : controls::FormDialog(kHeatExchangerForm, QString::fromLatin1(kHeatExchangerCaption), parent),
       m_logic(Form(), dialogs, m_files) {
     setObjectName(QStringLiteral("CHeatExchangerDlg"));
+    // The lists and radios choose through the form's option rows.
     controls::QtFormWindow& form = Form();
-    form.OnUserChange(kExchangerTypeList, [this] { m_logic.OnTypeSelected(); });
-    form.OnUserChange(kSecondaryFluidList, [this] { m_logic.OnFluidSelected(); });
-    form.OnUserChange(kFlowKindList, [this] { m_logic.OnFlowKindSelected(); });
-    form.OnClicked(kOutletTemperatureOption, [this] { m_logic.OnOutletTemperatureOption(); });
-    form.OnClicked(kFlowOption, [this] { m_logic.OnFlowOption(); });
-    form.OnClicked(kRelativeHumidityOption, [this] { m_logic.OnRelativeHumidityOption(); });
-    form.OnClicked(kWetBulbOption, [this] { m_logic.OnWetBulbOption(); });
     form.OnClicked(kFluidDataButton, [this] { m_logic.OnFluidData(); });
     form.OnClicked(kLoadHeButton, [this] { m_logic.OnLoadHe(); });
     form.OnClicked(kHeDataButton, [this] { EndIf(m_logic.OnHeData()); });
@@ -59,8 +53,6 @@ void CHeatExchangerDlg::OpenModify(components::CHeatExchanger* exchanger, cycle:
 }
 
 std::string CHeatExchangerDlg::helpTopic() const { return kHeatExchangerHelpTopic; }
-
-void CHeatExchangerDlg::OnCancel() { m_logic.OnCancel(); }
 
 void CHeatExchangerDlg::EndIf(bool ended) {
     if (ended)

@@ -4,7 +4,8 @@
 // 115): the controls of heat_exchanger_form.h over HeatExchangerLogic, the
 // first dialog of every exchanger of a working cycle. It ends with 1 after
 // "&Ok", an accepted type dialog or a deletion, and with 2 after Cancel,
-// Escape or the close box, which leave the exchanger as it found it. It has
+// Escape or the close box, which leave the exchanger and the current names
+// as it found them. It has
 // no default button: Enter runs "&Ok" only while that button is not hidden.
 
 #include <string>
@@ -47,9 +48,6 @@ public:
 
     HeatExchangerLogic& Logic() { return m_logic; }
     std::string helpTopic() const override;
-
-protected:
-    void OnCancel() override;
 
 private:
     void EndIf(bool ended);

@@ -10,8 +10,7 @@ CSecondaryFluidDlg::CSecondaryFluidDlg(QWidget* parent)
       m_logic(Form()) {
     setObjectName(QStringLiteral("CSecondaryFluidDlg"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Form().OnClicked(kFixFreezingOption, [this] { m_logic.OnFixFreezingTemperature(); });
-    Form().OnClicked(kFixConcentrationOption, [this] { m_logic.OnFixConcentration(); });
+    // The radios choose through the form's option rows.
 }
 
 CSecondaryFluidDlg::~CSecondaryFluidDlg() = default;

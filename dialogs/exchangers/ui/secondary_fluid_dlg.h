@@ -20,7 +20,7 @@ public:
     // three values (display units; the choice 0 freezing temperature, 1
     // concentration, negative none yet), which must outlive the dialog, and
     // runs it modally through the dialog runner. Returns forms::kIdOk or
-    // forms::kIdCancel; the values may have changed either way
+    // forms::kIdCancel; the values change only with forms::kIdOk
     // (SecondaryFluidLogic).
     int Define(const framework::CComponent* fluid, double* concentration, double* freezingTemperature, int* choice);
     // Define without the modal run (the gallery).
