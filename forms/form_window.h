@@ -356,21 +356,23 @@ public:
     // in view, with its box shown and the focus on its field, and ends it
     // false. A value that no choice can bring into view is judged by its
     // limits alone (its box without the field). `edits`: the edits whose
-    // values Ok stores (the table's value edits when empty). Nothing is
+    // values Ok stores (the table's value edits when not given). Nothing is
     // stored.
     using JudgeInView = std::function<bool(const std::vector<int>& edits)>;
-    bool JudgeOutOfView(bool parametric, const JudgeInView& judge = {}, const std::vector<int>& edits = {});
+    bool JudgeOutOfView(bool parametric, const JudgeInView& judge = {});
+    bool JudgeOutOfView(bool parametric, const JudgeInView& judge, const std::vector<int>& edits);
     // One control's judge in its view (a field that is no value edit): the
     // choices that show it are made, `judge` runs, and the engineer's are
     // made again unless it refused; a control in view, or that no choice
     // can show, is judged where it is.
     bool JudgeInItsView(int id, const std::function<bool()>& judge);
     // Ok's one store, after its judge, of `edits` (the value edits of the
-    // table when empty): each edit stores what it shows, in view or not (a
+    // table when not given): each edit stores what it shows, in view or not (a
     // text still the one shown stores the value it was shown from), and each
     // value kept from one of them for a variable it does not show now is
     // stored as typed; but nothing that an option chosen derives.
-    void StoreValues(const std::vector<int>& edits = {});
+    void StoreValues();
+    void StoreValues(const std::vector<int>& edits);
 
     // Cancel: what the dialog edits, kept as it is now (framework::Snapshot)
     // when it opens, and put back by Cancel, which every dialog's Cancel,

@@ -234,7 +234,16 @@ void FormWindow::Choose(const Choice& choice) {
             from = radio;
     m_choosingFrom = Choices();
     SetState(choice);
-    m_history.push_back(choice);
+    // The history outlives the caller's text: an entry by the row's own.
+    Choice made = choice;
+    if (made.entry != nullptr) {
+        made.state = ListIndex(choice.control);
+        made.entry = nullptr;
+        for (const OptionRow& row : m_table.options)
+            if (row.choice.entry != nullptr && SameChoice(row.choice, choice))
+                made.entry = row.choice.entry;
+    }
+    m_history.push_back(made);
     const auto effect = m_effects.find(choice.control);
     const auto apply = [&] {
         ApplyRows(false);
@@ -299,6 +308,13 @@ void FormWindow::RestoreChoices(const std::vector<ChoiceState>& choices) {
 
 std::vector<const OptionRow*> FormWindow::LatestFirst(std::vector<const OptionRow*> rows,
                                                       const std::vector<ChoiceState>& under) const {
+    // A list's entry that the list does not offer now is no choice to make.
+    std::erase_if(rows, [&](const OptionRow* row) {
+        if (row->choice.entry == nullptr)
+            return false;
+        const std::vector<std::string> entries = ListEntries(row->choice.control);
+        return std::find(entries.begin(), entries.end(), std::string(row->choice.entry)) == entries.end();
+    });
     // The state a row's list entry is at, for a row that names it by text.
     const auto typedUnder = [&](const OptionRow* row) {
         for (const ChoiceState& state : under) {
@@ -440,8 +456,11 @@ bool FormWindow::JudgeInItsView(int id, const std::function<bool()>& judge) {
     return chain ? JudgeUnder(*chain, judge) : judge();
 }
 
-bool FormWindow::JudgeOutOfView(bool parametric, const JudgeInView& judge, const std::vector<int>& edits) {
-    const std::vector<int> scope = edits.empty() ? ControlsOf(m_table, Kind::Value) : edits;
+bool FormWindow::JudgeOutOfView(bool parametric, const JudgeInView& judge) {
+    return JudgeOutOfView(parametric, judge, ControlsOf(m_table, Kind::Value));
+}
+
+bool FormWindow::JudgeOutOfView(bool parametric, const JudgeInView& judge, const std::vector<int>& scope) {
     struct Item {
         int edit;
         const framework::CVariable* variable;
@@ -513,8 +532,9 @@ bool FormWindow::JudgeOutOfView(bool parametric, const JudgeInView& judge, const
     return true;
 }
 
-void FormWindow::StoreValues(const std::vector<int>& edits) {
-    const std::vector<int> ids = edits.empty() ? ControlsOf(m_table, Kind::Value) : edits;
+void FormWindow::StoreValues() { StoreValues(ControlsOf(m_table, Kind::Value)); }
+
+void FormWindow::StoreValues(const std::vector<int>& ids) {
     for (const int id : ids)
         if (BoundVariable(id) != nullptr && !IsDerived(id))
             Store(id);
