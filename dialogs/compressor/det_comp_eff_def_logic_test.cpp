@@ -180,9 +180,13 @@ TEST(DetCompEffDefLogicTest, HiddenGridsKeepTheirTextsAcrossModeSwitches) {
     page.Choose(kDetPointsOption);
     EXPECT_EQ(page.Row(kDetPointsGrid, 0), (std::vector<std::string>{"2", "4", "6"}));
     EXPECT_EQ(page.Row(kDetPointsGrid, 1), (std::vector<std::string>{"60", "70", "65"}));
-    page.Choose(kDetPointsOption);  // already checked: nothing changes
+    // Chosen again while chosen: nothing changes, what was typed since
+    // included.
+    page.Type(kDetPointsGrid, 0, {"3"});
+    page.Choose(kDetPointsOption);
     EXPECT_TRUE(page.form.IsChecked(kDetPointsOption));
-    EXPECT_EQ(page.Row(kDetPointsGrid, 0), (std::vector<std::string>{"2", "4", "6"}));
+    EXPECT_EQ(page.Row(kDetPointsGrid, 0), (std::vector<std::string>{"3", "4", "6"}));
+    page.Type(kDetPointsGrid, 0, {"2"});
 
     page.Choose(kDetMapOption);
     EXPECT_EQ(page.Row(kDetMapGrid, 1)[0], "500");
@@ -590,10 +594,12 @@ TEST(DetCompEffDefLogicTest, UneditedPointsKeepTheirValues) {
     }
 }
 
-// "Save Compressor" checks and writes as Ok does before the file is asked for.
+// "Save Compressor" checks and writes as Ok does before the file is asked
+// for; the page's Cancel then undoes what it wrote, and the file keeps it.
 TEST(DetCompEffDefLogicTest, SaveCompressorWritesThePageFirst) {
     calyx::testing::TempFolder folder("detailed-save");
     Page page(DetailedPage::volumetric, kInternational);
+    const std::string before = testing::Record(page.compressor);
     page.Open();
     OneFile files;
     files.path = folder.file("saved.cmp");
@@ -608,6 +614,8 @@ TEST(DetCompEffDefLogicTest, SaveCompressorWritesThePageFirst) {
     ASSERT_EQ(loaded.LoadFromFile(files.path), 0);
     EXPECT_EQ(loaded.VolPressureRatio1->values, (std::vector<double>{2, 3, 4}));
     EXPECT_EQ(loaded.VolPressureRatio2->values, (std::vector<double>{0.6, 0.7, 0.65}));
+    page.form.Cancel();
+    EXPECT_EQ(testing::Record(page.compressor), before);
 }
 
 TEST(DetCompEffDefLogicTest, OnlyTheVolumetricPagePastesInUnits) {
