@@ -7,20 +7,6 @@ namespace {
 
 using forms::Kind;
 
-// A page's variables: the representation and the kind of correlation (the
-// radios' groups), the count of points and the degree, and the lists its
-// grids show.
-struct PageKeys {
-    const char* representation;
-    const char* pointsOrPolynomial;
-    const char* points;
-    const char* degree;
-    const char* ratios;
-    const char* efficiencies;
-    const char* polynomial;
-    const char* map;
-};
-
 // The controls both pages share, in tab order, over the page's variables,
 // and their option rows: the correlation or the map; the correlation by
 // points or by polynomial. Each shows its grid of its lists; the map also
@@ -93,10 +79,7 @@ forms::Form PageForm(const char* correlationText, const char* mapText, const Pag
 }  // namespace
 
 const forms::Form kIsentropicPageForm =
-    PageForm(kIsentropicCorrelationText, kPowerMapText,
-             {"DECoeff1", "DEPointsCorr1", "DENumbPoint1", "DEPolyDegree1", "CompPressureRatio1", "CompPressureRatio2",
-              "CompressorPoly", "CompressorARI"},
-             true,
+    PageForm(kIsentropicCorrelationText, kPowerMapText, kIsentropicKeys, true,
              {{.id = forms::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {322, 298, 54, 14}},
               {.id = kDetNextButton, .kind = Kind::DefaultButton, .caption = "->>", .place = {380, 298, 54, 14}}});
 
@@ -104,9 +87,7 @@ const forms::Form kIsentropicPageForm =
 // The refrigerant is the isentropic page's.
 const forms::Form kVolumetricPageForm = PageForm(
     kVolumetricCorrelationText, "Coefficients for EN12900 (ARI 540-99) representation of Mass Flow Rate ().",
-    {"DECoeff2", "DEPointsCorr2", "DENumbPoint2", "DEPolyDegree2", "VolPressureRatio1", "VolPressureRatio2",
-     "VolumetricPoly", "VolumetricARI"},
-    false,
+    kVolumetricKeys, false,
     {{.id = kDetSaveButton, .kind = Kind::Button, .caption = "Save Compressor", .place = {168, 298, 70, 14}},
      {.id = forms::kIdOk, .kind = Kind::Button, .caption = "&Ok", .place = {322, 298, 54, 14}},
      {.id = forms::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {380, 298, 54, 14}}});

@@ -26,14 +26,10 @@
 namespace compressor {
 using namespace compressor::detailed_efficiency_form;
 
-// The compressor's variables that one page reads and writes.
+// The compressor's variables that one page reads and writes: by their keys,
+// and the lists its grids show.
 struct DetailedEfficiencyPage::Lists {
-    const char* representation;
-    const char* pointsOrPolynomial;
-    const char* pointCount;
-    const char* degree;
-    const char* correlation;
-    const char* refrigerant;
+    const PageKeys& keys;
     framework::CLimitedRealArrayVariable* ratios;
     framework::CLimitedRealArrayVariable* efficiencies;
     framework::CRealArrayVariable* polynomial;
@@ -89,12 +85,10 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_compressor = &compressor;
     const bool isentropic = m_page == DetailedPage::isentropic;
     m_lists = std::make_unique<Lists>(
-        isentropic ? Lists{"DECoeff1", "DEPointsCorr1", "DENumbPoint1", "DEPolyDegree1", "DECorrelation1",
-                           "DERefrigerant1", compressor.CompPressureRatio1.get(),
-                           compressor.CompPressureRatio2.get(), compressor.CompressorPoly.get(),
-                           compressor.CompressorARI.get(), &compressor.compEfficiencyCorrelations}
-                   : Lists{"DECoeff2", "DEPointsCorr2", "DENumbPoint2", "DEPolyDegree2", "DECorrelation2",
-                           "DERefrigerant2", compressor.VolPressureRatio1.get(), compressor.VolPressureRatio2.get(),
+        isentropic ? Lists{kIsentropicKeys, compressor.CompPressureRatio1.get(), compressor.CompPressureRatio2.get(),
+                           compressor.CompressorPoly.get(), compressor.CompressorARI.get(),
+                           &compressor.compEfficiencyCorrelations}
+                   : Lists{kVolumetricKeys, compressor.VolPressureRatio1.get(), compressor.VolPressureRatio2.get(),
                            compressor.VolumetricPoly.get(), compressor.VolumetricARI.get(),
                            &compressor.volEfficiencyCorrelations});
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
@@ -115,10 +109,10 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     forms::BindValue(m_form, form, kDetPointsEdit, compressor);
     forms::BindValue(m_form, form, kDetDegreeEdit, compressor);
 
-    m_form.SetText(kDetPointsCaption, compressor.FindIntegerVariable(lists.pointCount)->GetCaption());
-    m_form.SetText(kDetDegreeCaption, compressor.FindIntegerVariable(lists.degree)->GetCaption());
-    m_form.SetText(kDetRefrigerantCaption, compressor.FindStringVariable(lists.refrigerant)->GetCaption());
-    m_form.SetText(kDetCorrelationCaption, compressor.FindStringVariable(lists.correlation)->GetCaption());
+    m_form.SetText(kDetPointsCaption, compressor.FindIntegerVariable(lists.keys.points)->GetCaption());
+    m_form.SetText(kDetDegreeCaption, compressor.FindIntegerVariable(lists.keys.degree)->GetCaption());
+    m_form.SetText(kDetRefrigerantCaption, compressor.FindStringVariable(lists.keys.refrigerant)->GetCaption());
+    m_form.SetText(kDetCorrelationCaption, compressor.FindStringVariable(lists.keys.correlation)->GetCaption());
     const std::string temperatureUnit = "(" + units.GetUnitName(auxiliary::kUnitTemperature) + ")";
     m_form.SetText(kDetSuctionUnit, temperatureUnit);
     m_form.SetText(kDetDischargeUnit, temperatureUnit);
@@ -134,10 +128,10 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     // first cells as typed.
     for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid})
         SetColumns(m_form, grid, 0);
-    m_pointCount = compressor.FindIntegerVariable(lists.pointCount)->value;
-    m_degree = compressor.FindIntegerVariable(lists.degree)->value;
-    const bool correlation = compressor.FindIntegerVariable(lists.representation)->value == 0;
-    const bool points = compressor.FindIntegerVariable(lists.pointsOrPolynomial)->value == 0;
+    m_pointCount = compressor.FindIntegerVariable(lists.keys.points)->value;
+    m_degree = compressor.FindIntegerVariable(lists.keys.degree)->value;
+    const bool correlation = compressor.FindIntegerVariable(lists.keys.representation)->value == 0;
+    const bool points = compressor.FindIntegerVariable(lists.keys.pointsOrPolynomial)->value == 0;
     m_form.SetChecked(kDetCorrelationOption, correlation);
     m_form.SetChecked(kDetMapOption, !correlation);
     m_form.SetChecked(kDetPointsOption, points);
@@ -157,7 +151,7 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_form.FillList(kDetRefrigerantList, refrigerants.Texts(),
                     framework::FindPrefixIgnoringCase(refrigerants.Texts(), refrigerant));
     m_form.FillList(kDetCorrelationList, forms::Labels(*lists.correlations),
-                    forms::FindKey(*lists.correlations, compressor.FindStringVariable(lists.correlation)->value));
+                    forms::FindKey(*lists.correlations, compressor.FindStringVariable(lists.keys.correlation)->value));
     m_open = true;
 }
 
@@ -474,7 +468,7 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
     if (!CheckGrid(kDetMapGrid))
         return false;
     if (questions) {
-        const int stored = m_compressor->FindIntegerVariable(lists.representation)->value;
+        const int stored = m_compressor->FindIntegerVariable(lists.keys.representation)->value;
         const int question = stored == 1 && CorrelationChosen()    ? 5100
                              : stored == 0 && !CorrelationChosen() ? 5101
                                                                    : 0;
@@ -530,8 +524,8 @@ void DetailedEfficiencyPage::StoreGrid(int grid) {
 void DetailedEfficiencyPage::StoreInputs() {
     const Lists& lists = *m_lists;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    m_compressor->FindIntegerVariable(lists.representation)->SetValue(CorrelationChosen() ? 0 : 1);
-    m_compressor->FindIntegerVariable(lists.pointsOrPolynomial)->SetValue(m_form.IsChecked(kDetPointsOption) ? 0 : 1);
+    m_compressor->FindIntegerVariable(lists.keys.representation)->SetValue(CorrelationChosen() ? 0 : 1);
+    m_compressor->FindIntegerVariable(lists.keys.pointsOrPolynomial)->SetValue(m_form.IsChecked(kDetPointsOption) ? 0 : 1);
     // Each grid as it shows; one that holds what was typed under another
     // option is read in its view (the engineer's choices then come back).
     const std::vector<int> typed = TypedOutOfView();
@@ -546,11 +540,11 @@ void DetailedEfficiencyPage::StoreInputs() {
     }
     m_form.StoreValues({kDetDegreeEdit, kDetPointsEdit});
     if (m_form.ListIndex(kDetRefrigerantList) >= 0)
-        m_compressor->FindStringVariable(lists.refrigerant)
+        m_compressor->FindStringVariable(lists.keys.refrigerant)
             ->SetDisplayValue(m_form.Text(kDetRefrigerantList), units);
     const std::string key = forms::KeyOfLabel(*lists.correlations, m_form.Text(kDetCorrelationList));
     if (!key.empty())
-        m_compressor->FindStringVariable(lists.correlation)->SetDisplayValue(key, units);
+        m_compressor->FindStringVariable(lists.keys.correlation)->SetDisplayValue(key, units);
 }
 
 MapUnitChange DetailedEfficiencyPage::MapChange(numcore::MapScaleDirection direction) const {

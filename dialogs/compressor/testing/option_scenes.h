@@ -219,63 +219,62 @@ inline std::vector<forms::testing::OptionSceneRow> AccessoriesOptionScenes() {
     };
 }
 
-// A model dialog of two forms over a new compressor (the constant
-// efficiencies or the single point): no sub-dialog.
-template <typename Logic>
-class CompressorModelOpened : public forms::testing::OpenedForm {
+// A dialog over one new component of its own, which opens on it alone: its
+// form, the component as its file holds it and the last box.
+template <typename Component>
+class ComponentOpened : public forms::testing::OpenedForm {
 public:
-    explicit CompressorModelOpened(const forms::Form& table) : m_form(table) {
-        m_logic.OnInitDialog(m_compressor, false);
-    }
+    ComponentOpened(const forms::Form& table, const char* name) : m_form(table), m_component(name) {}
 
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
-    bool Ok() override { return m_logic.OnOk(); }
-    std::string Record() const override { return testing::Record(m_compressor); }
+    std::string Record() const override { return testing::Record(m_component); }
     std::string LastBox() const override { return m_scene.LastBox(); }
 
-private:
+protected:
+    // First: the component is made in its units.
     SceneContext m_scene;
-    components::CCompressor m_compressor{"C1"};
-    fluids::CRefrigerantDatabase m_refrigerants;
     forms::testing::MemoryFormWindow m_form;
+    Component m_component;
+};
+
+// A model dialog of two forms over a new compressor (the constant
+// efficiencies or the single point).
+template <typename Logic>
+class CompressorModelOpened : public ComponentOpened<components::CCompressor> {
+public:
+    explicit CompressorModelOpened(const forms::Form& table) : ComponentOpened(table, "C1") {
+        m_logic.OnInitDialog(m_component, false);
+    }
+    bool Ok() override { return m_logic.OnOk(); }
+
+private:
+    fluids::CRefrigerantDatabase m_refrigerants;
     Logic m_logic{m_form, m_refrigerants};
 };
 
 // The capillary tube dialog over a new tube, diabatic (which only its
 // opening shows).
-class CapillaryOpened : public forms::testing::OpenedForm {
+class CapillaryOpened : public ComponentOpened<components::CCapillaryTube> {
 public:
-    CapillaryOpened() {
-        m_tube.FindIntegerVariable("Type")->value = 1;
-        m_logic.OnInitDialog(m_tube, false);
+    CapillaryOpened() : ComponentOpened(capillary_form::kCapillaryForm, "CT1") {
+        m_component.FindIntegerVariable("Type")->value = 1;
+        m_logic.OnInitDialog(m_component, false);
     }
-
-    forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOk(); }
-    std::string Record() const override { return testing::Record(m_tube); }
-    std::string LastBox() const override { return m_scene.LastBox(); }
 
 private:
-    SceneContext m_scene;
-    components::CCapillaryTube m_tube{"CT1"};
-    forms::testing::MemoryFormWindow m_form{capillary_form::kCapillaryForm};
     CapillaryLogic m_logic{m_form};
 };
 
 // The pipe fittings dialog over a new pipe.
-class FittingsOpened : public forms::testing::OpenedForm {
+class FittingsOpened : public ComponentOpened<components::CPipe> {
 public:
-    FittingsOpened() { m_logic.OnInitDialog(m_pipe); }
-
-    forms::testing::MemoryFormWindow& Form() override { return m_form; }
+    FittingsOpened() : ComponentOpened(pipe_fittings_form::kPipeFittingsForm, "Suction") {
+        m_logic.OnInitDialog(m_component);
+    }
     bool Ok() override { return m_logic.OnOk(); }
-    std::string Record() const override { return testing::Record(m_pipe); }
-    std::string LastBox() const override { return m_scene.LastBox(); }
 
 private:
-    SceneContext m_scene;
-    components::CPipe m_pipe{"Suction"};
-    forms::testing::MemoryFormWindow m_form{pipe_fittings_form::kPipeFittingsForm};
     AccesoriesPDLogic m_logic{m_form};
 };
 

@@ -1,7 +1,7 @@
 // The three simple compressor model dialogs driven through their controls,
 // offscreen, over a real compressor in the International system of the
 // staged unit systems and the staged refrigerants: Define and its results,
-// the options kept exclusive by hand, the conditions list, the type list and
+// the options of each group exclusive, the conditions list, the type list and
 // its pictures, Cancel, help, and "Save Compressor".
 #include <QComboBox>
 #include <QLabel>
