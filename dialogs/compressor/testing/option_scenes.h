@@ -76,6 +76,40 @@ private:
     framework::ScopedContext m_context;
 };
 
+// A new working cycle, with the default catalogues made the program's (and
+// put back) in a folder of its own for their files.
+class SceneCycle {
+public:
+    explicit SceneCycle(const char* folder) : m_folder(folder) { m_folder.Enter(); }
+    cycle::CRealCycle& Cycle() { return m_cycle; }
+    const cycle::CRealCycle& Cycle() const { return m_cycle; }
+
+private:
+    calyx::testing::TempFolder m_folder;
+    calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
+                                                                                        DefaultMaterials()};
+    calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
+        components::theInsulationList, DefaultInsulations()};
+    cycle::CRealCycle m_cycle;
+};
+
+// The fittings dialog's logic on a line's pipe as the scenes run it: the
+// angle valve ticked with 4 of them, 7 typed for the short-radius elbow
+// left unticked, then Ok (its result) or Cancel.
+inline int RunFittings(components::CPipe& pipe, bool ok) {
+    forms::testing::MemoryFormWindow form(pipe_fittings_form::kPipeFittingsForm);
+    AccesoriesPDLogic logic(form);
+    logic.OnInitDialog(pipe);
+    const pipe_fittings_form::FittingRow& angle = pipe_fittings_form::kFittingRows[1];
+    form.Choose({angle.check, 1});
+    form.TypeKeepingShown(angle.count, "4");
+    form.TypeKeepingShown(pipe_fittings_form::kFittingRows[2].count, "7");
+    if (ok && logic.OnOk())
+        return forms::kIdOk;
+    form.Cancel();
+    return forms::kIdCancel;
+}
+
 // The accessories dialog over a new working cycle, with its liquid-to-suction
 // exchanger and its valve in their default states. "Define" runs the pipes
 // dialog's logic, which sets the suction line's length to 12 m and runs the
@@ -83,14 +117,11 @@ private:
 // short-radius elbow left unticked with 7), then ends as the scene says.
 class AccessoriesOpened : public forms::testing::OpenedForm, private AccessoriesDialogs {
 public:
-    AccessoriesOpened() {
-        m_folder.Enter();
-        m_logic.OnInitDialog(m_cycle, 0);
-    }
+    AccessoriesOpened() { m_logic.OnInitDialog(m_cycle.Cycle(), 0); }
 
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOk(); }
-    std::string Record() const override { return testing::Record(m_cycle); }
+    std::string Record() const override { return testing::Record(m_cycle.Cycle()); }
     std::string LastBox() const override { return m_scene.LastBox(); }
     bool RunSubDialog(bool ok) override {
         m_pipesOk = ok;
@@ -99,19 +130,10 @@ public:
     }
 
 private:
-    // The fittings dialog of the pipes dialog.
+    // The fittings dialog of the pipes dialog, to its Ok.
     class PipesHost : public PipesDialogs {
     public:
-        int Fittings(components::CPipe& pipe) override {
-            forms::testing::MemoryFormWindow form(pipe_fittings_form::kPipeFittingsForm);
-            AccesoriesPDLogic logic(form);
-            logic.OnInitDialog(pipe);
-            const pipe_fittings_form::FittingRow& angle = pipe_fittings_form::kFittingRows[1];
-            form.Choose({angle.check, 1});
-            form.TypeKeepingShown(angle.count, "4");
-            form.TypeKeepingShown(pipe_fittings_form::kFittingRows[2].count, "7");
-            return logic.OnOk() ? forms::kIdOk : forms::kIdCancel;
-        }
+        int Fittings(components::CPipe& pipe) override { return RunFittings(pipe, true); }
         int Materials(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
         int Insulations(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
     };
@@ -134,12 +156,7 @@ private:
 
     SceneContext m_scene;
     bool m_pipesOk = false;
-    calyx::testing::TempFolder m_folder{"accessories-scene"};
-    calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
-                                                                                        DefaultMaterials()};
-    calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
-        components::theInsulationList, DefaultInsulations()};
-    cycle::CRealCycle m_cycle;
+    SceneCycle m_cycle{"accessories-scene"};
     fluids::CRefrigerantDatabase m_refrigerants;
     forms::testing::MemoryFormWindow m_form{accessories_form::kAccessoriesForm};
     AccesoriesDefLogic m_logic{m_form, m_refrigerants, *this};
@@ -279,17 +296,16 @@ private:
 };
 
 // The pipes dialog over the three pipes of a new working cycle, forced
-// convection on every line, with the default catalogues in a folder of its
-// own. Its sub-dialog is the fittings dialog of the suction line, which
-// ticks the angle valve with 4 of them and ends as the scene says.
+// convection on every line. Its sub-dialog is the fittings dialog of the
+// suction line (RunFittings).
 class PipesOpened : public forms::testing::OpenedForm, private PipesDialogs {
 public:
     PipesOpened() {
-        m_folder.Enter();
-        for (components::CPipe* pipe : {m_cycle.GetSuctionPipe(), m_cycle.GetDischargePipe(), m_cycle.GetLiquidPipe()})
+        cycle::CRealCycle& cycle = m_cycle.Cycle();
+        for (components::CPipe* pipe : {cycle.GetSuctionPipe(), cycle.GetDischargePipe(), cycle.GetLiquidPipe()})
             pipe->FindStringVariable("ExtHeatTransf")->value = pipes_form::kHeatTransferModes[0];
-        m_logic.OnInitDialog(*m_cycle.GetSuctionPipe(), *m_cycle.GetDischargePipe(), *m_cycle.GetLiquidPipe(), false,
-                             m_cycle.GetTubeSizes());
+        m_logic.OnInitDialog(*cycle.GetSuctionPipe(), *cycle.GetDischargePipe(), *cycle.GetLiquidPipe(), false,
+                             cycle.GetTubeSizes());
     }
 
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
@@ -299,8 +315,9 @@ public:
         m_form.Cancel();
     }
     std::string Record() const override {
-        return testing::Record(*m_cycle.GetSuctionPipe()) + testing::Record(*m_cycle.GetDischargePipe()) +
-               testing::Record(*m_cycle.GetLiquidPipe());
+        const cycle::CRealCycle& cycle = m_cycle.Cycle();
+        return testing::Record(*cycle.GetSuctionPipe()) + testing::Record(*cycle.GetDischargePipe()) +
+               testing::Record(*cycle.GetLiquidPipe());
     }
     std::string LastBox() const override { return m_scene.LastBox(); }
     bool RunSubDialog(bool ok) override {
@@ -310,29 +327,13 @@ public:
     }
 
 private:
-    int Fittings(components::CPipe& pipe) override {
-        forms::testing::MemoryFormWindow form(pipe_fittings_form::kPipeFittingsForm);
-        AccesoriesPDLogic logic(form);
-        logic.OnInitDialog(pipe);
-        const pipe_fittings_form::FittingRow& angle = pipe_fittings_form::kFittingRows[1];
-        form.Choose({angle.check, 1});
-        form.TypeKeepingShown(angle.count, "4");
-        if (m_fittingsOk && logic.OnOk())
-            return forms::kIdOk;
-        form.Cancel();
-        return forms::kIdCancel;
-    }
+    int Fittings(components::CPipe& pipe) override { return RunFittings(pipe, m_fittingsOk); }
     int Materials(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
     int Insulations(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
 
     SceneContext m_scene;
     bool m_fittingsOk = false;
-    calyx::testing::TempFolder m_folder{"pipes-scene"};
-    calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
-                                                                                        DefaultMaterials()};
-    calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
-        components::theInsulationList, DefaultInsulations()};
-    cycle::CRealCycle m_cycle;
+    SceneCycle m_cycle{"pipes-scene"};
     forms::testing::MemoryFormWindow m_form{pipes_form::kPipesForm};
     PipesLogic m_logic{m_form, *this};
 };
