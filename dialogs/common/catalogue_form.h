@@ -92,11 +92,10 @@ struct CatalogueRules {
     bool valuesDisabledWhenModifying;
     // Whether the dialog may open with an entry chosen.
     bool initialChoice;
-    // Adding: the message for a name already there; whether it (and an
-    // empty name, with its message when it has one) ends the dialog.
+    // Adding: the message for a name already there, and for an empty name
+    // (0: none, the name refused without a message).
     int duplicateMessage;
-    int emptyNameMessage;  // 0: none
-    bool refusedNameEnds;
+    int emptyNameMessage;
     // Deleting: the question before, and the message for a name in use.
     int deleteQuestion;
     int inUseMessage;
@@ -118,7 +117,6 @@ inline const CatalogueRules kMaterialRules = {
     .initialChoice = true,
     .duplicateMessage = 5400,
     .emptyNameMessage = 0,
-    .refusedNameEnds = false,
     .deleteQuestion = 5400,
     .inUseMessage = 5404,
 };
@@ -139,7 +137,6 @@ inline const CatalogueRules kInsulationRules = {
     .initialChoice = false,
     .duplicateMessage = 5401,
     .emptyNameMessage = 5403,
-    .refusedNameEnds = true,
     .deleteQuestion = 5401,
     .inUseMessage = 5405,
 };

@@ -124,17 +124,17 @@ void CatalogueLogic::OnDelete() {
 
 bool CatalogueLogic::OnOk() {
     if (m_mode == kAddEntry) {
+        // A name refused keeps the dialog open with what was typed, for
+        // another name.
         const std::string name = m_form.Text(m_rules.nameEdit);
-        if (name.empty()) {
-            if (m_rules.emptyNameMessage != 0)
-                framework::ShowErrorMessage(m_rules.emptyNameMessage);
-            return m_rules.refusedNameEnds;
-        }
-        if (m_catalogue->Contains(name)) {
-            framework::ShowErrorMessage(m_rules.duplicateMessage);
-            if (!m_rules.refusedNameEnds)
-                m_form.Focus(m_rules.nameEdit);
-            return m_rules.refusedNameEnds;
+        const int refusal = name.empty() ? m_rules.emptyNameMessage
+                            : m_catalogue->Contains(name) ? m_rules.duplicateMessage
+                                                          : -1;
+        if (refusal >= 0) {
+            if (refusal != 0)
+                framework::ShowErrorMessage(refusal);
+            m_form.FocusAndSelect(m_rules.nameEdit);
+            return false;
         }
         if (!m_form.CheckLimits(m_rules.valueEdits, false))
             return false;

@@ -6,7 +6,9 @@
 // catalogue at once and stays whichever button ends the dialog; the file is
 // the opener's to write. The built-in entries are protected, the names the
 // opener uses cannot be deleted, and the dialogs differ as their
-// CatalogueRules say (catalogue_form.h).
+// CatalogueRules say (catalogue_form.h). Choosing an entry shows its own
+// values: the entry is what the dialog edits, so what was typed for the
+// entry left goes with it (Ok changes only the entry chosen).
 
 #include <memory>
 #include <string>
@@ -72,9 +74,11 @@ public:
     // The chosen entry deleted after the question, unless the opener uses
     // its name.
     void OnDelete();
-    // Adding: the typed name checked and the new entry added; modifying:
-    // the chosen entry's values checked and stored. True when the dialog
-    // ends with Ok.
+    // Adding: the typed name checked (an empty name, or one the catalogue
+    // holds in any case, is refused with the rules' message: the dialog
+    // stays open with what was typed, the name focused and selected) and
+    // the new entry added; modifying: the chosen entry's values checked and
+    // stored. True when the dialog ends with Ok.
     bool OnOk();
 
 private:

@@ -158,21 +158,22 @@ TEST(CatalogueLogicTest, AnInitialNameIsChosenAndShownForMaterialsOnly) {
 }
 
 // Adding: a name in other case, an empty name, values beyond a hard limit.
-TEST(CatalogueLogicTest, AddingRefusesNamesAndValuesAsEachDialogDoes) {
+// Every refusal keeps the dialog open with what was typed; a refused name
+// takes the focus, a value its edit.
+TEST(CatalogueLogicTest, AddingRefusesNamesAndValuesAndKeepsWhatWasTyped) {
     struct Row {
         bool material;
         const char* name;
         const char* conductivity;
-        bool ends;
-        std::vector<std::string> texts;
+        std::vector<std::string> texts;  // "?": the value's limit message
     };
     const Row rows[] = {
-        {true, "steel", "50", false, {kMaterialExists}},  // stays open, focus on the name
-        {true, "", "50", false, {}},                      // stays open, no message
-        {true, "Zinc", "2000", false, {"?"}},             // the hard limit's message
-        {false, "armaflex", "0.04", true, {kInsulationExists}},
-        {false, "", "0.04", true, {kInsulationNull}},
-        {false, "Cork", "60", false, {"?"}},
+        {true, "steel", "50", {kMaterialExists}},
+        {true, "", "50", {}},
+        {true, "Zinc", "2000", {"?"}},
+        {false, "armaflex", "0.04", {kInsulationExists}},
+        {false, "", "0.04", {kInsulationNull}},
+        {false, "Cork", "60", {"?"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.material ? "materials " : "insulations ") + row.name + " " + row.conductivity);
@@ -180,16 +181,28 @@ TEST(CatalogueLogicTest, AddingRefusesNamesAndValuesAsEachDialogDoes) {
         const std::vector<std::string> before = dialog.Names();
         dialog.form.TypeForgettingShown(dialog.rules.nameEdit, row.name);
         dialog.form.TypeForgettingShown(dialog.rules.valueEdits[0], row.conductivity);
-        EXPECT_EQ(dialog.logic.OnOk(), row.ends);
+        EXPECT_FALSE(dialog.logic.OnOk());
         EXPECT_EQ(dialog.Names(), before);
         ASSERT_EQ(dialog.presenter.boxes.size(), row.texts.size());
-        if (!row.texts.empty() && row.texts[0] != "?") {
+        const bool valueRefused = !row.texts.empty() && row.texts[0] == "?";
+        if (!valueRefused)
             EXPECT_EQ(dialog.Texts(), row.texts);
-        }
-        if (row.material && !row.texts.empty()) {
-            EXPECT_EQ(dialog.form.focused, row.texts[0] == "?" ? kMaterialConductivityEdit : kMaterialNameEdit);
-        }
+        EXPECT_EQ(dialog.form.focused, valueRefused ? dialog.rules.valueEdits[0] : dialog.rules.nameEdit);
+        EXPECT_EQ(dialog.form.Text(dialog.rules.nameEdit), row.name);
+        EXPECT_EQ(dialog.form.Text(dialog.rules.valueEdits[0]), row.conductivity);
     }
+}
+
+// A name refused, then another typed: Ok adds the entry with the values
+// typed before the refusal.
+TEST(CatalogueLogicTest, ANameRefusedThenRetypedAddsTheValuesTypedBefore) {
+    TestDialog dialog(false, kAddEntry);
+    dialog.form.TypeForgettingShown(kInsulationConductivityEdit, "0.045");
+    ASSERT_FALSE(dialog.logic.OnOk());
+    dialog.form.TypeForgettingShown(kInsulationNameEdit, "Cork");
+    ASSERT_TRUE(dialog.logic.OnOk());
+    EXPECT_DOUBLE_EQ(dialog.Conductivity("Cork"), 0.045);
+    EXPECT_EQ(dialog.Texts(), std::vector<std::string>{kInsulationNull});
 }
 
 TEST(CatalogueLogicTest, AddingStoresANewEntryUnderItsName) {
@@ -259,6 +272,22 @@ TEST(CatalogueLogicTest, DeletingAsksAndRefusesNamesInUse) {
     TestDialog none(true, kModifyEntry);
     none.logic.OnDelete();
     EXPECT_TRUE(none.presenter.boxes.empty());
+}
+
+// The entry chosen is what the dialog edits: another entry shows its own
+// values, and what was typed for the one left goes with the choice (Ok
+// changes only the entry chosen).
+TEST(CatalogueLogicTest, ChoosingAnotherEntryShowsItsOwnValues) {
+    TestDialog dialog(false, kModifyEntry);
+    dialog.Choose("Foam");
+    dialog.form.TypeKeepingShown(kInsulationConductivityEdit, "0.03");
+    dialog.Choose("Armaflex");
+    EXPECT_EQ(dialog.form.Text(kInsulationConductivityEdit), "0.0400");
+    dialog.Choose("Foam");
+    EXPECT_EQ(dialog.form.Text(kInsulationConductivityEdit), "0.0500");
+    ASSERT_TRUE(dialog.logic.OnOk());
+    EXPECT_DOUBLE_EQ(dialog.Conductivity("Foam"), 0.05);
+    EXPECT_DOUBLE_EQ(dialog.Conductivity("Armaflex"), 0.04);
 }
 
 TEST(CatalogueLogicTest, ModifyingStoresTheChosenEntryWithinItsLimits) {

@@ -51,9 +51,11 @@ inline constexpr int kAluminiumRoughnessCode = 2;
 
 // The captions are the template's: the variables' labels ("Capillary Tube
 // Diameter") name them only in the limit messages. The roughness options
-// are kept exclusive by the dialog's own handlers, since a code that no
-// option has leaves all three clear; the diabatic option is created
-// disabled and never enabled.
+// are one group: the untitled one shows the roughness typed, "Copper" and
+// "Aluminium" their own (derived: what was typed is kept for the untitled
+// one, neither judged nor stored while a material holds); a code that no
+// option has leaves all three clear and the typed roughness in use. The
+// diabatic option is created disabled and never enabled.
 // clang-format off
 inline const forms::Form kCapillaryForm = {.width = 262, .height = 236, .controls = {
     {.kind = forms::Kind::Frame, .caption = "Capillary Tube", .place = {7, 5, 248, 202}},
@@ -75,21 +77,30 @@ inline const forms::Form kCapillaryForm = {.width = 262, .height = 236, .control
     {.id = kOwnRoughnessOption, .kind = forms::Kind::Option, .place = {118, 96, 10, 10}, .key = "CapTubeRugosityDef",
      .value = kOwnRoughness},
     {.id = kRoughnessEdit, .kind = forms::Kind::Value, .place = {130, 94, 56, 12}, .key = "CapTubeRugosity",
-     .unitLabel = kRoughnessUnit, .enabledBy = {kOwnRoughnessOption}},
+     .unitLabel = kRoughnessUnit},
     {.id = kAdiabaticOption, .kind = forms::Kind::Option, .caption = "Adiabatic", .place = {20, 120, 100, 10},
      .key = "Type", .value = 0},
     {.id = kDiabaticOption, .kind = forms::Kind::Option, .caption = "Diabatic ( Suction Line <-> Capillary Tube )",
      .place = {20, 133, 200, 10}, .key = "Type", .value = 1, .otherValues = true},
     {.kind = forms::Kind::RightText, .caption = "Initial Adiabatic Length:", .place = {16, 152, 98, 8}},
     {.id = kInitialLengthEdit, .kind = forms::Kind::Value, .place = {118, 150, 56, 12}, .key = "CapTubeInitialLength",
-     .unitLabel = kInitialLengthUnit, .enabledBy = {kDiabaticOption}},
+     .unitLabel = kInitialLengthUnit},
     {.kind = forms::Kind::RightText, .caption = "Heat Exchange Length:", .place = {16, 168, 98, 8}},
     {.id = kHeatExLengthEdit, .kind = forms::Kind::Value, .place = {118, 166, 56, 12}, .key = "CapTubeHeatExLength",
-     .unitLabel = kHeatExLengthUnit, .enabledBy = {kDiabaticOption}},
+     .unitLabel = kHeatExLengthUnit},
     {.kind = forms::Kind::RightText, .caption = "Calculation Method:", .place = {16, 186, 98, 8}},
     {.id = kCapMethodList, .kind = forms::Kind::List, .place = {118, 184, 120, 60}},
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {72, 215, 50, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {140, 215, 50, 14}},
+}, .options = {
+    // No roughness option chosen: the roughness typed; the materials' rows
+    // come after this one, and win while they hold.
+    {.choice = {kOwnRoughnessOption, 0}, .shows = {{kRoughnessEdit, "CapTubeRugosity"}}},
+    {.choice = {kCopperOption}, .shows = {{kRoughnessEdit}}, .derives = {kRoughnessEdit}},
+    {.choice = {kAluminiumOption}, .shows = {{kRoughnessEdit}}, .derives = {kRoughnessEdit}},
+    {.choice = {kOwnRoughnessOption}, .shows = {{kRoughnessEdit, "CapTubeRugosity"}}, .enables = {kRoughnessEdit, kRoughnessUnit}},
+    {.choice = {kAdiabaticOption}},
+    {.choice = {kDiabaticOption}, .enables = {kInitialLengthEdit, kInitialLengthUnit, kHeatExLengthEdit, kHeatExLengthUnit}},
 }};
 // clang-format on
 

@@ -52,6 +52,12 @@ struct TestDialog {
         form.TypeForgettingShown(
             id, platform::formatRoundTrip(framework::CurrentUnitSystems().ToDisplay(si, unitKind)));
     }
+    // The same, typed over the value shown: a text that an option switch
+    // keeps.
+    void TypeOverShown(int id, double si, int unitKind) {
+        form.TypeKeepingShown(id,
+                              platform::formatRoundTrip(framework::CurrentUnitSystems().ToDisplay(si, unitKind)));
+    }
 };
 
 const int kRoughnessOptions[] = {kCopperOption, kAluminiumOption, kOwnRoughnessOption};
@@ -102,41 +108,45 @@ TEST(CapillaryLogicTest, EveryRoughnessCodeShowsItsOptionAndOkStoresItsRoughness
     }
 }
 
-TEST(CapillaryLogicTest, TheRoughnessOptionsSetEveryStateAndOnlyOkStores) {
+// A material shows its own roughness, disabled, in place of the one typed
+// (which it neither judges nor stores); the untitled option chosen again
+// shows what was typed under it. Only Ok stores.
+TEST(CapillaryLogicTest, AMaterialShowsItsOwnRoughnessAndTheUntitledOptionWhatWasTyped) {
+    constexpr double kCopper = 1.52e-6, kAluminium = 3e-5, kTyped = 9e-5;
     struct Row {
         const char* name;
         int startCode;
-        void (CapillaryLogic::*click)();
-        int option;
+        std::vector<int> choices;
+        double shown;  // SI: the number the edit stands for after them
         bool editEnabled;
-        double stored;
         int storedCode;
     };
     const Row rows[] = {
-        {"copper", 0, &CapillaryLogic::OnCopper, kCopperOption, false, 1.52e-6, 1},
-        {"aluminium", 1, &CapillaryLogic::OnAluminium, kAluminiumOption, false, 3e-5, 2},
-        {"typed", 2, &CapillaryLogic::OnOwnRoughness, kOwnRoughnessOption, true, 9e-5, 0},
-        {"typed from no code", 5, &CapillaryLogic::OnCopper, kCopperOption, false, 1.52e-6, 1},
+        {"copper", 0, {kCopperOption}, kCopper, false, 1},
+        {"aluminium after copper", 0, {kCopperOption, kAluminiumOption}, kAluminium, false, 2},
+        {"a material looked at", 0, {kAluminiumOption, kOwnRoughnessOption}, kTyped, true, 0},
+        {"from no code", 5, {kCopperOption}, kCopper, false, 1},
+        {"no code, no choice", 5, {}, kTyped, true, 0},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestDialog dialog(kInternational);
-        dialog.Integer("CapTubeRugosityDef") = row.startCode;
-        dialog.Open();
-        const std::string before = Record(dialog.tube);
-        // Typed before the material is chosen: not stored for a material.
-        dialog.Type(kRoughnessEdit, 9e-5, auxiliary::kUnitSurfaceRoughness);
-        const std::string typed = dialog.form.Text(kRoughnessEdit);
-        (dialog.logic.*row.click)();
-        EXPECT_EQ(Checked(dialog.form, {std::begin(kRoughnessOptions), std::end(kRoughnessOptions)}),
-                  std::vector<int>{row.option});
-        EXPECT_EQ(dialog.form.IsEnabled(kRoughnessEdit), row.editEnabled);
-        EXPECT_EQ(dialog.form.IsEnabled(kRoughnessUnit), row.editEnabled);
-        EXPECT_EQ(dialog.form.Text(kRoughnessEdit), typed) << "a click changes no text";
-        EXPECT_EQ(Record(dialog.tube), before) << "a click changes no variable";
-        ASSERT_TRUE(dialog.logic.OnOk());
-        EXPECT_NEAR(dialog.Real("CapTubeRugosity"), row.stored, row.stored * 1e-12);
-        EXPECT_EQ(dialog.Integer("CapTubeRugosityDef"), row.storedCode);
+    for (const int system : {kInternational, kImperial}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message() << "system " << system << ", " << row.name);
+            TestDialog dialog(system);
+            dialog.Integer("CapTubeRugosityDef") = row.startCode;
+            dialog.Open();
+            const std::string before = Record(dialog.tube);
+            dialog.TypeOverShown(kRoughnessEdit, kTyped, auxiliary::kUnitSurfaceRoughness);
+            for (const int option : row.choices)
+                dialog.form.Choose({option});
+            const framework::CRealVariable& roughness = *dialog.tube.FindRealVariable("CapTubeRugosity");
+            EXPECT_NEAR(*dialog.form.ReadNumber(kRoughnessEdit, roughness).Si(), row.shown, row.shown * 1e-12);
+            EXPECT_EQ(dialog.form.IsEnabled(kRoughnessEdit), row.editEnabled);
+            EXPECT_EQ(dialog.form.IsEnabled(kRoughnessUnit), row.editEnabled);
+            EXPECT_EQ(Record(dialog.tube), before) << "a choice changes no variable";
+            ASSERT_TRUE(dialog.logic.OnOk());
+            EXPECT_NEAR(dialog.Real("CapTubeRugosity"), row.shown, row.shown * 1e-12);
+            EXPECT_EQ(dialog.Integer("CapTubeRugosityDef"), row.storedCode);
+        }
     }
 }
 
@@ -154,7 +164,7 @@ TEST(CapillaryLogicTest, ADiabaticTubeIsShownDisabledAndCanOnlyBecomeAdiabatic) 
             dialog.form.EnabledOf({kInitialLengthEdit, kInitialLengthUnit, kHeatExLengthEdit, kHeatExLengthUnit})
                 .size(),
             4u);
-        dialog.logic.OnAdiabatic();
+        dialog.form.Choose({kAdiabaticOption});
         EXPECT_TRUE(dialog.form.IsChecked(kAdiabaticOption));
         EXPECT_FALSE(dialog.form.IsChecked(kDiabaticOption));
         EXPECT_TRUE(

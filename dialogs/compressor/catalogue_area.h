@@ -1,9 +1,15 @@
 #pragma once
 
 // The catalogue-point area that the constant-efficiencies and single-point
-// dialogs share: a refrigerant list, a conditions list with "User Defined"
-// in front, and six edits (the rating condition's four temperatures, the
-// refrigeration capacity and the power input), reached by their ids.
+// dialogs share, and what both do with it: a refrigerant list, a conditions
+// list with "User Defined" in front, and six edits (the rating condition's
+// four temperatures, the refrigeration capacity and the power input),
+// reached by their ids; beside it the dialog's own form (its efficiencies),
+// the two chosen by a pair of radios. The radios and the conditions list
+// are option rows of the dialog's table: "User Defined" shows the rating
+// variables in the four rating edits, a named condition its own values
+// (derived: neither judged nor stored as typed), and what was typed under
+// "User Defined" comes back with it while the dialog is open.
 
 #include <array>
 #include <string>
@@ -12,16 +18,18 @@
 #include "forms/form_window.h"
 
 namespace components {
+class CCompressor;
 class CRatingConditionsList;
-}
+}  // namespace components
 
 namespace fluids {
 class CRefrigerantDatabase;
 }
 
 namespace framework {
+class CComponent;
 class CStringVariable;
-}
+}  // namespace framework
 
 namespace compressor {
 
@@ -41,6 +49,22 @@ struct CatalogueArea {
     std::array<int, 4> RatingEdits() const { return {evaporationEdit, condensationEdit, subcoolingEdit, superheatEdit}; }
 };
 
+// A model dialog with a catalogue form: its table (with the option rows
+// above), the area, the radio of its own form and of the catalogue, its own
+// form's edits in the order of their checks, every edit in the order of the
+// stores, and the keys of the lists' texts and of the form's integer.
+struct CatalogueDialogForm {
+    const forms::Form& table;
+    CatalogueArea area;
+    int ownOption;
+    int catalogueOption;
+    std::vector<int> ownEdits;
+    std::vector<int> storedEdits;
+    const char* refrigerantKey;
+    const char* conditionKey;
+    const char* formKey;
+};
+
 // The refrigerants of the database in its order and the conditions in list
 // order after "User Defined", each list selecting the first entry that
 // begins with its stored text, letter case ignored (none when no entry
@@ -50,26 +74,42 @@ void ShowCatalogueLists(forms::FormWindow& form, const CatalogueArea& area,
                         const components::CRatingConditionsList& conditions, const std::string& refrigerant,
                         const std::string& condition);
 
-// The selected condition applied to the four rating edits: "User Defined"
-// enables them and keeps their texts; a named condition disables them and
-// shows its values in display units; a list without a selection disables
-// them and keeps their texts (there is nothing to look up). The variables
-// do not change.
-void ShowSelectedCondition(forms::FormWindow& form, const CatalogueArea& area,
-                           const components::CRatingConditionsList& conditions);
+// The named condition chosen: its values in the four rating edits, in
+// display units, each standing for its value; nothing for "User Defined", a
+// list without a selection or a name the list lacks. The variables do not
+// change.
+void ShowConditionPresets(forms::FormWindow& form, const CatalogueArea& area,
+                          const components::CRatingConditionsList& conditions);
 
-// The catalogue's checks on Ok: the hard limits of the rating edits that are
-// enabled (a named condition's values are not checked), then of the
-// capacity and the power input; then the consistency of the point as the
-// edits show it (CheckCataloguePoint; 5103 gives the condensation edit the
-// focus, 5100 the power edit). Soft limits are appended to `warnings`, to be
-// asked after the dialog's other checks. True when every check passed.
-bool CheckCatalogue(forms::FormWindow& form, const CatalogueArea& area, bool parametric,
-                    std::vector<forms::LimitWarning>& warnings);
+// Opens the dialog over the compressor: the captions and units, both lists,
+// the edits no option shows bound, the stored form's radio (the catalogue's
+// for a value no radio has) and the options opened, a named condition's
+// values shown.
+void OpenCatalogueDialog(forms::FormWindow& form, const CatalogueDialogForm& dialog,
+                         const fluids::CRefrigerantDatabase& refrigerants, components::CCompressor& compressor);
 
-// The texts of both lists into the variables (an empty text for a list
-// without a selection).
-void StoreCatalogueLists(const forms::FormWindow& form, const CatalogueArea& area,
-                         framework::CStringVariable& refrigerant, framework::CStringVariable& condition);
+// The checks of `edits` as the form chosen makes them in view: with the
+// catalogue chosen, their hard limits, then the consistency of the point as
+// the edits show it (CheckCataloguePoint; 5103 gives the condensation edit
+// the focus, 5100 the power edit; a named condition's values are read by
+// the variables they stand for); else their hard limits. Then the soft
+// questions. True when every check passed.
+bool JudgeCatalogueForm(forms::FormWindow& form, const CatalogueDialogForm& dialog,
+                        const framework::CComponent& compressor, const std::vector<int>& edits, bool parametric);
+
+// Ok's judge: the form chosen (its own edits, or the catalogue's rating
+// edits that are enabled, the capacity and the power) by JudgeCatalogueForm,
+// then every value typed under the other form or "User Defined", each in
+// its own view by the same checks (forms::FormWindow::JudgeOutOfView), the
+// choices then as the engineer left them. Nothing is stored.
+bool JudgeCatalogueDialog(forms::FormWindow& form, const CatalogueDialogForm& dialog,
+                          const framework::CComponent& compressor, bool parametric);
+
+// Ok's store: every edit as it shows or as typed under an option not chosen
+// (forms::FormWindow::StoreValues), the named condition's values into the
+// four rating variables, the texts of both lists (empty for a list without
+// a selection) and the form chosen (0 or 1).
+void StoreCatalogueDialog(forms::FormWindow& form, const CatalogueDialogForm& dialog,
+                          components::CCompressor& compressor);
 
 }  // namespace compressor

@@ -106,18 +106,66 @@ TEST(CatalogueAreaTest, ANamedConditionIsShownChangesNothingAndOkStoresTheCondit
     }
 }
 
-TEST(CatalogueAreaTest, UserDefinedEnablesTheRatingEditsKeepingTheirTexts) {
+// "User Defined" shows the rating variables, and what was typed for them
+// while the dialog is open: a named condition looked at in between shows
+// its own values, disabled, and hides nothing typed. Ok stores what "User
+// Defined" shows; with the named condition chosen, that condition's values
+// (what was typed under "User Defined" is neither judged nor stored then).
+TEST(CatalogueAreaTest, UserDefinedShowsWhatWasTypedUnderItAfterANamedConditionWasLookedAt) {
+    const std::array<const char*, 4> typed = {"-12", "47", "4", "9"};
+    // ASERCOM MT: 263.15 K, 318.15 K, 0 K, 10 K.
+    const std::array<const char*, 4> asercom = {"-10.00", "45.00", "0.00", "10.00"};
+    struct Row {
+        bool backToUserDefined;
+        std::array<double, 4> stored_K;
+        const char* condition;
+    };
+    const Row rows[] = {
+        {true, {261.15, 320.15, 4.0, 9.0}, "User Defined"},
+        {false, {263.15, 318.15, 0.0, 10.0}, "ASERCOM MT"},
+    };
+    for (const auto* kind : kCatalogueDialogs) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message() << kind->name << ", Ok under " << row.condition);
+            CatalogueDialog dialog(*kind, kInternational);
+            dialog.Text(kind->condition) = "User Defined";
+            dialog.Open(true);
+            for (std::size_t i = 0; i < 4; ++i)
+                dialog.form.TypeKeepingShown(kind->area.RatingEdits()[i], typed[i]);
+            dialog.SelectCondition(6);
+            ASSERT_EQ(dialog.form.Text(kind->area.conditionList), "ASERCOM MT");
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(dialog.form.Text(kind->area.RatingEdits()[i]), asercom[i]) << i;
+                EXPECT_FALSE(dialog.form.IsEnabled(kind->area.RatingEdits()[i])) << i;
+            }
+            if (row.backToUserDefined) {
+                dialog.SelectCondition(0);
+                for (std::size_t i = 0; i < 4; ++i) {
+                    EXPECT_EQ(dialog.form.Text(kind->area.RatingEdits()[i]), typed[i]) << i;
+                    EXPECT_TRUE(dialog.form.IsEnabled(kind->area.RatingEdits()[i])) << i;
+                }
+            }
+            ASSERT_TRUE(dialog.Ok()) << (dialog.presenter.boxes.empty() ? "" : dialog.presenter.boxes[0].text);
+            for (std::size_t i = 0; i < 4; ++i)
+                EXPECT_NEAR(dialog.Real(kind->values[i]), row.stored_K[i], 1e-9) << i;
+            EXPECT_EQ(dialog.Text(kind->condition), row.condition);
+        }
+    }
+}
+
+// With nothing typed, "User Defined" shows the values stored, not those of
+// the condition looked at before it.
+TEST(CatalogueAreaTest, UserDefinedShowsTheStoredValuesWhereNothingWasTyped) {
     for (const auto* kind : kCatalogueDialogs) {
         SCOPED_TRACE(kind->name);
         CatalogueDialog dialog(*kind, kInternational);
         dialog.Text(kind->condition) = "ASERCOM MT";
+        dialog.Real(kind->values[0]) = 270.15;
         dialog.Open(true);
+        EXPECT_EQ(dialog.form.Text(kind->area.evaporationEdit), "-10.00");
         dialog.SelectCondition(0);
-        const std::array<const char*, 4> shown = {"-10.00", "45.00", "0.00", "10.00"};
-        for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_TRUE(dialog.form.IsEnabled(kind->area.RatingEdits()[i]));
-            EXPECT_EQ(dialog.form.Text(kind->area.RatingEdits()[i]), shown[i]);
-        }
+        EXPECT_EQ(dialog.form.Text(kind->area.evaporationEdit), "-3.00");
+        EXPECT_TRUE(dialog.form.IsEnabled(kind->area.evaporationEdit));
         dialog.SelectCondition(1);
         EXPECT_EQ(dialog.form.Text(kind->area.evaporationEdit), "7.22");
         EXPECT_FALSE(dialog.form.IsEnabled(kind->area.evaporationEdit));
@@ -196,6 +244,55 @@ TEST(CatalogueAreaTest, OkChecksTheTemperaturesThenThePowerAgainstTwiceTheCapaci
                 continue;
             ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
             EXPECT_EQ(dialog.presenter.boxes[0].text, row.message);
+            EXPECT_EQ(dialog.form.focused,
+                      row.condensationFocused ? kind->area.condensationEdit : kind->area.powerEdit);
+            EXPECT_TRUE(testing::Record(dialog.compressor) == before) << "nothing stored";
+        }
+    }
+}
+
+// A catalogue point typed, then the dialog's own form chosen: Ok judges the
+// point in its own view by every check the catalogue makes there, its
+// consistency included; a refusal leaves the catalogue chosen with the
+// focus on the field and stores nothing, a pass stores the point with the
+// own form still chosen.
+TEST(CatalogueAreaTest, APointTypedBeforeTheOwnFormWasChosenIsJudgedAsTheCatalogueJudgesIt) {
+    struct Row {
+        // The texts of evaporation, condensation, capacity, power.
+        std::array<const char*, 4> typed;
+        const char* message;  // empty: the point passes
+        bool condensationFocused;
+    };
+    const Row rows[] = {
+        {{"-5", "40", "2.5", "900"}, "", false},
+        {{"50", "45", "2.5", "900"}, "Condensation Temperature should be great than Evaporation Temperature.", true},
+        {{"-5", "40", "2.5", "6000"}, "Power Input should be less than 5000.0 W.", false},
+    };
+    for (const auto* kind : kCatalogueDialogs) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message() << kind->name << ": " << row.typed[0] << " " << row.typed[1] << " "
+                                              << row.typed[2] << " " << row.typed[3]);
+            CatalogueDialog dialog(*kind, kInternational);
+            dialog.Text(kind->condition) = "User Defined";
+            dialog.Open(true);
+            const std::array<int, 4> edits = {kind->area.evaporationEdit, kind->area.condensationEdit,
+                                              kind->area.capacityEdit, kind->area.powerEdit};
+            for (std::size_t i = 0; i < 4; ++i)
+                dialog.form.TypeKeepingShown(edits[i], row.typed[i]);
+            dialog.ChooseCatalogue(false);
+            const std::string before = testing::Record(dialog.compressor);
+            const bool passed = dialog.Ok();
+            EXPECT_EQ(passed, std::string(row.message).empty());
+            if (passed) {
+                EXPECT_FALSE(dialog.form.IsChecked(kind->catalogueOption)) << "judging changed a choice";
+                EXPECT_NEAR(dialog.Real(kind->values[0]), 268.15, 1e-9);
+                EXPECT_DOUBLE_EQ(dialog.Real(kind->values[5]), 900.0);
+                EXPECT_EQ(dialog.Integer(kind->mode), 0);
+                continue;
+            }
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(dialog.presenter.boxes[0].text, row.message);
+            EXPECT_TRUE(dialog.form.IsChecked(kind->catalogueOption));
             EXPECT_EQ(dialog.form.focused,
                       row.condensationFocused ? kind->area.condensationEdit : kind->area.powerEdit);
             EXPECT_TRUE(testing::Record(dialog.compressor) == before) << "nothing stored";

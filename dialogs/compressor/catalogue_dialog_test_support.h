@@ -29,6 +29,7 @@ struct CatalogueDialogKind {
     const forms::Form* form;
     CatalogueArea area;
     int catalogueOption;
+    int ownOption;  // the radio of the dialog's own form
     const char* mode;  // the integer variable of the two forms
     const char* refrigerant;
     const char* condition;
@@ -42,6 +43,7 @@ inline const CatalogueDialogKind kConstantEfficiencies = {
     &comp_def_cons_eff_form::kConsEffForm,
     comp_def_cons_eff_form::kConsCatalogue,
     comp_def_cons_eff_form::kConsCatalogueOption,
+    comp_def_cons_eff_form::kConstantOption,
     "CEConstantCompressor",
     "CERefrigerant",
     "CECondition",
@@ -52,6 +54,7 @@ inline const CatalogueDialogKind kSinglePoint = {"single point",
                                                  &comp_def_sing_point_form::kSingPointForm,
                                                  comp_def_sing_point_form::kSpCatalogue,
                                                  comp_def_sing_point_form::kSpCatalogueOption,
+                                                 comp_def_sing_point_form::kPressureRatioOption,
                                                  "SPEffComp",
                                                  "SPRefrigerant",
                                                  "SPCondition",
@@ -86,14 +89,15 @@ public:
         else
             m_single->OnInitDialog(compressor, parametric);
     }
-    void SelectCondition(int index) {
-        form.Select(kind.area.conditionList, index);
-        if (m_constant)
-            m_constant->OnSelChangeCondition();
-        else
-            m_single->OnSelChangeCondition();
+    // The engineer's choice of a condition (the form applies its rows).
+    void SelectCondition(int index) { form.Choose({kind.area.conditionList, index}); }
+    // The engineer's choice of the form: its own or the catalogue.
+    void ChooseCatalogue(bool catalogue) {
+        form.Choose({catalogue ? kind.catalogueOption : kind.ownOption});
     }
     bool Ok() { return m_constant ? m_constant->OnOk() : m_single->OnOk(); }
+    // Cancel, Escape or the close box, as every dialog runs it.
+    void Cancel() { form.Cancel(); }
 
     const CatalogueDialogKind& kind;
     framework::testing::RecordingPresenter presenter{false};

@@ -28,9 +28,8 @@ std::optional<std::array<forms::ShownText, 4>> ConditionPresets(const components
     if (condition == nullptr)
         return std::nullopt;
     std::array<forms::ShownText, 4> texts;
-    const char* keys[] = {"EvapTemp", "CondTemp", "SubCooling", "SuperHeat"};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = forms::ShowVariable(*condition->FindRealVariable(keys[i]), forms::Binding::Real, units);
+        texts[i] = forms::ShowVariable(*condition->FindRealVariable(kConditionKeys[i]), forms::Binding::Real, units);
     return texts;
 }
 

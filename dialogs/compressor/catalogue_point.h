@@ -35,6 +35,10 @@ inline constexpr int kPowerAboveTwiceCapacity = 5100;
 int CheckCataloguePoint(double evaporation_K, double condensation_K, double capacity_W, double power_W,
                         int powerUnitKind);
 
+// The keys of a rating condition's four values, in the order the rating
+// edits show them.
+inline constexpr const char* kConditionKeys[] = {"EvapTemp", "CondTemp", "SubCooling", "SuperHeat"};
+
 // The rating condition's `EvapTemp`, `CondTemp`, `SubCooling` and
 // `SuperHeat` in that order, each in display units with its own kind's
 // decimals, with the value each is shown from; none for a name the list

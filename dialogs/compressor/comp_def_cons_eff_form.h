@@ -49,8 +49,10 @@ inline constexpr CatalogueArea kConsCatalogue = {
 };
 
 // The captions are the variables' ("<label>:"), set when the dialog opens;
-// the table's are the same texts. The two options are kept exclusive by the
-// dialog's handlers.
+// the table's are the same texts. The two options are one group
+// (`CEConstantCompressor`). The rating edits show the variables while
+// "User Defined" is chosen (entry 0, and while the list has no selection,
+// disabled); a named condition shows its own values in them.
 // clang-format off
 inline const forms::Form kConsEffForm = {.width = 392, .height = 186, .controls = {
     {.kind = forms::Kind::Frame, .place = {6, 4, 380, 46}},
@@ -59,51 +61,55 @@ inline const forms::Form kConsEffForm = {.width = 392, .height = 186, .controls 
     {.id = 1502, .kind = forms::Kind::RightText, .caption = "Compressor Efficiency:", .place = {10, 31, 98, 8},
      .key = "CECompEff"},
     {.id = kConsCompEffEdit, .kind = forms::Kind::Value, .place = {110, 29, 44, 12}, .key = "CECompEff",
-     .unitLabel = 1504, .enabledBy = {kConstantOption}},
+     .unitLabel = 1504},
     {.id = 1505, .kind = forms::Kind::RightText, .caption = "Volumetric Efficiency:", .place = {190, 31, 104, 8},
      .key = "CEVolumetEff"},
     {.id = kConsVolEffEdit, .kind = forms::Kind::Value, .place = {296, 29, 44, 12}, .key = "CEVolumetEff",
-     .unitLabel = 1507, .enabledBy = {kConstantOption}},
+     .unitLabel = 1507},
 
     {.kind = forms::Kind::Frame, .place = {6, 54, 380, 102}},
     {.id = kConsCatalogueOption, .kind = forms::Kind::Option, .caption = "Compressor Catalogue Data",
      .place = {12, 62, 150, 10}, .key = "CEConstantCompressor", .value = 1, .otherValues = true},
     {.id = 1509, .kind = forms::Kind::RightText, .caption = "Refrigerant:", .place = {10, 81, 98, 8},
      .key = "CERefrigerant"},
-    {.id = kConsRefrigerantList, .kind = forms::Kind::List, .place = {110, 79, 70, 80},
-     .enabledBy = {kConsCatalogueOption}},
+    {.id = kConsRefrigerantList, .kind = forms::Kind::List, .place = {110, 79, 70, 80}},
     {.id = 1511, .kind = forms::Kind::RightText, .caption = "Conditions:", .place = {190, 81, 104, 8},
      .key = "CECondition"},
-    {.id = kConsConditionList, .kind = forms::Kind::List, .place = {296, 79, 80, 80},
-     .enabledBy = {kConsCatalogueOption}},
+    {.id = kConsConditionList, .kind = forms::Kind::List, .place = {296, 79, 80, 80}},
     {.id = 1513, .kind = forms::Kind::RightText, .caption = "Evaporation Temprature:", .place = {10, 101, 98, 8},
      .key = "CECatEvapTemp"},
     {.id = kConsEvaporationEdit, .kind = forms::Kind::Value, .place = {110, 99, 44, 12}, .key = "CECatEvapTemp",
-     .unitLabel = 1515, .enabledBy = {kConsCatalogueOption}},
+     .unitLabel = 1515},
     {.id = 1516, .kind = forms::Kind::RightText, .caption = "Condensation Temperature:", .place = {190, 101, 104, 8},
      .key = "CECatCondenTemp"},
     {.id = kConsCondensationEdit, .kind = forms::Kind::Value, .place = {296, 99, 44, 12}, .key = "CECatCondenTemp",
-     .unitLabel = 1518, .enabledBy = {kConsCatalogueOption}},
+     .unitLabel = 1518},
     {.id = 1519, .kind = forms::Kind::RightText, .caption = "Subcooling:", .place = {10, 119, 98, 8},
      .key = "CECatSubcooling"},
     {.id = kConsSubcoolingEdit, .kind = forms::Kind::Value, .place = {110, 117, 44, 12}, .key = "CECatSubcooling",
-     .unitLabel = 1521, .enabledBy = {kConsCatalogueOption}},
+     .unitLabel = 1521},
     {.id = 1522, .kind = forms::Kind::RightText, .caption = "Superheat:", .place = {190, 119, 104, 8},
      .key = "CECatCompSuperheat"},
     {.id = kConsSuperheatEdit, .kind = forms::Kind::Value, .place = {296, 117, 44, 12}, .key = "CECatCompSuperheat",
-     .unitLabel = 1524, .enabledBy = {kConsCatalogueOption}},
+     .unitLabel = 1524},
     {.id = 1525, .kind = forms::Kind::RightText, .caption = "Refrigeration Capacity:", .place = {10, 137, 98, 8},
      .key = "CECatCompRefCapacity"},
     {.id = kConsCapacityEdit, .kind = forms::Kind::Value, .place = {110, 135, 44, 12}, .key = "CECatCompRefCapacity",
-     .unitLabel = 1527, .enabledBy = {kConsCatalogueOption}},
+     .unitLabel = 1527},
     {.id = 1528, .kind = forms::Kind::RightText, .caption = "Power Input:", .place = {190, 137, 104, 8},
      .key = "CECatPowerInput"},
     {.id = kConsPowerEdit, .kind = forms::Kind::Value, .place = {296, 135, 44, 12}, .key = "CECatPowerInput",
-     .unitLabel = 1530, .enabledBy = {kConsCatalogueOption}},
+     .unitLabel = 1530},
 
     {.id = kConsSaveButton, .kind = forms::Kind::Button, .caption = "Save Compressor", .place = {6, 164, 70, 14}},
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {260, 164, 60, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {326, 164, 60, 14}},
+}, .options = {
+    {.choice = {kConstantOption}, .enables = {kConsCompEffEdit, kConsVolEffEdit}},
+    {.choice = {kConsCatalogueOption}, .enables = {kConsRefrigerantList, kConsConditionList, kConsEvaporationEdit, kConsCondensationEdit, kConsSubcoolingEdit, kConsSuperheatEdit, kConsCapacityEdit, kConsPowerEdit}},
+    {.choice = {kConsConditionList, 0}, .shows = {{kConsEvaporationEdit, "CECatEvapTemp"}, {kConsCondensationEdit, "CECatCondenTemp"}, {kConsSubcoolingEdit, "CECatSubcooling"}, {kConsSuperheatEdit, "CECatCompSuperheat"}}, .enables = {kConsEvaporationEdit, kConsCondensationEdit, kConsSubcoolingEdit, kConsSuperheatEdit}},
+    {.choice = {kConsConditionList, -1}, .shows = {{kConsEvaporationEdit, "CECatEvapTemp"}, {kConsCondensationEdit, "CECatCondenTemp"}, {kConsSubcoolingEdit, "CECatSubcooling"}, {kConsSuperheatEdit, "CECatCompSuperheat"}}},
+    {.choice = {kConsConditionList, forms::kOtherEntries}, .shows = {{kConsEvaporationEdit}, {kConsCondensationEdit}, {kConsSubcoolingEdit}, {kConsSuperheatEdit}}, .derives = {kConsEvaporationEdit, kConsCondensationEdit, kConsSubcoolingEdit, kConsSuperheatEdit}},
 }};
 // clang-format on
 

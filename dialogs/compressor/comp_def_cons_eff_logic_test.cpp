@@ -63,14 +63,15 @@ TEST(CompDefConsEffLogicTest, TheOptionsSwitchTheControlsAndChangeNoVariable) {
     dialog.Text("CECondition") = "ASERCOM MT";
     const std::string before = testing::Record(dialog.compressor);
     dialog.Open();
-    EXPECT_EQ(dialog.form.Text(kConsEvaporationEdit), "7.22") << "the stored value while constant";
-    dialog.logic.OnCatalogue();
+    // The named condition shows its own values whatever the mode.
+    EXPECT_EQ(dialog.form.Text(kConsEvaporationEdit), "-10.00");
+    dialog.form.Choose({kConsCatalogueOption});
     EXPECT_TRUE(dialog.form.IsChecked(kConsCatalogueOption));
     EXPECT_FALSE(dialog.form.IsChecked(kConstantOption));
     EXPECT_EQ(dialog.form.Text(kConsEvaporationEdit), "-10.00");
     EXPECT_FALSE(dialog.form.IsEnabled(kConsEvaporationEdit));
     EXPECT_EQ(dialog.form.EnabledOf(kCatalogueInputs), kCatalogueInputs);
-    dialog.logic.OnConstant();
+    dialog.form.Choose({kConstantOption});
     EXPECT_FALSE(dialog.form.IsChecked(kConsCatalogueOption));
     EXPECT_EQ(dialog.form.EnabledOf(kEfficiencyEdits), kEfficiencyEdits);
     EXPECT_EQ(dialog.form.EnabledOf(kCatalogueInputs), std::vector<int>{});

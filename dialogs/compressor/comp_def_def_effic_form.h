@@ -22,8 +22,8 @@ inline constexpr std::array<int, 5> kDeTypePictures = {1583, 1584, 1585, 1586, 1
 inline constexpr const char* kDefEfficCaption = "Default Efficiencies";
 inline constexpr const char* kDefEfficHelpTopic = "::/5.3.2.htm";
 
-// The five pictures share one place beside the list; the dialog shows the
-// one of the selected position.
+// The five pictures share one place beside the list; each position of the
+// list shows its own (by position, not by key), none without a selection.
 // clang-format off
 inline const forms::Form kDefEfficForm = {.width = 268, .height = 132, .controls = {
     {.id = 1581, .kind = forms::Kind::Text, .caption = "Select Compressor's Type:", .place = {8, 8, 120, 8},
@@ -36,6 +36,12 @@ inline const forms::Form kDefEfficForm = {.width = 268, .height = 132, .controls
     {.id = kDeTypePictures[4], .kind = forms::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 171},
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {136, 110, 60, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {200, 110, 60, 14}},
+}, .options = {
+    {.choice = {kDeTypeList, 0}, .reveals = {kDeTypePictures[0]}},
+    {.choice = {kDeTypeList, 1}, .reveals = {kDeTypePictures[1]}},
+    {.choice = {kDeTypeList, 2}, .reveals = {kDeTypePictures[2]}},
+    {.choice = {kDeTypeList, 3}, .reveals = {kDeTypePictures[3]}},
+    {.choice = {kDeTypeList, 4}, .reveals = {kDeTypePictures[4]}},
 }};
 // clang-format on
 

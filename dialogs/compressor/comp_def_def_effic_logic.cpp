@@ -19,17 +19,12 @@ CompDefDefEfficLogic::CompDefDefEfficLogic(forms::FormWindow& form) : m_form(for
 
 void CompDefDefEfficLogic::OnInitDialog(components::CCompressor& compressor) {
     m_compressor = &compressor;
+    m_form.KeepForCancel(compressor);
     m_form.FillList(kDeTypeList, forms::Labels(compressor.compressorTypes),
                     FindTypeKey(compressor.compressorTypes, compressor.FindStringVariable("DEType")->value));
-    OnSelChangeType();
+    // The pictures show no variable.
+    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
     forms::ShowVariables(m_form, kDefEfficForm, compressor, framework::CurrentUnitSystems());
-}
-
-void CompDefDefEfficLogic::OnSelChangeType() {
-    // The pictures go by position in the list, not by key.
-    const int selected = m_form.ListIndex(kDeTypeList);
-    for (std::size_t i = 0; i < kDeTypePictures.size(); ++i)
-        m_form.SetShown(kDeTypePictures[i], static_cast<int>(i) == selected);
 }
 
 bool CompDefDefEfficLogic::OnOk() {

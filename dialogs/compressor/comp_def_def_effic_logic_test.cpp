@@ -84,12 +84,10 @@ TEST(CompDefDefEfficLogicTest, AChoiceShowsOnlyItsPictureAndIsStoredOnlyByOk) {
     dialog.Type() = "Rotary";
     dialog.logic.OnInitDialog(dialog.compressor);
     for (int position = 0; position < 5; ++position) {
-        dialog.form.Select(kDeTypeList, position);
-        dialog.logic.OnSelChangeType();
+        dialog.form.Choose({kDeTypeList, position});
         EXPECT_EQ(dialog.Shown(), std::vector<int>{position});
     }
-    dialog.form.Select(kDeTypeList, 3);
-    dialog.logic.OnSelChangeType();
+    dialog.form.Choose({kDeTypeList, 3});
     EXPECT_EQ(dialog.Type(), "Rotary");
     ASSERT_TRUE(dialog.logic.OnOk());
     EXPECT_EQ(dialog.Type(), "Screw");

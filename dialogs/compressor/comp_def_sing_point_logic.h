@@ -2,15 +2,17 @@
 
 // What the single-point dialog (CCompDefSingPointDlg) does, without its
 // widgets: the compressor's type by key, the form of the point (efficiencies
-// at a pressure ratio, or one catalogue point) from `SPEffComp` with the
-// controls each enables, the selected rating condition shown in the four
-// rating edits, the checks of Ok and the stores. No edit is locked for a
-// varied variable; the limit checks skip those. The compressor changes only
-// on Ok (or "Save Compressor", which stores as Ok does). An edit the other
-// form disables keeps what was typed in it: Ok judges it by its variable's
-// limits, choosing its form again when it is refused, and stores it with the
-// rest. The controls are those of comp_def_sing_point_form.h, reached
-// through forms::FormWindow.
+// at a pressure ratio, or one catalogue point) from `SPEffComp`, the checks
+// of Ok and the stores. The forms and the rating conditions are the option
+// rows of comp_def_sing_point_form.h (catalogue_area.h says what they
+// show): the form makes the choices, and shows a named condition's values
+// here. No edit is locked for a varied variable; the limit checks skip
+// those. The compressor changes only on Ok (or "Save Compressor", which
+// stores as Ok does); Cancel puts it back as the dialog found it, what
+// "Save Compressor" stored included. What was typed under the form not
+// chosen is judged by that form's own checks, the catalogue point's
+// included, in its own view, and stored with the rest. The controls are
+// reached through forms::FormWindow.
 
 namespace components {
 class CCompressor;
@@ -36,26 +38,20 @@ public:
     CompDefSingPointLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants);
 
     // Keeps the compressor (which must outlive the logic) and the parametric
-    // flag, then opens: the captions and units, the type list (the type
-    // whose key equals `SPType` without regard to case selected, else none),
-    // the refrigerant and conditions lists, the edits and the form.
+    // flag, keeps the compressor for Cancel, then opens: the captions and
+    // units, the type list (the type whose key equals `SPType` without
+    // regard to case selected, else none), the refrigerant and conditions
+    // lists, the edits and the form.
     void OnInitDialog(components::CCompressor& compressor, bool parametric);
 
-    // The clicks of the two options (in different groups): each unchecks
-    // the other and enables its form's controls.
-    void OnPressureRatio();
-    void OnCatalogue();
-    // The selection of the conditions list, applied to the rating edits.
-    void OnSelChangeCondition();
-
     // The form's checks: the three pressure-ratio edits; or the catalogue's
-    // limits and consistency (CheckCatalogue); then the soft questions; then
-    // the limits of what was typed in the other form's edits. True when Ok
-    // may store.
+    // limits and consistency; then the soft questions; then what was typed
+    // under the other form or "User Defined", judged in its own view by the
+    // same checks. True when Ok may store.
     bool CheckInputs();
-    // All nine edits whatever their state, the refrigerant and condition
-    // texts, the key of the type shown (`SPType` kept without one), the form
-    // (0 or 1).
+    // All nine edits whatever their state (a named condition's values for
+    // the four rating variables), the refrigerant and condition texts, the
+    // key of the type shown (`SPType` kept without one), the form (0 or 1).
     void StoreValues();
     // CheckInputs, then StoreValues; true when the dialog may end with Ok.
     bool OnOk();
@@ -63,8 +59,6 @@ public:
     void OnSaveCompressor(appcore::DocumentFiles& files);
 
 private:
-    void ShowForm(int option);
-
     forms::FormWindow& m_form;
     const fluids::CRefrigerantDatabase& m_refrigerants;
     components::CCompressor* m_compressor = nullptr;

@@ -53,13 +53,13 @@ TEST(CompDefSingPointLogicTest, TheFormChoosesTheEnabledControlsAndOkWritesZeroO
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_EQ(dialog.Integer("SPEffComp"), row.stored);
     }
-    // Each click unchecks the other option, in its other group.
+    // Each choice unchecks the other option, in its other frame.
     TestDialog dialog(0);
     dialog.Open();
-    dialog.logic.OnCatalogue();
+    dialog.form.Choose({kSpCatalogueOption});
     EXPECT_FALSE(dialog.form.IsChecked(kPressureRatioOption));
     EXPECT_EQ(dialog.form.EnabledOf(kSinglePointCatalogueInputs), kSinglePointCatalogueInputs);
-    dialog.logic.OnPressureRatio();
+    dialog.form.Choose({kPressureRatioOption});
     EXPECT_FALSE(dialog.form.IsChecked(kSpCatalogueOption));
     EXPECT_EQ(dialog.form.EnabledOf(kPressureRatioEdits), kPressureRatioEdits);
 }

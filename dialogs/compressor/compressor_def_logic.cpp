@@ -61,6 +61,7 @@ void CompressorDefLogic::OnInitDialog(components::CCompressor& compressor, cycle
     m_parametric = parametric;
     m_refrigerant = refrigerant;
     m_modify = modify;
+    m_form.KeepForCancel(compressor);
     forms::ShowVariables(m_form, kCompressorDefForm, compressor, framework::CurrentUnitSystems());
     BindEdits();
     ShowModel();

@@ -4,10 +4,10 @@
 // its widgets: the title and data edits, the model indicator, the title
 // check and the validation shared by "&Ok" and the four model buttons, the
 // model dialogs, "&Load Compressor", "Delete" and the scale factor's arrows.
-// The dialog keeps no snapshot: the stores before a model dialog and a load
-// change the compressor at once; its callers discard the object after a
-// cancelled dialog. The controls are those of compressor_def_form.h, reached
-// through forms::FormWindow.
+// The stores before a model dialog and a load change the compressor at
+// once; Cancel puts it back as the dialog found it (kept when it opened),
+// what the model dialogs stored included. The controls are those of
+// compressor_def_form.h, reached through forms::FormWindow.
 
 #include <string>
 
@@ -60,7 +60,7 @@ public:
     CompressorDefLogic(forms::FormWindow& form, CompressorModelDialogs& models, appcore::DocumentFiles& files);
 
     // Keeps the arguments (the compressor and the list must outlive the
-    // logic) and opens: captions, units and edits; the model indicator; the
+    // logic), keeps the compressor for Cancel, and opens: captions, units and edits; the model indicator; the
     // single-point and detailed buttons by the configuration; with the
     // parametric flag the locks of varied variables; "&Ok", "&Load
     // Compressor" and "Delete" by whether the list holds the compressor's

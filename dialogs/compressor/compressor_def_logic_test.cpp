@@ -280,6 +280,33 @@ TEST(CompressorDefLogicTest, AModelButtonStoresRunsItsDialogAndRestoresTheModelU
     EXPECT_TRUE(refused.models.calls.empty());
 }
 
+// Cancel puts the compressor back as the dialog found it: the data stored
+// before a model dialog that was cancelled, what that dialog stored, and a
+// compressor loaded from a file.
+TEST(CompressorDefLogicTest, CancelPutsTheCompressorBackAsTheDialogFoundIt) {
+    calyx::testing::TempFolder folder("compressor-cancel");
+    components::CCompressor other("Gamma");
+    other.FindRealVariable("CompDataDisp")->value = 3e-5;
+    const std::string file = (folder.path() / "gamma.cmp").string();
+    ASSERT_EQ(framework::testing::SaveFileOf(other, file), 0);
+    for (const bool load : {false, true}) {
+        SCOPED_TRACE(load ? "loaded" : "a model dialog cancelled");
+        TestDialog dialog(1);
+        const std::string before = testing::Record(dialog.compressor);
+        dialog.Open();
+        if (load) {
+            dialog.files.answer = file;
+            dialog.logic.OnLoadCompressor();
+        } else {
+            dialog.form.TypeForgettingShown(kDisplacementEdit, "12.5");
+            ASSERT_FALSE(dialog.logic.OnModel(kConstantModel));
+        }
+        ASSERT_NE(testing::Record(dialog.compressor), before);
+        dialog.form.Cancel();
+        EXPECT_EQ(testing::Record(dialog.compressor), before);
+    }
+}
+
 TEST(CompressorDefLogicTest, ParametricStudiesLockVariedDataAndTheModelsBeyondConstant) {
     struct Row {
         const char* varied;

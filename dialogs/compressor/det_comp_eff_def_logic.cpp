@@ -20,13 +20,12 @@ void DetCompEffDefLogic1::OnInitDialog(components::CCompressor& compressor, doub
     m_nominalSpeed = nominalSpeed;
     m_refrigerantName = refrigerantName;
     m_modify = modify;
-    m_snapshot = std::make_unique<components::CCompressor>(compressor.GetName());
-    m_snapshot->CopyFrom(compressor);
+    m_form.KeepForCancel(compressor);
     m_page.Open(compressor, compressor.FindStringVariable("DERefrigerant1")->value);
 }
 
 bool DetCompEffDefLogic1::OnNext() {
-    if (!m_page.CheckInputs(m_modify == 1) || !m_page.CheckTypedOutOfView())
+    if (!m_page.CheckInputs(m_modify == 1) || !m_page.JudgeOutOfView())
         return false;
     components::CCompressor& compressor = m_page.Compressor();
     compressor.FindIntegerVariable("DECoeff2")->SetValue(m_page.CorrelationChosen() ? 0 : 1);
@@ -40,25 +39,21 @@ bool DetCompEffDefLogic1::OnNext() {
 bool DetCompEffDefLogic1::OnPlot() {
     if (m_page.OnPlot())
         return true;
-    OnCancel();
+    m_form.Cancel();
     return false;
-}
-
-void DetCompEffDefLogic1::OnCancel() {
-    if (m_snapshot)
-        m_page.Compressor().CopyFrom(*m_snapshot);
 }
 
 DetCompEffDefLogic2::DetCompEffDefLogic2(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                                          DetailedEfficiencyHost& host)
-    : m_page(form, DetailedPage::volumetric, refrigerants, host) {}
+    : m_form(form), m_page(form, DetailedPage::volumetric, refrigerants, host) {}
 
 void DetCompEffDefLogic2::OnInitDialog(components::CCompressor& compressor, const std::string& refrigerantName) {
+    m_form.KeepForCancel(compressor);
     m_page.Open(compressor, refrigerantName);
 }
 
 bool DetCompEffDefLogic2::OnOk() {
-    if (!m_page.CheckInputs(false) || !m_page.CheckTypedOutOfView())
+    if (!m_page.CheckInputs(false) || !m_page.JudgeOutOfView())
         return false;
     m_page.StoreInputs();
     return true;
@@ -66,6 +61,13 @@ bool DetCompEffDefLogic2::OnOk() {
 
 void DetCompEffDefLogic2::OnSave(appcore::DocumentFiles& files) {
     SaveCompressor(m_page.Compressor(), [this] { return OnOk(); }, files);
+}
+
+bool DetCompEffDefLogic2::OnPlot() {
+    if (m_page.OnPlot())
+        return true;
+    m_form.Cancel();
+    return false;
 }
 
 }  // namespace compressor

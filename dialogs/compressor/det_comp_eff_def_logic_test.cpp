@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,12 @@ struct Page {
         : context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(system)),
                    .presenter = &presenter}),
           form(page == DetailedPage::isentropic ? kIsentropicPageForm : kVolumetricPageForm),
-          page1(form, fluids::testing::StagedRefrigerants(), host),
-          page2(form, fluids::testing::StagedRefrigerants(), host),
           which(page) {
+        // One page over the form: its choices are the page's own.
+        if (page == DetailedPage::isentropic)
+            first.emplace(form, fluids::testing::StagedRefrigerants(), host);
+        else
+            second.emplace(form, fluids::testing::StagedRefrigerants(), host);
         // By points unless a test chooses otherwise (a new compressor's
         // correlations are polynomials).
         Integer("DEPointsCorr1") = 0;
@@ -70,22 +74,22 @@ struct Page {
 
     int& Integer(const char* key) { return compressor.FindIntegerVariable(key)->value; }
     std::string& Text(const char* key) { return compressor.FindStringVariable(key)->value; }
-    DetailedEfficiencyPage& Engine() { return which == DetailedPage::isentropic ? page1.Page() : page2.Page(); }
+    DetCompEffDefLogic1& First() { return *first; }
+    DetCompEffDefLogic2& Second() { return *second; }
+    DetailedEfficiencyPage& Engine() { return which == DetailedPage::isentropic ? first->Page() : second->Page(); }
     void Open(const std::string& refrigerant = "R22", int modify = 0) {
         if (which == DetailedPage::isentropic)
-            page1.OnInitDialog(compressor, 0.0001, 50, refrigerant, modify);
+            first->OnInitDialog(compressor, 0.0001, 50, refrigerant, modify);
         else
-            page2.OnInitDialog(compressor, refrigerant);
+            second->OnInitDialog(compressor, refrigerant);
     }
     // Types the texts into a grid row from column 1.
     void Type(int grid, int row, const std::vector<std::string>& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i)
             form.SetGridText(grid, row, int(i) + 1, texts[i]);
     }
-    void Choose(int option) {
-        form.SetChecked(option, true);
-        Engine().OnOption(option);
-    }
+    // The engineer's click on an option (the form applies its rows).
+    void Choose(int option) { form.Choose({option}); }
     std::vector<std::string> Row(int grid, int row) const { return form.GridRowTexts(grid, row, 1); }
     const std::string& LastBox() const { return presenter.boxes.back().text; }
 
@@ -94,8 +98,8 @@ struct Page {
     components::CCompressor compressor{"C1"};
     forms::testing::MemoryFormWindow form;
     RecordingHost host;
-    DetCompEffDefLogic1 page1;
-    DetCompEffDefLogic2 page2;
+    std::optional<DetCompEffDefLogic1> first;
+    std::optional<DetCompEffDefLogic2> second;
     DetailedPage which;
 };
 
@@ -129,7 +133,7 @@ TEST(DetCompEffDefLogicTest, TheVolumetricPageKeepsTheRepresentationAndShowsTheR
                                                                                   "C)"
                                                                                 : "(\xB0"
                                                                                   "F)");
-        ASSERT_TRUE(page.page2.OnOk());
+        ASSERT_TRUE(page.Second().OnOk());
         EXPECT_EQ(page.Text("DERefrigerant2"), "R134a");
         EXPECT_EQ(page.Integer("DECoeff2"), row.representation);
     }
@@ -139,7 +143,7 @@ TEST(DetCompEffDefLogicTest, TheVolumetricPageKeepsTheRepresentationAndShowsTheR
     page.Integer("DEPointsCorr2") = 1;
     page.Open();
     EXPECT_EQ(page.form.ListIndex(kDetCorrelationList), -1);
-    ASSERT_TRUE(page.page2.OnOk());
+    ASSERT_TRUE(page.Second().OnOk());
     EXPECT_EQ(page.Text("DECorrelation2"), "VolEffvsSpeed");
 }
 
@@ -176,9 +180,13 @@ TEST(DetCompEffDefLogicTest, HiddenGridsKeepTheirTextsAcrossModeSwitches) {
     page.Choose(kDetPointsOption);
     EXPECT_EQ(page.Row(kDetPointsGrid, 0), (std::vector<std::string>{"2", "4", "6"}));
     EXPECT_EQ(page.Row(kDetPointsGrid, 1), (std::vector<std::string>{"60", "70", "65"}));
-    page.Choose(kDetPointsOption);  // already checked: nothing changes
+    // Chosen again while chosen: nothing changes, what was typed since
+    // included.
+    page.Type(kDetPointsGrid, 0, {"3"});
+    page.Choose(kDetPointsOption);
     EXPECT_TRUE(page.form.IsChecked(kDetPointsOption));
-    EXPECT_EQ(page.Row(kDetPointsGrid, 0), (std::vector<std::string>{"2", "4", "6"}));
+    EXPECT_EQ(page.Row(kDetPointsGrid, 0), (std::vector<std::string>{"3", "4", "6"}));
+    page.Type(kDetPointsGrid, 0, {"2"});
 
     page.Choose(kDetMapOption);
     EXPECT_EQ(page.Row(kDetMapGrid, 1)[0], "500");
@@ -282,7 +290,7 @@ TEST(DetCompEffDefLogicTest, CellsHiddenByASmallerCountComeBackUntilThePageEnds)
         typeCount(row.count);
         for (const auto& [gridRow, texts] : row.typed)
             EXPECT_EQ(page.Row(row.grid, gridRow), texts);
-        ASSERT_TRUE(page.page2.OnOk());
+        ASSERT_TRUE(page.Second().OnOk());
         const std::vector<double>& stored = row.pointsOrPolynomial == 0 ? page.compressor.VolPressureRatio1->values
                                                                         : page.compressor.VolumetricPoly->values;
         ASSERT_EQ(stored.size(), row.stored.size());
@@ -330,13 +338,13 @@ TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) 
         Page page(DetailedPage::volumetric, kInternational);
         page.Open();
         page.form.TypeForgettingShown(kDetPointsEdit, std::to_string(row.ratios.size()));
-        page.page2.Page().OnPointsChanged();
+        page.Second().Page().OnPointsChanged();
         page.Type(kDetPointsGrid, 0, row.ratios);
         page.Type(kDetPointsGrid, 1, row.efficiencies);
         page.form.TypeForgettingShown(kDetPointsEdit, row.count);
         const std::string before = testing::Record(page.compressor);
         page.form.focused = 0;
-        const bool passed = page.page2.OnOk();
+        const bool passed = page.Second().OnOk();
         EXPECT_EQ(passed, std::string(row.message).empty());
         if (passed)
             continue;
@@ -350,12 +358,12 @@ TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) 
     page.Integer("DECoeff2") = 1;
     page.Open();
     page.form.SetGridText(kDetMapGrid, 1, 7, "");
-    EXPECT_FALSE(page.page2.OnOk());
+    EXPECT_FALSE(page.Second().OnOk());
     EXPECT_EQ(page.LastBox(), "You have to set values for all polynomial coefficients.");
     EXPECT_EQ(page.form.focused, kDetMapGrid);
     // A map cell read by its leading part would check and store 1.
     page.form.SetGridText(kDetMapGrid, 1, 7, "1-2");
-    EXPECT_FALSE(page.page2.OnOk());
+    EXPECT_FALSE(page.Second().OnOk());
     EXPECT_EQ(page.LastBox(), "\"1-2\" is not a number this box takes.");
     EXPECT_EQ(page.form.GridCurrentCell(kDetMapGrid), (forms::GridCell{1, 7}));
 }
@@ -427,11 +435,11 @@ TEST(DetCompEffDefLogicTest, AnEmptyCellIsRefusedByNameWhereverThePageEnds) {
             files.path = folder.file("saved.cmp");
             bool passed = false;
             if (end == ok)
-                passed = page.page2.OnOk();
+                passed = page.Second().OnOk();
             else if (end == next)
-                passed = page.page1.OnNext();
+                passed = page.First().OnNext();
             else
-                page.page2.OnSave(files);
+                page.Second().OnSave(files);
             EXPECT_FALSE(passed);
             EXPECT_EQ(files.asked, 0);
             ASSERT_EQ(page.presenter.boxes.size(), 1u);
@@ -454,7 +462,7 @@ TEST(DetCompEffDefLogicTest, OkStoresTheShownRepresentation) {
         page.Open();
         page.Type(kDetPointsGrid, 0, {"1.5", "3", "6"});
         page.Type(kDetPointsGrid, 1, {"80", "75", "60"});
-        ASSERT_TRUE(page.page2.OnOk());
+        ASSERT_TRUE(page.Second().OnOk());
         EXPECT_EQ(page.compressor.VolPressureRatio1->values, (std::vector<double>{1.5, 3, 6}));
         EXPECT_EQ(page.compressor.VolPressureRatio2->values, (std::vector<double>{0.8, 0.75, 0.6}));
         EXPECT_EQ(page.compressor.VolumetricPoly->values, (std::vector<double>{0.5})) << "hidden: kept";
@@ -469,7 +477,7 @@ TEST(DetCompEffDefLogicTest, OkStoresTheShownRepresentation) {
         page.compressor.VolPressureRatio1->values = storedPoints;
         page.Open();
         page.Type(kDetMapGrid, 1, {system == kInternational ? "3600" : "7936.641438655"});
-        ASSERT_TRUE(page.page2.OnOk());
+        ASSERT_TRUE(page.Second().OnOk());
         ASSERT_EQ(page.compressor.VolumetricARI->values.size(), 10u);
         EXPECT_NEAR(page.compressor.VolumetricARI->values[0], 1.0, 1e-12) << system;
         EXPECT_EQ(page.compressor.VolPressureRatio1->values, storedPoints);
@@ -501,7 +509,7 @@ TEST(DetCompEffDefLogicTest, AnUneditedMapKeepsItsRecordInEitherUnitSystem) {
     for (const Row& row : rows) {
         const bool isentropic = row.page == DetailedPage::isentropic;
         SCOPED_TRACE(isentropic ? "power map" : "mass-flow map");
-        const auto ok = [isentropic](Page& page) { return isentropic ? page.page1.OnNext() : page.page2.OnOk(); };
+        const auto ok = [isentropic](Page& page) { return isentropic ? page.First().OnNext() : page.Second().OnOk(); };
         components::CCompressor typed("C1");
         {
             Page page(row.page, kInternational);
@@ -549,7 +557,7 @@ TEST(DetCompEffDefLogicTest, AnUneditedPolynomialKeepsItsValues) {
     page.compressor.VolumetricPoly->values = stored;
     page.Open();
     EXPECT_EQ(page.Row(kDetPolynomialGrid, 1), (std::vector<std::string>{"98", "-0.14", "0.07"}));
-    ASSERT_TRUE(page.page2.OnOk());
+    ASSERT_TRUE(page.Second().OnOk());
     EXPECT_EQ(page.compressor.VolumetricPoly->values, stored);
 }
 
@@ -563,7 +571,7 @@ TEST(DetCompEffDefLogicTest, AnEditedCoefficientIsReadWhole) {
     page.Open();
     page.form.SetGridText(kDetPolynomialGrid, 1, 1, "98,5");
     page.form.SetGridText(kDetPolynomialGrid, 1, 2, "-1.4E-1");
-    ASSERT_TRUE(page.page2.OnOk());
+    ASSERT_TRUE(page.Second().OnOk());
     ASSERT_EQ(page.compressor.VolumetricPoly->values.size(), 2u);
     EXPECT_NEAR(page.compressor.VolumetricPoly->values[0], 0.985, 1e-15);
     EXPECT_NEAR(page.compressor.VolumetricPoly->values[1], -0.0014, 1e-15);
@@ -580,30 +588,34 @@ TEST(DetCompEffDefLogicTest, UneditedPointsKeepTheirValues) {
         page.compressor.VolPressureRatio1->values = ratios;
         page.compressor.VolPressureRatio2->values = efficiencies;
         page.Open();
-        ASSERT_TRUE(page.page2.OnOk());
+        ASSERT_TRUE(page.Second().OnOk());
         EXPECT_EQ(page.compressor.VolPressureRatio1->values, ratios);
         EXPECT_EQ(page.compressor.VolPressureRatio2->values, efficiencies);
     }
 }
 
-// "Save Compressor" checks and writes as Ok does before the file is asked for.
+// "Save Compressor" checks and writes as Ok does before the file is asked
+// for; the page's Cancel then undoes what it wrote, and the file keeps it.
 TEST(DetCompEffDefLogicTest, SaveCompressorWritesThePageFirst) {
     calyx::testing::TempFolder folder("detailed-save");
     Page page(DetailedPage::volumetric, kInternational);
+    const std::string before = testing::Record(page.compressor);
     page.Open();
     OneFile files;
     files.path = folder.file("saved.cmp");
     page.Type(kDetPointsGrid, 0, {"2", "2", "4"});
     page.Type(kDetPointsGrid, 1, {"60", "70", "65"});
-    page.page2.OnSave(files);
+    page.Second().OnSave(files);
     EXPECT_EQ(files.asked, 0) << "refused by 5104";
     page.Type(kDetPointsGrid, 0, {"2", "3", "4"});
-    page.page2.OnSave(files);
+    page.Second().OnSave(files);
     EXPECT_EQ(files.asked, 1);
     components::CCompressor loaded("Loaded");
     ASSERT_EQ(loaded.LoadFromFile(files.path), 0);
     EXPECT_EQ(loaded.VolPressureRatio1->values, (std::vector<double>{2, 3, 4}));
     EXPECT_EQ(loaded.VolPressureRatio2->values, (std::vector<double>{0.6, 0.7, 0.65}));
+    page.form.Cancel();
+    EXPECT_EQ(testing::Record(page.compressor), before);
 }
 
 TEST(DetCompEffDefLogicTest, OnlyTheVolumetricPagePastesInUnits) {
@@ -671,7 +683,7 @@ TEST(DetCompEffDefLogicTest, PastedCoefficientsKeepTheirValueOnEitherPage) {
         std::vector<std::string> shown = page.Row(row.grid, 1);
         shown.resize(row.shown.size());
         EXPECT_EQ(shown, row.shown);
-        ASSERT_TRUE(isentropic ? page.page1.OnNext() : page.page2.OnOk());
+        ASSERT_TRUE(isentropic ? page.First().OnNext() : page.Second().OnOk());
         Page again(row.page, kInternational);
         again.compressor.CopyFrom(page.compressor);
         again.Open();
@@ -705,7 +717,7 @@ TEST(DetCompEffDefLogicTest, PlotByPointsFitsTheStagedLibrary) {
     // A straight line 40 + 5 (x - 3): the spline and its end lines are it.
     page.Type(kDetPointsGrid, 0, {"5", "3", "8", "4"});
     page.Type(kDetPointsGrid, 1, {"50", "40", "65", "45"});
-    ASSERT_TRUE(page.page2.OnPlot());
+    ASSERT_TRUE(page.Second().OnPlot());
     ASSERT_EQ(page.host.shown.size(), 1u);
     const charts::GraphPlot& plot = page.host.shown[0];
     ASSERT_EQ(plot.x.size(), 100u);
@@ -731,7 +743,7 @@ TEST(DetCompEffDefLogicTest, PlotStopsAtAnEmptyPointBeforeLoadingAndEndsWithoutT
         page.Engine().OnPointsChanged();
         page.Type(kDetPointsGrid, 0, {"2", "3", "4", "5"});
         page.Type(kDetPointsGrid, 1, {"50", "60", "70"});
-        EXPECT_TRUE(which == DetailedPage::volumetric ? page.page2.OnPlot() : page.page1.OnPlot());
+        EXPECT_TRUE(which == DetailedPage::volumetric ? page.Second().OnPlot() : page.First().OnPlot());
         ASSERT_EQ(page.presenter.boxes.size(), 1u) << "no 1008: nothing loaded yet";
         EXPECT_EQ(page.LastBox(), "You have to set values for all points.");
         EXPECT_EQ(page.form.GridCurrentCell(kDetPointsGrid), (forms::GridCell{1, 4}));
@@ -739,7 +751,7 @@ TEST(DetCompEffDefLogicTest, PlotStopsAtAnEmptyPointBeforeLoadingAndEndsWithoutT
         EXPECT_EQ(page.host.prepared.size(), 1u) << "the chart's texts come first";
 
         page.Type(kDetPointsGrid, 1, {"50", "60", "70", "80"});
-        EXPECT_FALSE(which == DetailedPage::volumetric ? page.page2.OnPlot() : page.page1.OnPlot());
+        EXPECT_FALSE(which == DetailedPage::volumetric ? page.Second().OnPlot() : page.First().OnPlot());
         EXPECT_EQ(page.LastBox(), "Error Opening DLL.");
         EXPECT_TRUE(page.host.shown.empty());
         if (which == DetailedPage::isentropic) {
@@ -756,7 +768,7 @@ TEST(DetCompEffDefLogicTest, PlotByPolynomialAndByMap) {
     page.form.TypeForgettingShown(kDetDegreeEdit, "0.2E1");
     page.Engine().OnDegreeChanged();
     page.Type(kDetPolynomialGrid, 1, {"50", "10", "-1"});
-    ASSERT_TRUE(page.page2.OnPlot());
+    ASSERT_TRUE(page.Second().OnPlot());
     ASSERT_EQ(page.host.shown.size(), 1u);
     EXPECT_DOUBLE_EQ(page.host.shown[0].y[0].front(), 59.0) << "50 + 10 - 1 at a ratio of 1";
     EXPECT_DOUBLE_EQ(page.host.shown[0].y[0].back(), 30.0) << "50 + 200 - 400 held at 30";
@@ -765,7 +777,7 @@ TEST(DetCompEffDefLogicTest, PlotByPolynomialAndByMap) {
     map.Integer("DECoeff2") = 1;
     map.Open();
     map.Type(map.which == DetailedPage::volumetric ? kDetMapGrid : kDetMapGrid, 1, {"1000", "0", "0"});
-    ASSERT_TRUE(map.page2.OnPlot());
+    ASSERT_TRUE(map.Second().OnPlot());
     const charts::GraphPlot& plot = map.host.shown.at(0);
     EXPECT_EQ(plot.y.size(), 4u);
     EXPECT_EQ(plot.yLabel, "Mass Flow Rate (lb/h)");
@@ -803,7 +815,7 @@ TEST(DetCompEffDefLogicTest, NextAsksBeforeARepresentationChangesAndRunsTheVolum
         page.presenter.answer = row.answer;
         page.host.pageResult = row.pageResult;
         const std::string before = testing::Record(page.compressor);
-        EXPECT_EQ(page.page1.OnNext(), row.next);
+        EXPECT_EQ(page.First().OnNext(), row.next);
         EXPECT_EQ(!page.presenter.boxes.empty() && page.presenter.boxes[0].question, row.asked);
         if (row.asked && row.answer == framework::kIdNo) {
             EXPECT_TRUE(page.host.pageResult == row.pageResult && page.host.pageRuns.empty());
@@ -847,7 +859,7 @@ TEST(DetCompEffDefLogicTest, AChangedRepresentationAsksTheQuestionOfItsDirection
         page.Type(kDetPointsGrid, 1, {"60", "70", "65"});
         page.presenter.answer = framework::kIdNo;
         const std::string before = testing::Record(page.compressor);
-        EXPECT_FALSE(page.page1.OnNext());
+        EXPECT_FALSE(page.First().OnNext());
         ASSERT_EQ(page.presenter.boxes.size(), 1u);
         EXPECT_TRUE(page.presenter.boxes[0].question);
         EXPECT_EQ(page.presenter.boxes[0].text, row.question);
@@ -865,9 +877,9 @@ TEST(DetCompEffDefLogicTest, CancelPutsTheCompressorBackAfterTheVolumetricPage) 
     page.form.TypeForgettingShown(kDetPointsEdit, "4");
     page.Engine().OnPointsChanged();
     page.Choose(kDetMapOption);
-    EXPECT_FALSE(page.page1.OnNext());
+    EXPECT_FALSE(page.First().OnNext());
     EXPECT_NE(testing::Record(page.compressor), before);
-    page.page1.OnCancel();
+    page.form.Cancel();
     EXPECT_EQ(testing::Record(page.compressor), before);
 }
 
@@ -876,7 +888,7 @@ TEST(DetCompEffDefLogicTest, NextWithoutARefrigerantWritesOnlyTheVolumetricRepre
     page.Open();
     page.form.Select(kDetRefrigerantList, -1);
     page.Choose(kDetMapOption);
-    EXPECT_FALSE(page.page1.OnNext());
+    EXPECT_FALSE(page.First().OnNext());
     EXPECT_TRUE(page.presenter.boxes.empty());
     EXPECT_EQ(page.Integer("DECoeff2"), 1);
     EXPECT_EQ(page.Integer("DECoeff1"), 0);

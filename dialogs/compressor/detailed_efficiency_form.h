@@ -56,6 +56,30 @@ inline constexpr const char* kVolumetricCorrelationText = "Define correlation fo
 inline constexpr const char* kPowerMapText =
     "Coefficients for EN12900 (ARI 540-99) representation of Compressor Power Input (W)";
 
+// A page's variables of the compressor: the representation and the kind of
+// correlation (the radios' groups), the count of points, the degree, the
+// correlation's and the map's refrigerant texts, and the lists its grids
+// show.
+struct PageKeys {
+    const char* representation;
+    const char* pointsOrPolynomial;
+    const char* points;
+    const char* degree;
+    const char* correlation;
+    const char* refrigerant;
+    const char* ratios;
+    const char* efficiencies;
+    const char* polynomial;
+    const char* map;
+};
+
+inline constexpr PageKeys kIsentropicKeys = {
+    "DECoeff1",           "DEPointsCorr1",      "DENumbPoint1",   "DEPolyDegree1", "DECorrelation1",
+    "DERefrigerant1",     "CompPressureRatio1", "CompPressureRatio2", "CompressorPoly", "CompressorARI"};
+inline constexpr PageKeys kVolumetricKeys = {
+    "DECoeff2",          "DEPointsCorr2",     "DENumbPoint2",   "DEPolyDegree2", "DECorrelation2",
+    "DERefrigerant2",    "VolPressureRatio1", "VolPressureRatio2", "VolumetricPoly", "VolumetricARI"};
+
 // The isentropic page's form ("->>" and "Cancel") and the volumetric
 // page's ("Save Compressor", "&Ok" and "Cancel").
 extern const forms::Form kIsentropicPageForm;

@@ -26,14 +26,10 @@
 namespace compressor {
 using namespace compressor::detailed_efficiency_form;
 
-// The compressor's variables that one page reads and writes.
+// The compressor's variables that one page reads and writes: by their keys,
+// and the lists its grids show.
 struct DetailedEfficiencyPage::Lists {
-    const char* representation;
-    const char* pointsOrPolynomial;
-    const char* pointCount;
-    const char* degree;
-    const char* correlation;
-    const char* refrigerant;
+    const PageKeys& keys;
     framework::CLimitedRealArrayVariable* ratios;
     framework::CLimitedRealArrayVariable* efficiencies;
     framework::CRealArrayVariable* polynomial;
@@ -42,22 +38,6 @@ struct DetailedEfficiencyPage::Lists {
 };
 
 namespace {
-
-// The options in pairs: each option's partner.
-int Partner(int option) {
-    switch (option) {
-        case kDetCorrelationOption:
-            return kDetMapOption;
-        case kDetMapOption:
-            return kDetCorrelationOption;
-        case kDetPointsOption:
-            return kDetPolynomialOption;
-        case kDetPolynomialOption:
-            return kDetPointsOption;
-        default:
-            return 0;
-    }
-}
 
 void SetColumns(forms::FormWindow& form, int grid, int columns) {
     forms::GridShape shape = form.GridShapeOf(grid);
@@ -93,7 +73,11 @@ dialogs::PolynomialUnits PolynomialKinds(const framework::CRealArrayVariable& po
 DetailedEfficiencyPage::DetailedEfficiencyPage(forms::FormWindow& form, DetailedPage page,
                                                const fluids::CRefrigerantDatabase& refrigerants,
                                                DetailedEfficiencyHost& host)
-    : m_form(form), m_page(page), m_refrigerants(refrigerants), m_host(host) {}
+    : m_form(form), m_page(page), m_refrigerants(refrigerants), m_host(host) {
+    // Each choice lays the grids out: the one chosen shown, the others kept.
+    for (const int option : {kDetCorrelationOption, kDetPointsOption, kDetPolynomialOption, kDetMapOption})
+        m_form.OnChosen(option, [this] { LayoutGrids(); });
+}
 
 DetailedEfficiencyPage::~DetailedEfficiencyPage() = default;
 
@@ -101,12 +85,10 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_compressor = &compressor;
     const bool isentropic = m_page == DetailedPage::isentropic;
     m_lists = std::make_unique<Lists>(
-        isentropic ? Lists{"DECoeff1", "DEPointsCorr1", "DENumbPoint1", "DEPolyDegree1", "DECorrelation1",
-                           "DERefrigerant1", compressor.CompPressureRatio1.get(),
-                           compressor.CompPressureRatio2.get(), compressor.CompressorPoly.get(),
-                           compressor.CompressorARI.get(), &compressor.compEfficiencyCorrelations}
-                   : Lists{"DECoeff2", "DEPointsCorr2", "DENumbPoint2", "DEPolyDegree2", "DECorrelation2",
-                           "DERefrigerant2", compressor.VolPressureRatio1.get(), compressor.VolPressureRatio2.get(),
+        isentropic ? Lists{kIsentropicKeys, compressor.CompPressureRatio1.get(), compressor.CompPressureRatio2.get(),
+                           compressor.CompressorPoly.get(), compressor.CompressorARI.get(),
+                           &compressor.compEfficiencyCorrelations}
+                   : Lists{kVolumetricKeys, compressor.VolPressureRatio1.get(), compressor.VolPressureRatio2.get(),
                            compressor.VolumetricPoly.get(), compressor.VolumetricARI.get(),
                            &compressor.volEfficiencyCorrelations});
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
@@ -127,10 +109,10 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     forms::BindValue(m_form, form, kDetPointsEdit, compressor);
     forms::BindValue(m_form, form, kDetDegreeEdit, compressor);
 
-    m_form.SetText(kDetPointsCaption, compressor.FindIntegerVariable(lists.pointCount)->GetCaption());
-    m_form.SetText(kDetDegreeCaption, compressor.FindIntegerVariable(lists.degree)->GetCaption());
-    m_form.SetText(kDetRefrigerantCaption, compressor.FindStringVariable(lists.refrigerant)->GetCaption());
-    m_form.SetText(kDetCorrelationCaption, compressor.FindStringVariable(lists.correlation)->GetCaption());
+    m_form.SetText(kDetPointsCaption, compressor.FindIntegerVariable(lists.keys.points)->GetCaption());
+    m_form.SetText(kDetDegreeCaption, compressor.FindIntegerVariable(lists.keys.degree)->GetCaption());
+    m_form.SetText(kDetRefrigerantCaption, compressor.FindStringVariable(lists.keys.refrigerant)->GetCaption());
+    m_form.SetText(kDetCorrelationCaption, compressor.FindStringVariable(lists.keys.correlation)->GetCaption());
     const std::string temperatureUnit = "(" + units.GetUnitName(auxiliary::kUnitTemperature) + ")";
     m_form.SetText(kDetSuctionUnit, temperatureUnit);
     m_form.SetText(kDetDischargeUnit, temperatureUnit);
@@ -146,27 +128,30 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     // first cells as typed.
     for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid})
         SetColumns(m_form, grid, 0);
-    m_pointCount = compressor.FindIntegerVariable(lists.pointCount)->value;
-    m_degree = compressor.FindIntegerVariable(lists.degree)->value;
-    const bool correlation = compressor.FindIntegerVariable(lists.representation)->value == 0;
-    const bool points = compressor.FindIntegerVariable(lists.pointsOrPolynomial)->value == 0;
+    m_pointCount = compressor.FindIntegerVariable(lists.keys.points)->value;
+    m_degree = compressor.FindIntegerVariable(lists.keys.degree)->value;
+    const bool correlation = compressor.FindIntegerVariable(lists.keys.representation)->value == 0;
+    const bool points = compressor.FindIntegerVariable(lists.keys.pointsOrPolynomial)->value == 0;
     m_form.SetChecked(kDetCorrelationOption, correlation);
     m_form.SetChecked(kDetMapOption, !correlation);
     m_form.SetChecked(kDetPointsOption, points);
     m_form.SetChecked(kDetPolynomialOption, !points);
+    // The grids show lists the page reads from its rows, not variables the
+    // form binds.
+    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
     if (!isentropic) {
-        // The isentropic page chose the representation.
-        m_form.SetEnabled(kDetCorrelationOption, correlation);
-        m_form.SetEnabled(kDetMapOption, !correlation);
+        // The isentropic page chose the representation and the refrigerant.
+        m_form.SetLocked(correlation ? kDetMapOption : kDetCorrelationOption, true);
+        m_form.SetEnabled(kDetRefrigerantList, false);
     }
-    UpdateControls();
+    LayoutGrids();
 
     forms::ListItems refrigerants;
     m_refrigerants.FillComboBox(refrigerants);
     m_form.FillList(kDetRefrigerantList, refrigerants.Texts(),
                     framework::FindPrefixIgnoringCase(refrigerants.Texts(), refrigerant));
     m_form.FillList(kDetCorrelationList, forms::Labels(*lists.correlations),
-                    forms::FindKey(*lists.correlations, compressor.FindStringVariable(lists.correlation)->value));
+                    forms::FindKey(*lists.correlations, compressor.FindStringVariable(lists.keys.correlation)->value));
     m_open = true;
 }
 
@@ -186,34 +171,6 @@ int DetailedEfficiencyPage::ActiveGrid() const {
     return m_form.IsChecked(kDetPointsOption) ? kDetPointsGrid : kDetPolynomialGrid;
 }
 
-void DetailedEfficiencyPage::OnOption(int option) {
-    const int partner = Partner(option);
-    if (partner == 0)
-        return;
-    const bool change = m_form.IsChecked(partner);
-    m_form.SetChecked(option, true);
-    if (!change)
-        return;
-    m_form.SetChecked(partner, false);
-    UpdateControls();
-}
-
-void DetailedEfficiencyPage::UpdateControls() {
-    const bool correlation = CorrelationChosen();
-    const bool points = PointsChosen();
-    const bool polynomial = PolynomialChosen();
-    for (const int id : {kDetCorrelationList, kDetPointsOption, kDetPolynomialOption})
-        m_form.SetEnabled(id, correlation);
-    for (const int id : {kDetPointsEdit, kDetPointsArrows, kDetPointsGrid})
-        m_form.SetEnabled(id, points);
-    for (const int id : {kDetDegreeEdit, kDetDegreeArrows, kDetPolynomialGrid})
-        m_form.SetEnabled(id, polynomial);
-    m_form.SetEnabled(kDetMapGrid, !correlation);
-    // The volumetric page shows the isentropic page's refrigerant.
-    m_form.SetEnabled(kDetRefrigerantList, m_page == DetailedPage::isentropic && !correlation);
-    LayoutGrids();
-}
-
 void DetailedEfficiencyPage::SaveGrid(int grid) {
     bool& shown = grid == kDetPointsGrid       ? m_pointsShown
                   : grid == kDetPolynomialGrid ? m_polynomialShown
@@ -228,9 +185,23 @@ void DetailedEfficiencyPage::SaveGrid(int grid) {
 
 std::vector<DetailedEfficiencyPage::GridRow> DetailedEfficiencyPage::RowsOf(int grid) const {
     const Lists& lists = *m_lists;
-    if (grid == kDetPointsGrid)
-        return {{lists.ratios, 0}, {lists.efficiencies, 1}};
-    return {{grid == kDetPolynomialGrid ? lists.polynomial : lists.map, 1}};
+    const forms::Form& table = m_page == DetailedPage::isentropic ? kIsentropicPageForm : kVolumetricPageForm;
+    // The points grid has no header row; the others one, above their list.
+    int row = grid == kDetPointsGrid ? 0 : 1;
+    std::vector<GridRow> rows;
+    for (const forms::OptionRow& option : table.options) {
+        for (const forms::GridShows& shows : option.grids) {
+            if (shows.grid != grid)
+                continue;
+            for (framework::CRealArrayVariable* list : {static_cast<framework::CRealArrayVariable*>(lists.ratios),
+                                                        static_cast<framework::CRealArrayVariable*>(lists.efficiencies),
+                                                        lists.polynomial,
+                                                        static_cast<framework::CRealArrayVariable*>(lists.map)})
+                if (list->key == shows.key)
+                    rows.push_back({list, row++});
+        }
+    }
+    return rows;
 }
 
 std::vector<std::string> DetailedEfficiencyPage::OpeningRowTexts(const framework::CVariable& list) const {
@@ -277,21 +248,13 @@ bool DetailedEfficiencyPage::Shown(int grid) const {
     return grid == kDetPointsGrid ? m_pointsShown : grid == kDetPolynomialGrid ? m_polynomialShown : m_mapShown;
 }
 
-void DetailedEfficiencyPage::ShowOptions(bool correlation, bool points) {
-    OnOption(correlation ? kDetCorrelationOption : kDetMapOption);
-    OnOption(points ? kDetPointsOption : kDetPolynomialOption);
-}
-
-void DetailedEfficiencyPage::ShowGrid(int grid) {
-    if (grid == kDetMapGrid)
-        OnOption(kDetMapOption);
-    else
-        ShowOptions(true, grid == kDetPointsGrid);
-}
-
 void DetailedEfficiencyPage::LayoutGrids() {
     const Lists& lists = *m_lists;
-    if (PointsChosen()) {
+    // A grid laid out already keeps what is typed in it: a choice made
+    // again changes nothing.
+    if (!PointsChosen()) {
+        SaveGrid(kDetPointsGrid);
+    } else if (!m_pointsShown) {
         // Emptied first: no cell keeps a text of an earlier layout.
         dialogs::ApplyGridLayout(m_form, kDetPointsGrid,
                                  PointsGridLayout(CountToLayOut(kDetPointsEdit), lists.ratios->GetLabel(),
@@ -299,24 +262,22 @@ void DetailedEfficiencyPage::LayoutGrids() {
                                                   RowTexts(*lists.efficiencies)),
                                  dialogs::GridRefill::emptied);
         m_pointsShown = true;
-    } else {
-        SaveGrid(kDetPointsGrid);
     }
-    if (PolynomialChosen()) {
+    if (!PolynomialChosen()) {
+        SaveGrid(kDetPolynomialGrid);
+    } else if (!m_polynomialShown) {
         dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid,
                                  PolynomialGridLayout(CountToLayOut(kDetDegreeEdit), lists.polynomial->GetLabel(),
                                                       RowTexts(*lists.polynomial)),
                                  dialogs::GridRefill::emptied);
         m_polynomialShown = true;
-    } else {
-        SaveGrid(kDetPolynomialGrid);
     }
-    if (!CorrelationChosen()) {
+    if (CorrelationChosen()) {
+        SaveGrid(kDetMapGrid);
+    } else if (!m_mapShown) {
         dialogs::ApplyGridLayout(m_form, kDetMapGrid, MapGridLayout(lists.map->GetLabel(), RowTexts(*lists.map)),
                                  dialogs::GridRefill::emptied);
         m_mapShown = true;
-    } else {
-        SaveGrid(kDetMapGrid);
     }
 }
 
@@ -507,7 +468,7 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
     if (!CheckGrid(kDetMapGrid))
         return false;
     if (questions) {
-        const int stored = m_compressor->FindIntegerVariable(lists.representation)->value;
+        const int stored = m_compressor->FindIntegerVariable(lists.keys.representation)->value;
         const int question = stored == 1 && CorrelationChosen()    ? 5100
                              : stored == 0 && !CorrelationChosen() ? 5101
                                                                    : 0;
@@ -523,21 +484,11 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
     return true;
 }
 
-bool DetailedEfficiencyPage::CheckTypedOutOfView() {
-    const bool correlation = CorrelationChosen();
-    const bool points = m_form.IsChecked(kDetPointsOption);
-    for (const int grid : TypedOutOfView()) {
-        // Judged in its grid: a refusal leaves it in view.
-        ShowGrid(grid);
-        if (!CheckGrid(grid))
+bool DetailedEfficiencyPage::JudgeOutOfView() {
+    for (const int grid : TypedOutOfView())
+        if (!m_form.JudgeInItsView(grid, [this, grid] { return CheckGrid(grid); }))
             return false;
-    }
-    ShowOptions(correlation, points);
-    return m_form.CheckTypedOutOfView(
-        {kDetPointsEdit, kDetDegreeEdit}, false, [this](const forms::TypedValue& value) {
-            ShowGrid(value.edit == kDetPointsEdit ? kDetPointsGrid : kDetPolynomialGrid);
-            return value.edit;
-        });
+    return m_form.JudgeOutOfView(false, {}, {kDetPointsEdit, kDetDegreeEdit});
 }
 
 void DetailedEfficiencyPage::StoreGrid(int grid) {
@@ -573,30 +524,27 @@ void DetailedEfficiencyPage::StoreGrid(int grid) {
 void DetailedEfficiencyPage::StoreInputs() {
     const Lists& lists = *m_lists;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const bool correlation = CorrelationChosen();
-    const bool points = m_form.IsChecked(kDetPointsOption);
-    m_compressor->FindIntegerVariable(lists.representation)->SetValue(correlation ? 0 : 1);
-    m_compressor->FindIntegerVariable(lists.pointsOrPolynomial)->SetValue(points ? 0 : 1);
-    // Each grid as it shows, and one that holds what was typed under
-    // another option laid out to be read.
-    std::vector<int> read = TypedOutOfView();
-    for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid})
-        if (Shown(grid))
-            read.push_back(grid);
+    m_compressor->FindIntegerVariable(lists.keys.representation)->SetValue(CorrelationChosen() ? 0 : 1);
+    m_compressor->FindIntegerVariable(lists.keys.pointsOrPolynomial)->SetValue(m_form.IsChecked(kDetPointsOption) ? 0 : 1);
+    // Each grid as it shows; one that holds what was typed under another
+    // option is read in its view (the engineer's choices then come back).
+    const std::vector<int> typed = TypedOutOfView();
     for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid}) {
-        if (!Shown(grid) && std::find(read.begin(), read.end(), grid) != read.end())
-            ShowGrid(grid);
-        StoreGrid(grid);
+        if (std::find(typed.begin(), typed.end(), grid) == typed.end())
+            StoreGrid(grid);
+        else
+            m_form.JudgeInItsView(grid, [this, grid] {
+                StoreGrid(grid);
+                return true;
+            });
     }
-    ShowOptions(correlation, points);
-    m_form.Store(kDetDegreeEdit);
-    m_form.Store(kDetPointsEdit);
+    m_form.StoreValues({kDetDegreeEdit, kDetPointsEdit});
     if (m_form.ListIndex(kDetRefrigerantList) >= 0)
-        m_compressor->FindStringVariable(lists.refrigerant)
+        m_compressor->FindStringVariable(lists.keys.refrigerant)
             ->SetDisplayValue(m_form.Text(kDetRefrigerantList), units);
     const std::string key = forms::KeyOfLabel(*lists.correlations, m_form.Text(kDetCorrelationList));
     if (!key.empty())
-        m_compressor->FindStringVariable(lists.correlation)->SetDisplayValue(key, units);
+        m_compressor->FindStringVariable(lists.keys.correlation)->SetDisplayValue(key, units);
 }
 
 MapUnitChange DetailedEfficiencyPage::MapChange(numcore::MapScaleDirection direction) const {

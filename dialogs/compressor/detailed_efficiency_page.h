@@ -5,15 +5,17 @@
 // the volumetric page (the volumetric efficiency and the mass-flow map) over
 // the controls of detailed_efficiency_form.h. Three representations: a
 // correlation in the pressure ratio by points or by polynomial coefficients,
-// or an EN12900 map. Each grid is laid out while its representation is
-// chosen, from the rows the form keeps for its lists (FormWindow::Typed) or
-// else the texts the page opened with; its rows are kept there when another
-// is chosen, or when its count changes, so that what was typed in a hidden
-// grid, or in cells a smaller count hides, comes back until the page ends.
-// Nothing is stored before the page's Ok (or "->>"), which judges and stores
-// what was typed under an option no longer chosen too. The options are
-// paired by hand (they do not exclude each other by themselves). Texts are
-// in display units, as shown.
+// or an EN12900 map. The representations are the option rows of the form
+// (each shows the grid of its own lists): the form makes the choices, and
+// the page lays its grids out here. Each grid is laid out while its
+// representation is chosen, from the rows the form keeps for its lists
+// (FormWindow::Typed) or else the texts the page opened with; its rows are
+// kept there when another is chosen, or when its count changes, so that
+// what was typed in a hidden grid, or in cells a smaller count hides, comes
+// back until the page ends. Nothing is stored before the page's Ok (or
+// "->>"), which judges what was typed under a representation no longer
+// chosen in its own view, by the page's own checks of it, and stores it
+// too. Texts are in display units, as shown.
 
 #include <memory>
 #include <string>
@@ -77,20 +79,17 @@ public:
     // Keeps the compressor (which must outlive the page): the grids' row
     // bindings, the buffers from its lists (points with the kinds' decimals,
     // coefficients as coefficient cells, the polynomial per degree and the
-    // map in the shown scale), the
-    // two counts bound, the captions and unit texts, the options from the
-    // stored representation and the controls and grids that follow, the
-    // refrigerant list with the entry that begins with `refrigerant`
-    // (without regard to case) and the correlation list with the stored
-    // key's label (none for a key that is no entry). The volumetric page
-    // disables the option of the representation not in use and the
-    // refrigerant list, and names the flow unit in its map option.
+    // map in the shown scale), the two counts bound, the captions and unit
+    // texts, the options from the stored representation (the polynomial and
+    // the map for a value of no option) with the controls and grids they
+    // show, the refrigerant list with the entry that begins with
+    // `refrigerant` (without regard to case) and the correlation list with
+    // the stored key's label (none for a key that is no entry). The
+    // volumetric page locks the option of the representation not in use,
+    // disables the refrigerant list, and names the flow unit in its map
+    // option.
     void Open(components::CCompressor& compressor, const std::string& refrigerant);
 
-    // A click on one of the four options: when the other option of its pair
-    // is checked, that one is unchecked and the controls and grids follow;
-    // the clicked option stays checked in any case.
-    void OnOption(int option);
     // The number of points typed (only while "by points" is checked) or the
     // degree: a value inside the hard limits resizes its grid (the degree's
     // with the "a%d" headers), another changes nothing; nothing is stored.
@@ -120,14 +119,14 @@ public:
     bool CheckInputs(bool questions);
     // Ok's judge of what was typed under an option no longer chosen, after
     // CheckInputs: each grid whose kept rows differ from what the page
-    // opened with, laid out again by choosing its options and checked as
+    // opened with, in its own view (FormWindow::JudgeInItsView), checked as
     // CheckInputs checks it (a refusal leaves it in view); then a count
-    // typed and disabled by a choice, by its limits. The options chosen are
-    // chosen again when all pass.
-    bool CheckTypedOutOfView();
+    // typed and disabled by a choice, by its limits in its view. The
+    // engineer's choices come back when all pass.
+    bool JudgeOutOfView();
     // The page into the compressor: the representation, the shown grids'
-    // lists and those of a hidden grid holding what was typed (laid out
-    // again to be read, then the options chosen again); a hidden points or
+    // lists and those of a hidden grid holding what was typed (read in its
+    // view, then the options chosen again); a hidden points or
     // polynomial grid that holds nothing typed keeps its list, a hidden map
     // grid that holds nothing typed empties the map; a coefficient cell
     // still showing its text stores the value it was shown from, an
@@ -156,9 +155,9 @@ private:
         framework::CRealArrayVariable* list;
         int row;
     };
-    void UpdateControls();
     void LayoutGrids();
     void SaveGrid(int grid);
+    // The lists the form's rows show in the grid, each at its row.
     std::vector<GridRow> RowsOf(int grid) const;
     // The texts of a list's row as the page opened it.
     std::vector<std::string> OpeningRowTexts(const framework::CVariable& list) const;
@@ -173,10 +172,6 @@ private:
     // The grids out of view that hold typed rows.
     std::vector<int> TypedOutOfView() const;
     bool Shown(int grid) const;
-    // The options, through their handler.
-    void ShowOptions(bool correlation, bool points);
-    // Chooses the options that lay the grid out.
-    void ShowGrid(int grid);
     // The checks of one grid's representation, as CheckInputs runs them.
     bool CheckGrid(int grid);
     void StoreGrid(int grid);

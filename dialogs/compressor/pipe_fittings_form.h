@@ -32,9 +32,11 @@ inline constexpr const char* kPipeFittingsHelpTopic = "::/5.4.1.3.htm";
 
 namespace detail {
 
-// The row's check box on the in-use flag, its count edit on the count.
-inline void AddFitting(std::vector<forms::FormControl>& rows, const FittingRow& row, int y, const char* caption,
-                       const char* useKey, const char* countKey) {
+// The row's check box on the in-use flag, its count edit on the count; the
+// box ticked enables the count and its arrows.
+inline void AddFitting(forms::Form& form, const FittingRow& row, int y, const char* caption, const char* useKey,
+                       const char* countKey) {
+    std::vector<forms::FormControl>& rows = form.controls;
     rows.push_back({.id = row.check,
                     .kind = forms::Kind::Check,
                     .caption = caption,
@@ -46,6 +48,7 @@ inline void AddFitting(std::vector<forms::FormControl>& rows, const FittingRow& 
                     .key = countKey,
                     .binding = forms::Binding::Integer});
     rows.push_back({.id = row.arrows, .kind = forms::Kind::UpDown, .place = {170, y - 1, 9, 12}});
+    form.options.push_back({.choice = {row.check, 1}, .enables = {row.count, row.arrows}});
 }
 
 inline forms::Form PipeFittingsForm() {
@@ -66,7 +69,7 @@ inline forms::Form PipeFittingsForm() {
         {"Tee Branch Flow", "UseTeeBranch", "TeeBranch"},
     };
     for (int i = 0; i < 6; ++i)
-        AddFitting(form.controls, kFittingRows[i], 22 + 16 * i, fittings[i].caption, fittings[i].useKey,
+        AddFitting(form, kFittingRows[i], 22 + 16 * i, fittings[i].caption, fittings[i].useKey,
                    fittings[i].countKey);
     form.controls.push_back(
         {.id = forms::kIdOk, .kind = forms::Kind::Button, .caption = "Ok", .place = {44, 126, 50, 14}});

@@ -26,24 +26,13 @@ AccesoriesPDLogic::AccesoriesPDLogic(forms::FormWindow& form) : m_form(form) {}
 
 void AccesoriesPDLogic::OnInitDialog(components::CPipe& pipe) {
     m_pipe = &pipe;
+    m_form.KeepForCancel(pipe);
     for (const FittingRow& row : kFittingRows) {
         forms::BindValue(m_form, kPipeFittingsForm, row.count, pipe);
-        m_form.SetEnabled(row.count, false);
+        m_form.SetChecked(row.check, pipe.FindIntegerVariable(Row(row.check).key)->value == 1);
     }
-    for (const FittingRow& row : kFittingRows)
-        m_form.SetChecked(row.check, false);
-    for (const FittingRow& row : kFittingRows) {
-        if (pipe.FindIntegerVariable(Row(row.check).key)->value == 1) {
-            m_form.SetChecked(row.check, true);
-            m_form.SetEnabled(row.count, true);
-        }
-    }
-}
-
-void AccesoriesPDLogic::OnFittingCheck(int check) {
-    for (const FittingRow& row : kFittingRows)
-        if (row.check == check)
-            m_form.SetEnabled(row.count, m_form.IsChecked(check));
+    // The boxes show no variable of their own.
+    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
 }
 
 void AccesoriesPDLogic::OnCountSpin(int arrows, int delta) {
@@ -58,14 +47,24 @@ void AccesoriesPDLogic::OnCountSpin(int arrows, int delta) {
 
 bool AccesoriesPDLogic::OnOk() {
     m_warnings.clear();
-    std::vector<int> counts;
-    for (const FittingRow& row : kFittingRows)
-        counts.push_back(row.count);
-    if (!m_form.CheckHardLimits(counts, false, m_warnings))
+    // Every count, ticked or not; one typed and then unticked is judged in
+    // its own view below.
+    std::vector<int> counts, all;
+    for (const FittingRow& row : kFittingRows) {
+        all.push_back(row.count);
+        if (m_form.IsEnabled(row.count) || !m_form.HoldsTypedText(row.count))
+            counts.push_back(row.count);
+    }
+    const auto judge = [this](const std::vector<int>& edits) {
+        return m_form.CheckHardLimits(edits, false, m_warnings);
+    };
+    if (!judge(counts) || !m_form.JudgeOutOfView(false, judge, all))
         return false;
     // The counts in the order of their keys' names.
+    std::vector<int> stored;
     for (const int row : {1, 0, 3, 2, 5, 4})
-        m_form.Store(kFittingRows[row].count);
+        stored.push_back(kFittingRows[row].count);
+    m_form.StoreValues(stored);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     for (const FittingRow& row : kFittingRows) {
         framework::CIntegerVariable& flag = *m_pipe->FindIntegerVariable(Row(row.check).key);

@@ -100,13 +100,11 @@ TEST(PipeFittingsLogicTest, TheArrowsStepOnlyACountWhoseFittingIsTicked) {
     EXPECT_EQ(dialog.Count(0), 6) << "the count shown is the count stored";
 
     // Ticking frees the count with its text; unticking locks it again.
-    dialog.form.SetChecked(unticked.check, true);
-    dialog.logic.OnFittingCheck(unticked.check);
+    dialog.form.Choose({unticked.check, 1});
     EXPECT_TRUE(dialog.form.IsEnabled(unticked.count));
     dialog.logic.OnCountSpin(unticked.arrows, kUp);
     EXPECT_EQ(dialog.form.Text(unticked.count), "1");
-    dialog.form.SetChecked(ticked.check, false);
-    dialog.logic.OnFittingCheck(ticked.check);
+    dialog.form.Choose({ticked.check, 0});
     EXPECT_FALSE(dialog.form.IsEnabled(ticked.count));
     EXPECT_EQ(dialog.form.Text(ticked.count), "6");
 }
@@ -123,11 +121,11 @@ TEST(PipeFittingsLogicTest, OkStoresCountsAndFlagsAndRecomputesTheLossEvenUnchan
     ASSERT_TRUE(dialog.logic.OnOk());
     EXPECT_NEAR(dialog.Loss(), 2 * 21.35 + 3 * 7.32, 1e-12);
 
-    // The angle valve unticked: its flag goes to 0, its count is still
-    // stored as shown, and it no longer counts in the loss.
-    dialog.form.SetChecked(kFittingRows[1].check, false);
-    dialog.logic.OnFittingCheck(kFittingRows[1].check);
-    dialog.form.TypeForgettingShown(kFittingRows[1].count, "4");
+    // The angle valve's count typed, then the valve unticked: its flag goes
+    // to 0, its count is still stored as typed, and it no longer counts in
+    // the loss.
+    dialog.form.TypeKeepingShown(kFittingRows[1].count, "4");
+    dialog.form.Choose({kFittingRows[1].check, 0});
     ASSERT_TRUE(dialog.logic.OnOk());
     EXPECT_EQ(dialog.Use(1), 0);
     EXPECT_EQ(dialog.Count(1), 4);
@@ -148,21 +146,29 @@ TEST(PipeFittingsLogicTest, SoftLimitsAreCollectedButNeverAsked) {
     EXPECT_EQ(dialog.logic.Warnings()[0].id, kFittingRows[3].count);
 }
 
-TEST(PipeFittingsLogicTest, ACountOutOfRangeEvenDisabledKeepsTheDialogOpenWithNothingStored) {
+// A count out of range keeps the dialog open with nothing stored, also one
+// typed under a box then unticked: its box is ticked again to show it.
+TEST(PipeFittingsLogicTest, ACountOutOfRangeEvenUntickedKeepsTheDialogOpenWithNothingStored) {
     for (const char* typed : {"11", "-1"}) {
-        SCOPED_TRACE(typed);
-        Dialog dialog;
-        dialog.Use(0) = 1;
-        dialog.logic.OnInitDialog(dialog.pipe);
-        dialog.form.TypeForgettingShown(kFittingRows[0].count, "3");
-        dialog.form.SetChecked(kFittingRows[2].check, true);
-        dialog.form.TypeForgettingShown(kFittingRows[4].count, typed);
-        const std::string before = Record(dialog.pipe);
-        EXPECT_FALSE(dialog.logic.OnOk());
-        EXPECT_EQ(Record(dialog.pipe), before);
-        ASSERT_EQ(dialog.presenter.boxes.size(), 1U);
-        EXPECT_FALSE(dialog.presenter.boxes[0].question);
-        EXPECT_EQ(dialog.form.focused, kFittingRows[4].count);
+        for (const bool unticked : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << typed << (unticked ? ", unticked" : ""));
+            Dialog dialog;
+            dialog.Use(0) = 1;
+            dialog.logic.OnInitDialog(dialog.pipe);
+            dialog.form.TypeForgettingShown(kFittingRows[0].count, "3");
+            dialog.form.Choose({kFittingRows[4].check, 1});
+            dialog.form.TypeKeepingShown(kFittingRows[4].count, typed);
+            if (unticked)
+                dialog.form.Choose({kFittingRows[4].check, 0});
+            const std::string before = Record(dialog.pipe);
+            EXPECT_FALSE(dialog.logic.OnOk());
+            EXPECT_EQ(Record(dialog.pipe), before);
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1U);
+            EXPECT_FALSE(dialog.presenter.boxes[0].question);
+            EXPECT_EQ(dialog.form.focused, kFittingRows[4].count);
+            EXPECT_TRUE(dialog.form.IsChecked(kFittingRows[4].check));
+            EXPECT_TRUE(dialog.form.IsEnabled(kFittingRows[4].count));
+        }
     }
 }
 

@@ -10,6 +10,9 @@
 //   c<2050 + 100 × line + row> its unit label (PipeUnit),
 //   c<2300 + row> the row's caption (PipeRowCaption),
 //   c2401..c2404 the catalogue buttons, c1 "Ok", c2 "Cancel".
+// Each line's insulation and heat-transfer mode lists are option rows: the
+// thickness counts with an insulation, the air velocity with forced
+// convection.
 
 #include <array>
 
@@ -62,6 +65,8 @@ inline constexpr const char* kPipesHelpTopic = "::/5.4.1.2.htm";
 // in which the air velocity counts.
 inline const std::array<const char*, 3> kHeatTransferModes = {"Forced convection", "Natural convection (horiz)",
                                                               "Natural convection (vert)"};
+// The insulation that leaves the thickness out of the calculation.
+inline constexpr const char* kNoInsulation = "none";
 // The Extra variable's label on each line.
 inline const std::array<const char*, 3> kExtraLabels = {"ExtraSH", "Desuperheat", "ExtraSC"};
 
@@ -194,6 +199,12 @@ inline forms::Form PipesForm() {
                         .key = PipeRowKey(kExtraRow),
                         .unitLabel = unit(kExtraRow),
                         .unitWidth = 20});
+        // The insulation thickness counts unless the insulation is "none"
+        // (that text exactly); the air velocity with forced convection.
+        form.options.push_back({.choice = {id(kInsulationRow), 0, kNoInsulation}});
+        form.options.push_back(
+            {.choice = {id(kInsulationRow), forms::kOtherEntries}, .enables = {id(kInsulationThicknessRow)}});
+        form.options.push_back({.choice = {id(kHeatTransferModeRow), 0}, .enables = {id(kAirVelocityRow)}});
     }
     const int buttons = kTop + 15 * kRowStep + 6;
     rows.push_back(

@@ -146,7 +146,10 @@ bool AcceptDiameter(forms::FormWindow& form, int list, const forms::FieldNumber&
     return false;
 }
 
-PipesLogic::PipesLogic(forms::FormWindow& form, PipesDialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
+PipesLogic::PipesLogic(forms::FormWindow& form, PipesDialogs& dialogs) : m_form(form), m_dialogs(dialogs) {
+    for (int line = 0; line < kPipeLines; ++line)
+        m_form.OnChosen(PipeControl(line, kInsulationRow), [this, line] { RememberInsulation(line); });
+}
 
 PipesLogic::~PipesLogic() = default;
 
@@ -166,6 +169,9 @@ void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& dis
     // The captions: the Extra labels first, then every caption and unit.
     for (int line = 0; line < kPipeLines; ++line)
         Pipe(line).FindRealVariable("Extra")->SetLabel(kExtraLabels[line]);
+    // After the Extra labels: they stay whichever way the dialog ends.
+    for (int line = 0; line < kPipeLines; ++line)
+        m_form.KeepForCancel(Pipe(line));
     for (int row = kMaterialRow; row <= kAirVelocityRow; ++row)
         if (row != kFittingsRow)
             m_form.SetText(PipeRowCaption(PipeRow(row)),
@@ -193,23 +199,26 @@ void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& dis
                         IndexOrFirst(materials, Pipe(line).FindStringVariable("Material")->value));
         m_form.FillList(PipeControl(line, kInsulationRow), insulations,
                         IndexOrFirst(insulations, Pipe(line).FindStringVariable("Insulation")->value));
-        OnInsulationChanged(line);
-        OnHeatTransferModeChanged(line);
+        m_insulations[line].clear();
+        RememberInsulation(line);
     }
-    // After the Extra labels: they stay whichever way the dialog ends.
-    for (int line = 0; line < kPipeLines; ++line) {
-        m_snapshots[line] = std::make_unique<components::CPipe>(Pipe(line).GetName());
-        m_snapshots[line]->CopyFrom(Pipe(line));
-    }
+    // The lists rule no variable of their own.
+    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
 
     if (!parametric)
         return;
     for (int line = 0; line < kPipeLines; ++line) {
-        for (const PipeRow row : kEditRows)
-            m_form.DisableIfVaried(PipeControl(line, row));
+        for (const PipeRow row : kEditRows) {
+            const int edit = PipeControl(line, row);
+            // The lists rule these two: a varied one is locked past them.
+            if (row != kInsulationThicknessRow && row != kAirVelocityRow)
+                m_form.DisableIfVaried(edit);
+            else if (m_form.BoundVariable(edit)->varied)
+                m_form.SetLocked(edit, true);
+        }
         m_form.SetEnabled(PipeControl(line, kFrictionArrows), m_form.IsEnabled(PipeControl(line, kFrictionRow)));
         if (Pipe(line).FindRealVariable("InsulationThickness")->varied)
-            m_form.SetEnabled(PipeControl(line, kInsulationRow), false);
+            m_form.SetLocked(PipeControl(line, kInsulationRow), true);
         if (Pipe(line).FindRealVariable("ExtDiameter")->varied)
             m_form.SetEnabled(PipeControl(line, kDiameterRow), false);
     }
@@ -217,14 +226,10 @@ void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& dis
 
 void PipesLogic::OnFittings(int line) { m_dialogs.Fittings(Pipe(line)); }
 
-void PipesLogic::OnHeatTransferModeChanged(int line) {
-    m_form.SetEnabled(PipeControl(line, kAirVelocityRow),
-                      m_form.ListIndex(PipeControl(line, kHeatTransferModeRow)) == 0);
-}
-
-void PipesLogic::OnInsulationChanged(int line) {
-    m_form.SetEnabled(PipeControl(line, kInsulationThicknessRow),
-                      m_form.Text(PipeControl(line, kInsulationRow)) != "none");
+void PipesLogic::RememberInsulation(int line) {
+    const std::string shown = m_form.Text(PipeControl(line, kInsulationRow));
+    if (m_form.ListIndex(PipeControl(line, kInsulationRow)) >= 0 && shown != kNoInsulation)
+        m_insulations[line] = shown;
 }
 
 void PipesLogic::ShowStandardThickness(int line) {
@@ -272,6 +277,8 @@ void PipesLogic::FillCatalogueLists(PipeRow row, const std::vector<std::string>&
         const std::string shown = m_form.Text(list);
         m_form.FillList(list, names, IndexOrFirst(names, shown));
     }
+    // A name gone shows the first entry: what it enables follows.
+    m_form.ApplyOptions();
 }
 
 void PipesLogic::OnCatalogue(int button) {
@@ -299,6 +306,7 @@ bool PipesLogic::CheckAllLimits() {
     std::vector<int> ids;
     for (int line = 0; line < kPipeLines; ++line) {
         const auto add = [&](PipeRow row) { ids.push_back(PipeControl(line, row)); };
+        // What no longer counts is judged out of view.
         const auto addEnabled = [&](PipeRow row) {
             if (m_form.IsEnabled(PipeControl(line, row)))
                 add(row);
@@ -322,6 +330,26 @@ bool PipesLogic::CheckAllLimits() {
     return m_form.CheckLimits(ids, false);
 }
 
+bool PipesLogic::JudgeUninsulatedThickness(int line) {
+    const int edit = PipeControl(line, kInsulationThicknessRow);
+    const int list = PipeControl(line, kInsulationRow);
+    if (m_form.IsEnabled(edit) || !m_form.HoldsTypedText(edit) || m_form.IsLocked(list))
+        return true;
+    // "Any insulation but none" is no entry the form can choose: the one the
+    // thickness was typed under is chosen again, judged there, and "none"
+    // chosen again unless it is refused.
+    const std::vector<std::string> entries = m_form.ListEntries(list);
+    const auto insulated = std::find(entries.begin(), entries.end(), m_insulations[line]);
+    if (insulated == entries.end())
+        return m_form.CheckLimits({edit}, false);
+    const std::vector<forms::ChoiceState> engineers = m_form.Choices();
+    m_form.Choose({list, int(insulated - entries.begin())});
+    if (!m_form.CheckLimits({edit}, false))
+        return false;
+    m_form.RestoreChoices(engineers);
+    return true;
+}
+
 bool PipesLogic::CheckDiameterAndThickness(int line) {
     const forms::FieldNumber shown = ShownDiameter(line);
     if (!AcceptDiameter(m_form, PipeControl(line, kDiameterRow), shown,
@@ -341,8 +369,10 @@ bool PipesLogic::CheckDiameterAndThickness(int line) {
 void PipesLogic::StoreLine(int line) {
     components::CPipe& pipe = Pipe(line);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    std::vector<int> edits;
     for (const PipeRow row : kEditRows)
-        m_form.Store(PipeControl(line, row));
+        edits.push_back(PipeControl(line, row));
+    m_form.StoreValues(edits);
 
     const std::string material = m_form.Text(PipeControl(line, kMaterialRow));
     pipe.FindStringVariable("Material")->SetDisplayValue(material, units);
@@ -380,17 +410,22 @@ bool PipesLogic::OnOk() {
     for (int line = 0; line < kPipeLines; ++line)
         if (!CheckDiameterAndThickness(line))
             return false;
+    std::vector<int> outOfView;
+    for (int line = 0; line < kPipeLines; ++line) {
+        if (!JudgeUninsulatedThickness(line))
+            return false;
+        for (const PipeRow row : kEditRows)
+            if (row != kInsulationThicknessRow)
+                outOfView.push_back(PipeControl(line, row));
+    }
+    if (!m_form.JudgeOutOfView(false, {}, outOfView))
+        return false;
     for (int line = 0; line < kPipeLines; ++line)
         StoreLine(line);
     SaveCatalogues();
     return true;
 }
 
-void PipesLogic::OnCancel() {
-    for (int line = 0; line < kPipeLines; ++line)
-        if (m_snapshots[line])
-            Pipe(line).CopyFrom(*m_snapshots[line]);
-    SaveCatalogues();
-}
+void PipesLogic::OnCancel() { SaveCatalogues(); }
 
 }  // namespace compressor

@@ -3,16 +3,18 @@
 // What the pipes dialog (CPipesDlg) does, without its widgets: the suction,
 // discharge and liquid pipes of a working cycle side by side, their standard
 // sizes, materials and insulations from the program's catalogues, the
-// heat-transfer modes and the factors' arrows. The pipes are the cycle's
-// own: nothing reaches them before Ok, which checks every line, then the
-// wall thicknesses, and stores all three lines at once, except what the
-// fittings dialog stores on its own Ok; Cancel puts the three pipes back as
-// the dialog found them, those stores undone too. The Extra labels set on
-// opening and the catalogues stay whichever way the dialog ends. Both
-// catalogue files are written on Ok and on Cancel; a file that cannot be
-// written is reported (5025). The controls are those of pipes_form.h.
+// heat-transfer modes and the factors' arrows. The insulation and mode lists
+// are option rows of pipes_form.h: the form enables the thickness and the
+// air velocity they count for, and what was typed there stays when they no
+// longer count. The pipes are the cycle's own: nothing reaches them before
+// Ok, which checks every line in view, then the wall thicknesses, then what
+// was typed where it no longer counts, in its own view, and stores all three
+// lines at once, except what the fittings dialog stores on its own Ok;
+// Cancel puts the three pipes back as the dialog found them, those stores
+// undone too. The Extra labels set on opening and the catalogues stay
+// whichever way the dialog ends. Both catalogue files are written on Ok and
+// on Cancel; a file that cannot be written is reported (5025).
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,16 +93,12 @@ public:
     // Keeps the pipes (owned by the working cycle) and the sizes, which must
     // outlive the logic, and opens: the edits bound, the Extra labels and
     // the captions, the lists, and with `parametric` the locks of varied
-    // variables. Then keeps a copy of each pipe for Cancel.
+    // variables. Keeps each pipe for Cancel after its Extra label is set.
     void OnInitDialog(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
                       bool parametric, const std::vector<framework::DiameterEntry>& sizes);
 
     // A line's "Accessories PD": the fittings dialog on its pipe.
     void OnFittings(int line);
-    // The air velocity counts only with forced convection.
-    void OnHeatTransferModeChanged(int line);
-    // The insulation thickness counts unless the insulation is "none".
-    void OnInsulationChanged(int line);
     // A standard size chosen: its wall thickness into the thickness edit,
     // standing for the catalogue's value exactly.
     void ShowStandardThickness(int line);
@@ -114,13 +112,20 @@ public:
     void StepFactor(int arrows, int delta);
     // "Add Material", "Modify Material", "Add Insulation", "Modify
     // Insulation": the catalogue dialog, then its three lists refilled
-    // keeping what they showed.
+    // keeping what they showed (the first entry for a name gone), and what
+    // the lists enable as they show now.
     void OnCatalogue(int button);
 
-    // Limits, soft questions, each line's diameter and thickness; then the
-    // three lines stored and the catalogues saved. True when the dialog ends with Ok.
+    // Limits of what counts, soft questions, each line's diameter and
+    // thickness; then an insulation thickness typed under an insulation and
+    // left under "none", and an air velocity typed with forced convection
+    // and left under natural convection, each judged with what it was typed
+    // under chosen again (left chosen by a refusal); then the three lines
+    // stored, those values as typed, and the catalogues saved. True when the
+    // dialog ends with Ok.
     bool OnOk();
-    // The pipes as the dialog found them, and the catalogues saved.
+    // What Cancel does besides putting the pipes back (the form's Cancel):
+    // the catalogues saved.
     void OnCancel();
 
 private:
@@ -129,13 +134,18 @@ private:
     forms::FieldNumber ShownDiameter(int line) const;
     bool CheckAllLimits();
     bool CheckDiameterAndThickness(int line);
+    // The insulation thickness typed and left under "none", under the
+    // insulation it was typed under.
+    bool JudgeUninsulatedThickness(int line);
+    void RememberInsulation(int line);
     void StoreLine(int line);
     void SaveCatalogues();
 
     forms::FormWindow& m_form;
     PipesDialogs& m_dialogs;
     components::CPipe* m_pipes[pipes_form::kPipeLines] = {};
-    std::unique_ptr<components::CPipe> m_snapshots[pipes_form::kPipeLines];
+    // Each line's insulation chosen last but "none".
+    std::string m_insulations[pipes_form::kPipeLines];
     bool m_parametric = false;
     const std::vector<framework::DiameterEntry>* m_sizes = nullptr;
 };

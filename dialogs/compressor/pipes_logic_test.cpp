@@ -90,12 +90,18 @@ struct Pipes {
     framework::CRealVariable& Real(int line, const char* key) const { return *Pipe(line).FindRealVariable(key); }
     std::string& Text(int line, const char* key) const { return Pipe(line).FindStringVariable(key)->value; }
     int Id(int line, PipeRow row) const { return PipeControl(line, row); }
-    void Select(int id, const std::string& text) {
+    // The engineer's choice of an entry by its text.
+    void Choose(int id, const std::string& text) {
         const std::vector<std::string>& entries = form.Entries(id);
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i] == text)
-                form.Select(id, int(i));
+                form.Choose({id, int(i)});
         ASSERT_EQ(form.Text(id), text);
+    }
+    // Cancel, Escape or the close box, as the dialog runs it.
+    void Cancel() {
+        logic.OnCancel();
+        form.Cancel();
     }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> texts;
@@ -170,7 +176,7 @@ TEST(PipesLogicTest, AChosenSizeShowsItsWallAndOkStoresItsDiameterExactly) {
 TEST(PipesLogicTest, TheExtraLabelsAndCaptionsAreSetOnOpeningAndStayAfterCancel) {
     Pipes pipes;
     pipes.Open();
-    pipes.logic.OnCancel();
+    pipes.Cancel();
     const char* const labels[] = {"ExtraSH", "Desuperheat", "ExtraSC"};
     for (int line = 0; line < kPipeLines; ++line) {
         EXPECT_EQ(pipes.Real(line, "Extra").label, labels[line]);
@@ -205,20 +211,44 @@ TEST(PipesLogicTest, TheHeatTransferModeIsChosenByPrefixAndRulesTheAirVelocity) 
     pipes.Open();
     const int list = pipes.Id(kSuctionLine, kHeatTransferModeRow);
     const int velocity = pipes.Id(kSuctionLine, kAirVelocityRow);
-    pipes.form.Select(list, 0);
-    pipes.logic.OnHeatTransferModeChanged(kSuctionLine);
+    pipes.form.Choose({list, 0});
     EXPECT_TRUE(pipes.form.IsEnabled(velocity));
-    pipes.form.Select(list, 1);
-    pipes.logic.OnHeatTransferModeChanged(kSuctionLine);
+    pipes.form.Choose({list, 1});
     EXPECT_FALSE(pipes.form.IsEnabled(velocity));
-    // A disabled air velocity is not checked but still stored.
-    pipes.form.TypeForgettingShown(velocity, "-4");
-    ASSERT_TRUE(pipes.logic.OnOk());
-    EXPECT_EQ(pipes.Real(kSuctionLine, "AirVelocity").value, -4.0);
-    // Emptied, it stores nothing.
-    pipes.form.TypeKeepingShown(velocity, "");
-    ASSERT_TRUE(pipes.logic.OnOk());
-    EXPECT_EQ(pipes.Real(kSuctionLine, "AirVelocity").value, -4.0);
+}
+
+// An air velocity typed with forced convection and left under natural
+// convection is judged with forced convection chosen again: a refusal
+// leaves it chosen, with the focus on the velocity and nothing stored; one
+// the velocity takes is stored as typed, natural convection still chosen.
+TEST(PipesLogicTest, AnAirVelocityLeftUnderNaturalConvectionIsJudgedUnderForcedConvectionAndStored) {
+    const struct {
+        const char* typed;
+        bool taken;
+    } rows[] = {{"-4", false}, {"", false}, {"4", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "'" << row.typed << "'");
+        Pipes pipes;
+        pipes.Text(kSuctionLine, "ExtHeatTransf") = kHeatTransferModes[0];
+        pipes.Open();
+        const int list = pipes.Id(kSuctionLine, kHeatTransferModeRow);
+        const int velocity = pipes.Id(kSuctionLine, kAirVelocityRow);
+        pipes.form.TypeKeepingShown(velocity, row.typed);
+        pipes.form.Choose({list, 1});
+        const std::string before = Record(pipes.Pipe(kSuctionLine));
+        EXPECT_EQ(pipes.logic.OnOk(), row.taken);
+        if (row.taken) {
+            EXPECT_EQ(pipes.form.ListIndex(list), 1) << "judging changed a choice";
+            EXPECT_EQ(pipes.Real(kSuctionLine, "AirVelocity").value, 4.0);
+            EXPECT_EQ(pipes.Text(kSuctionLine, "ExtHeatTransf"), kHeatTransferModes[1]);
+            continue;
+        }
+        ASSERT_EQ(pipes.presenter.boxes.size(), 1u);
+        EXPECT_EQ(pipes.form.ListIndex(list), 0);
+        EXPECT_EQ(pipes.form.focused, velocity);
+        EXPECT_EQ(pipes.form.Text(velocity), row.typed);
+        EXPECT_EQ(Record(pipes.Pipe(kSuctionLine)), before);
+    }
 }
 
 // The factors' limits are 0.3 and 3 (three decimals shown).
@@ -454,8 +484,7 @@ TEST(PipesLogicTest, MaterialsAndInsulationsAreChosenByPrefixOrElseTheFirst) {
                                     pipes.Id(kDischargeLine, kInsulationThicknessRow)}),
               std::vector<int>{pipes.Id(kDischargeLine, kInsulationThicknessRow)});
 
-    pipes.Select(pipes.Id(kSuctionLine, kInsulationRow), "Default");
-    pipes.logic.OnInsulationChanged(kSuctionLine);
+    pipes.Choose(pipes.Id(kSuctionLine, kInsulationRow), "Default");
     EXPECT_TRUE(pipes.form.IsEnabled(pipes.Id(kSuctionLine, kInsulationThicknessRow)));
 
     // Ok stores the names shown with the catalogue's properties.
@@ -481,6 +510,43 @@ TEST(PipesLogicTest, AnInsulationNamedNoneInOtherCaseKeepsItsThickness) {
     pipes.Open();
     EXPECT_EQ(pipes.form.Text(pipes.Id(kLiquidLine, kInsulationRow)), "None");
     EXPECT_TRUE(pipes.form.IsEnabled(pipes.Id(kLiquidLine, kInsulationThicknessRow)));
+}
+
+// An insulation thickness typed under an insulation and left under "none"
+// is judged with that insulation chosen again: a refusal leaves it chosen,
+// with the focus on the thickness and nothing stored; a thickness taken is
+// stored as typed, "none" still chosen. Insulation thicknesses exclude 0.
+TEST(PipesLogicTest, AThicknessLeftUnderNoInsulationIsJudgedUnderTheInsulationItWasTypedUnder) {
+    const struct {
+        const char* typed;
+        bool taken;
+    } rows[] = {{"0", false}, {"25", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Pipes pipes;
+        pipes.Text(kDischargeLine, "Insulation") = "none";
+        pipes.Open();
+        const int list = pipes.Id(kDischargeLine, kInsulationRow);
+        const int thickness = pipes.Id(kDischargeLine, kInsulationThicknessRow);
+        pipes.Choose(list, "Default");
+        pipes.Choose(list, "Armaflex");
+        pipes.form.TypeKeepingShown(thickness, row.typed);
+        pipes.Choose(list, "none");
+        EXPECT_FALSE(pipes.form.IsEnabled(thickness));
+        const std::string before = Record(pipes.Pipe(kDischargeLine));
+        EXPECT_EQ(pipes.logic.OnOk(), row.taken);
+        if (row.taken) {
+            EXPECT_EQ(pipes.form.Text(list), "none") << "judging changed a choice";
+            EXPECT_DOUBLE_EQ(pipes.Real(kDischargeLine, "InsulationThickness").value, 0.025);
+            EXPECT_EQ(pipes.Text(kDischargeLine, "Insulation"), "none");
+            continue;
+        }
+        ASSERT_EQ(pipes.presenter.boxes.size(), 1u);
+        EXPECT_EQ(pipes.form.Text(list), "Armaflex");
+        EXPECT_TRUE(pipes.form.IsEnabled(thickness));
+        EXPECT_EQ(pipes.form.focused, thickness);
+        EXPECT_EQ(Record(pipes.Pipe(kDischargeLine)), before);
+    }
 }
 
 TEST(PipesLogicTest, EmptyCataloguesStoreTheNameAndKeepTheProperties) {
@@ -527,11 +593,11 @@ TEST(PipesLogicTest, CancelPutsThePipesBackAndWritesBothCatalogues) {
     };
     pipes.Open();
     pipes.logic.OnCatalogue(kAddMaterialButton);
-    pipes.Select(pipes.Id(kSuctionLine, kMaterialRow), "Brass");
+    pipes.Choose(pipes.Id(kSuctionLine, kMaterialRow), "Brass");
     pipes.form.TypeKeepingShown(pipes.Id(kLiquidLine, kLengthRow), "12");
     pipes.logic.OnFittings(kLiquidLine);
     ASSERT_NE(Record(pipes.Pipe(kLiquidLine)), before[kLiquidLine]);
-    pipes.logic.OnCancel();
+    pipes.Cancel();
     for (int line = 0; line < kPipeLines; ++line)
         EXPECT_EQ(Record(pipes.Pipe(line)), before[std::size_t(line)]) << line;
     components::CMaterialList materials("Materials List");
@@ -548,7 +614,7 @@ TEST(PipesLogicTest, ACatalogueFileThatCannotBeWrittenIsReported) {
     std::filesystem::create_directory(components::kInsulationsFileName);
     pipes.Open();
     EXPECT_TRUE(pipes.logic.OnOk());
-    pipes.logic.OnCancel();
+    pipes.Cancel();
     // The file by its full path and the system's reason under the text.
     const std::string failed = "Error Saving File.\n" +
                                (std::filesystem::current_path() / components::kInsulationsFileName).string() +

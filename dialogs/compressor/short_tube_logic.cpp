@@ -15,6 +15,7 @@ ShortTubeLogic::ShortTubeLogic(forms::FormWindow& form) : m_form(form) {}
 void ShortTubeLogic::OnInitDialog(components::CShortTube& shortTube, bool parametric) {
     m_shortTube = &shortTube;
     m_parametric = parametric;
+    m_form.KeepForCancel(shortTube);
     // The stored key is not consulted: the tube has one method.
     ShowMethods(m_form, kShortMethodList, shortTube.calcMethods, shortTube.calcMethods.empty() ? -1 : 0);
     forms::BindValues(m_form, kShortTubeForm, shortTube);

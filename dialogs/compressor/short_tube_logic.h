@@ -3,7 +3,8 @@
 // What the short-tube dialog (CShortTubeDialog) does, without its widgets:
 // the method list on its first entry whatever the tube holds, the edits,
 // the checks of Ok and the stores. The component changes only on an
-// accepted Ok, which always writes the key of the method shown. The
+// accepted Ok, which always writes the key of the method shown; Cancel
+// leaves it as the dialog found it (kept when it opened). The
 // controls are those of short_tube_form.h, reached through forms::FormWindow.
 
 namespace components {
@@ -22,7 +23,7 @@ public:
     explicit ShortTubeLogic(forms::FormWindow& form);
 
     // Keeps the tube (which must outlive the logic) and the parametric flag,
-    // then opens: the method list on its first entry, the edits and their
+    // keeps the tube for Cancel, then opens: the method list on its first entry, the edits and their
     // units, and, with the parametric flag, the locks of varied variables.
     void OnInitDialog(components::CShortTube& shortTube, bool parametric);
 

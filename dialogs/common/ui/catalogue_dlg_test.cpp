@@ -4,6 +4,7 @@
 // "Close", and help.
 #include "dialogs/common/ui/catalogue_dlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "framework/messages.h"
@@ -96,6 +98,34 @@ TEST_F(CatalogueDlgTest, AnInsulationChosenAndDeletedThenClose) {
     EXPECT_EQ(dialog.Define(kModifyEntry, nullptr), forms::kIdCancel);
     EXPECT_FALSE(components::theInsulationList->Contains("Foam"));
     EXPECT_EQ(dialog.helpTopic(), "::/5.4.1.5.htm");
+}
+
+// An insulation without a name is refused: the dialog stays open with the
+// conductivity typed and the focus on the name, and a name typed then adds
+// it with that conductivity.
+TEST_F(CatalogueDlgTest, AnInsulationWithoutANameIsRefusedAndTheDialogKeepsWhatWasTyped) {
+    ui::testing::ScriptedDialogRunner runner;
+    ui::testing::ScriptedPresenter presenter;
+    CInsulationDlg dialog;
+    runner.steps.push_back([&](QDialog&) {
+        EXPECT_TRUE(ui::testing::ShowActive(dialog));
+        auto* conductivity = Child<QLineEdit>(dialog, kInsulationConductivityEdit);
+        conductivity->setText(QStringLiteral("0.045"));
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << "the refusal ends the dialog";
+        EXPECT_EQ(conductivity->text(), QStringLiteral("0.045"));
+        auto* name = Child<QLineEdit>(dialog, kInsulationNameEdit);
+        EXPECT_EQ(QApplication::focusWidget(), name);
+        QTest::keyClicks(name, QStringLiteral("Cork"));
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(dialog.Define(kAddEntry, nullptr), forms::kIdOk);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Insulation name can't be null.");
+    ASSERT_TRUE(components::theInsulationList->Contains("Cork"));
+    EXPECT_DOUBLE_EQ(components::theInsulationList->Find("Cork")->FindRealVariable("ThermalConductivity")->value,
+                     0.045);
 }
 
 }  // namespace

@@ -6,18 +6,26 @@
 // component in the International System: the accessories (the inlet states,
 // the liquid-to-suction exchanger's calculations; their pipes dialog with its
 // fittings as the sub-dialog), the constant-efficiencies and single-point
-// forms, and the two detailed-efficiency pages (points, polynomial, map).
+// forms with their rating conditions, the capillary tube's roughness and
+// heat exchange, the pipes' insulations and heat-transfer modes (the
+// fittings as the sub-dialog), the fittings' boxes, and the two
+// detailed-efficiency pages (points, polynomial, map).
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "components/capillary_tube.h"
 #include "components/compressor.h"
 #include "components/pipe.h"
 #include "cycle/real_cycle.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/accessories_logic.h"
+#include "dialogs/compressor/capillary_form.h"
+#include "dialogs/compressor/capillary_logic.h"
+#include "dialogs/compressor/catalogue_area.h"
 #include "dialogs/compressor/comp_def_cons_eff_form.h"
 #include "dialogs/compressor/comp_def_cons_eff_logic.h"
 #include "dialogs/compressor/comp_def_sing_point_form.h"
@@ -68,51 +76,39 @@ private:
     framework::ScopedContext m_context;
 };
 
-// An option of a dialog whose handler shows an edit: the option's id, its
-// handler, the edit and the key of its variable.
-template <typename Logic>
-struct EditOption {
-    int option;
-    std::function<void(Logic&)> choose;
-    int edit;
-    const char* key;
-};
-
-// A dialog whose options A and B each enable an edit of their own: the
-// option clicked as the engineer clicks it (checked, then its handler), the
-// edit typed in, the variable read where the dialog's component keeps it.
-template <typename Logic>
-class EditOptionScene : public forms::testing::OptionScene {
+// A new working cycle, with the default catalogues made the program's (and
+// put back) in a folder of its own for their files.
+class SceneCycle {
 public:
-    using Option = EditOption<Logic>;
-
-    EditOptionScene(Option a, Option b) : m_a(std::move(a)), m_b(std::move(b)) {}
-
-    int FieldOfA() const override { return m_a.edit; }
-    void TypeUnderA(const std::string& text) override { Form().TypeKeepingShown(m_a.edit, text); }
-    void TypeUnderB(const std::string& text) override { Form().TypeKeepingShown(m_b.edit, text); }
-    std::string TextOfA() override { return Form().Text(m_a.edit); }
-    void ChooseA() override { Choose(m_a); }
-    void ChooseB() override { Choose(m_b); }
-    double StoredA() const override { return Owner().FindRealVariable(m_a.key)->value; }
-    double StoredB() const override { return Owner().FindRealVariable(m_b.key)->value; }
-    std::string LastBox() const override { return m_scene.LastBox(); }
-
-protected:
-    virtual Logic& DialogLogic() = 0;
-    // The component that keeps A's and B's variables.
-    virtual const framework::CComponent& Owner() const = 0;
+    explicit SceneCycle(const char* folder) : m_folder(folder) { m_folder.Enter(); }
+    cycle::CRealCycle& Cycle() { return m_cycle; }
+    const cycle::CRealCycle& Cycle() const { return m_cycle; }
 
 private:
-    void Choose(const Option& option) {
-        Form().SetChecked(option.option, true);
-        option.choose(DialogLogic());
-    }
-
-    // First: the components are made in its units.
-    SceneContext m_scene;
-    Option m_a, m_b;
+    calyx::testing::TempFolder m_folder;
+    calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
+                                                                                        DefaultMaterials()};
+    calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
+        components::theInsulationList, DefaultInsulations()};
+    cycle::CRealCycle m_cycle;
 };
+
+// The fittings dialog's logic on a line's pipe as the scenes run it: the
+// angle valve ticked with 4 of them, 7 typed for the short-radius elbow
+// left unticked, then Ok (its result) or Cancel.
+inline int RunFittings(components::CPipe& pipe, bool ok) {
+    forms::testing::MemoryFormWindow form(pipe_fittings_form::kPipeFittingsForm);
+    AccesoriesPDLogic logic(form);
+    logic.OnInitDialog(pipe);
+    const pipe_fittings_form::FittingRow& angle = pipe_fittings_form::kFittingRows[1];
+    form.Choose({angle.check, 1});
+    form.TypeKeepingShown(angle.count, "4");
+    form.TypeKeepingShown(pipe_fittings_form::kFittingRows[2].count, "7");
+    if (ok && logic.OnOk())
+        return forms::kIdOk;
+    form.Cancel();
+    return forms::kIdCancel;
+}
 
 // The accessories dialog over a new working cycle, with its liquid-to-suction
 // exchanger and its valve in their default states. "Define" runs the pipes
@@ -121,14 +117,11 @@ private:
 // short-radius elbow left unticked with 7), then ends as the scene says.
 class AccessoriesOpened : public forms::testing::OpenedForm, private AccessoriesDialogs {
 public:
-    AccessoriesOpened() {
-        m_folder.Enter();
-        m_logic.OnInitDialog(m_cycle, 0);
-    }
+    AccessoriesOpened() { m_logic.OnInitDialog(m_cycle.Cycle(), 0); }
 
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOk(); }
-    std::string Record() const override { return testing::Record(m_cycle); }
+    std::string Record() const override { return testing::Record(m_cycle.Cycle()); }
     std::string LastBox() const override { return m_scene.LastBox(); }
     bool RunSubDialog(bool ok) override {
         m_pipesOk = ok;
@@ -137,20 +130,10 @@ public:
     }
 
 private:
-    // The fittings dialog of the pipes dialog.
+    // The fittings dialog of the pipes dialog, to its Ok.
     class PipesHost : public PipesDialogs {
     public:
-        int Fittings(components::CPipe& pipe) override {
-            forms::testing::MemoryFormWindow form(pipe_fittings_form::kPipeFittingsForm);
-            AccesoriesPDLogic logic(form);
-            logic.OnInitDialog(pipe);
-            const pipe_fittings_form::FittingRow& angle = pipe_fittings_form::kFittingRows[1];
-            form.SetChecked(angle.check, true);
-            logic.OnFittingCheck(angle.check);
-            form.TypeKeepingShown(angle.count, "4");
-            form.TypeKeepingShown(pipe_fittings_form::kFittingRows[2].count, "7");
-            return logic.OnOk() ? forms::kIdOk : forms::kIdCancel;
-        }
+        int Fittings(components::CPipe& pipe) override { return RunFittings(pipe, true); }
         int Materials(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
         int Insulations(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
     };
@@ -167,17 +150,13 @@ private:
         if (m_pipesOk && logic.OnOk())
             return forms::kIdOk;
         logic.OnCancel();
+        form.Cancel();
         return forms::kIdCancel;
     }
 
     SceneContext m_scene;
     bool m_pipesOk = false;
-    calyx::testing::TempFolder m_folder{"accessories-scene"};
-    calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
-                                                                                        DefaultMaterials()};
-    calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
-        components::theInsulationList, DefaultInsulations()};
-    cycle::CRealCycle m_cycle;
+    SceneCycle m_cycle{"accessories-scene"};
     fluids::CRefrigerantDatabase m_refrigerants;
     forms::testing::MemoryFormWindow m_form{accessories_form::kAccessoriesForm};
     AccesoriesDefLogic m_logic{m_form, m_refrigerants, *this};
@@ -257,32 +236,106 @@ inline std::vector<forms::testing::OptionSceneRow> AccessoriesOptionScenes() {
     };
 }
 
-// A model dialog of two forms over a new compressor (the constant
-// efficiencies or the single point): no sub-dialog, Cancel stores nothing.
-template <typename Logic>
-class CompressorModelScene : public EditOptionScene<Logic> {
+// A dialog over one new component of its own, which opens on it alone: its
+// form, the component as its file holds it and the last box.
+template <typename Component>
+class ComponentOpened : public forms::testing::OpenedForm {
 public:
-    using Option = EditOption<Logic>;
+    ComponentOpened(const forms::Form& table, const char* name) : m_form(table), m_component(name) {}
 
-    CompressorModelScene(const forms::Form& table, Option a, Option b)
-        : EditOptionScene<Logic>(std::move(a), std::move(b)), m_form(table) {
-        m_logic.OnInitDialog(m_compressor, false);
-        this->ChooseA();
+    forms::testing::MemoryFormWindow& Form() override { return m_form; }
+    std::string Record() const override { return testing::Record(m_component); }
+    std::string LastBox() const override { return m_scene.LastBox(); }
+
+protected:
+    // First: the component is made in its units.
+    SceneContext m_scene;
+    forms::testing::MemoryFormWindow m_form;
+    Component m_component;
+};
+
+// A model dialog of two forms over a new compressor (the constant
+// efficiencies or the single point).
+template <typename Logic>
+class CompressorModelOpened : public ComponentOpened<components::CCompressor> {
+public:
+    explicit CompressorModelOpened(const forms::Form& table) : ComponentOpened(table, "C1") {
+        m_logic.OnInitDialog(m_component, false);
+    }
+    bool Ok() override { return m_logic.OnOk(); }
+
+private:
+    fluids::CRefrigerantDatabase m_refrigerants;
+    Logic m_logic{m_form, m_refrigerants};
+};
+
+// The capillary tube dialog over a new tube, diabatic (which only its
+// opening shows).
+class CapillaryOpened : public ComponentOpened<components::CCapillaryTube> {
+public:
+    CapillaryOpened() : ComponentOpened(capillary_form::kCapillaryForm, "CT1") {
+        m_component.FindIntegerVariable("Type")->value = 1;
+        m_logic.OnInitDialog(m_component, false);
+    }
+    bool Ok() override { return m_logic.OnOk(); }
+
+private:
+    CapillaryLogic m_logic{m_form};
+};
+
+// The pipe fittings dialog over a new pipe.
+class FittingsOpened : public ComponentOpened<components::CPipe> {
+public:
+    FittingsOpened() : ComponentOpened(pipe_fittings_form::kPipeFittingsForm, "Suction") {
+        m_logic.OnInitDialog(m_component);
+    }
+    bool Ok() override { return m_logic.OnOk(); }
+
+private:
+    AccesoriesPDLogic m_logic{m_form};
+};
+
+// The pipes dialog over the three pipes of a new working cycle, forced
+// convection on every line. Its sub-dialog is the fittings dialog of the
+// suction line (RunFittings).
+class PipesOpened : public forms::testing::OpenedForm, private PipesDialogs {
+public:
+    PipesOpened() {
+        cycle::CRealCycle& cycle = m_cycle.Cycle();
+        for (components::CPipe* pipe : {cycle.GetSuctionPipe(), cycle.GetDischargePipe(), cycle.GetLiquidPipe()})
+            pipe->FindStringVariable("ExtHeatTransf")->value = pipes_form::kHeatTransferModes[0];
+        m_logic.OnInitDialog(*cycle.GetSuctionPipe(), *cycle.GetDischargePipe(), *cycle.GetLiquidPipe(), false,
+                             cycle.GetTubeSizes());
     }
 
     forms::testing::MemoryFormWindow& Form() override { return m_form; }
     bool Ok() override { return m_logic.OnOk(); }
-    void Cancel() override {}
-    std::string Record() const override { return testing::Record(m_compressor); }
+    void Cancel() override {
+        m_logic.OnCancel();
+        m_form.Cancel();
+    }
+    std::string Record() const override {
+        const cycle::CRealCycle& cycle = m_cycle.Cycle();
+        return testing::Record(*cycle.GetSuctionPipe()) + testing::Record(*cycle.GetDischargePipe()) +
+               testing::Record(*cycle.GetLiquidPipe());
+    }
+    std::string LastBox() const override { return m_scene.LastBox(); }
+    bool RunSubDialog(bool ok) override {
+        m_fittingsOk = ok;
+        m_logic.OnFittings(pipes_form::kSuctionLine);
+        return true;
+    }
 
 private:
-    Logic& DialogLogic() override { return m_logic; }
-    const framework::CComponent& Owner() const override { return m_compressor; }
+    int Fittings(components::CPipe& pipe) override { return RunFittings(pipe, m_fittingsOk); }
+    int Materials(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
+    int Insulations(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
 
-    components::CCompressor m_compressor{"C1"};
-    fluids::CRefrigerantDatabase m_refrigerants;
-    forms::testing::MemoryFormWindow m_form;
-    Logic m_logic{m_form, m_refrigerants};
+    SceneContext m_scene;
+    bool m_fittingsOk = false;
+    SceneCycle m_cycle{"pipes-scene"};
+    forms::testing::MemoryFormWindow m_form{pipes_form::kPipesForm};
+    PipesLogic m_logic{m_form, *this};
 };
 
 // A representation of a detailed-efficiency page: the options that show it,
@@ -298,8 +351,8 @@ struct DetailedGrid {
 // A detailed-efficiency page over a new compressor whose efficiencies are
 // given by points: the volumetric page, whose Ok ends it, or the isentropic
 // page, whose "->>" runs the volumetric page (to its Ok; the sub-dialog
-// types a ratio there and cancels it) and whose Cancel puts the compressor
-// back.
+// types a ratio there and cancels it). The options are chosen through the
+// form, as its widget chooses them.
 class DetailedEfficiencyScene : public forms::testing::OptionScene, private DetailedEfficiencyHost {
 public:
     DetailedEfficiencyScene(DetailedPage page, DetailedGrid a, DetailedGrid b)
@@ -314,10 +367,14 @@ public:
             ratios->values = {2, 4, 6};
         for (auto* efficiencies : {m_compressor.CompPressureRatio2.get(), m_compressor.VolPressureRatio2.get()})
             efficiencies->values = {0.6, 0.7, 0.65};
-        if (page == DetailedPage::isentropic)
-            m_first.OnInitDialog(m_compressor, 0.0001, 50, "R22", 0);
-        else
-            m_second.OnInitDialog(m_compressor, "R22");
+        DetailedEfficiencyHost& host = *this;
+        if (page == DetailedPage::isentropic) {
+            m_first = std::make_unique<DetCompEffDefLogic1>(m_form, fluids::testing::StagedRefrigerants(), host);
+            m_first->OnInitDialog(m_compressor, 0.0001, 50, "R22", 0);
+        } else {
+            m_second = std::make_unique<DetCompEffDefLogic2>(m_form, fluids::testing::StagedRefrigerants(), host);
+            m_second->OnInitDialog(m_compressor, "R22");
+        }
         ChooseA();
     }
 
@@ -330,32 +387,26 @@ public:
     void ChooseB() override { Choose(m_b); }
     bool Ok() override {
         m_volumetricOk = true;
-        return m_page == DetailedPage::isentropic ? m_first.OnNext() : m_second.OnOk();
+        return m_first ? m_first->OnNext() : m_second->OnOk();
     }
-    void Cancel() override {
-        if (m_page == DetailedPage::isentropic)
-            m_first.OnCancel();
-    }
+    void Cancel() override { m_form.Cancel(); }
     double StoredA() const override { return m_a.list(m_compressor).values.at(0); }
     double StoredB() const override { return m_b.list(m_compressor).values.at(0); }
     std::string Record() const override { return testing::Record(m_compressor); }
     std::string LastBox() const override { return m_scene.LastBox(); }
     bool RunSubDialog(bool ok) override {
         // The volumetric page's Ok ends the isentropic page too.
-        if (m_page != DetailedPage::isentropic || ok)
+        if (!m_first || ok)
             return false;
         m_volumetricOk = false;
-        m_first.OnNext();
+        m_first->OnNext();
         return true;
     }
 
 private:
     void Choose(const DetailedGrid& grid) {
-        DetailedEfficiencyPage& page = m_page == DetailedPage::isentropic ? m_first.Page() : m_second.Page();
-        for (const int option : grid.options) {
-            m_form.SetChecked(option, true);
-            page.OnOption(option);
-        }
+        for (const int option : grid.options)
+            m_form.Choose({option});
     }
     void PrepareChart(const charts::GraphPlot&) override {}
     void ShowChart(const charts::GraphPlot&) override {}
@@ -367,6 +418,7 @@ private:
         if (m_volumetricOk)
             return second.OnOk() ? forms::kIdOk : forms::kIdCancel;
         form.SetGridText(detailed_efficiency_form::kDetPointsGrid, 0, 1, "3.5");
+        form.Cancel();
         return forms::kIdCancel;
     }
 
@@ -374,35 +426,108 @@ private:
     DetailedPage m_page;
     components::CCompressor m_compressor{"C1"};
     forms::testing::MemoryFormWindow m_form;
-    DetCompEffDefLogic1 m_first{m_form, fluids::testing::StagedRefrigerants(), *this};
-    DetCompEffDefLogic2 m_second{m_form, fluids::testing::StagedRefrigerants(), *this};
+    std::unique_ptr<DetCompEffDefLogic1> m_first;
+    std::unique_ptr<DetCompEffDefLogic2> m_second;
     DetailedGrid m_a, m_b;
     bool m_volumetricOk = true;
 };
 
+// The model dialogs' forms and rating conditions, each dialog's alike: its
+// own form against the catalogue, "User Defined" against a named condition
+// (which shows its own values: A chosen again before Ok).
+template <typename Logic>
+std::vector<forms::testing::OptionSceneRow> ModelDialogScenes(const char* own, const char* conditions,
+                                                              const forms::Form& form, int ownOption, int ownEdit,
+                                                              int catalogueOption, const CatalogueArea& area) {
+    using forms::testing::ChoiceRow;
+    const auto open = [&form] { return std::make_unique<CompressorModelOpened<Logic>>(form); };
+    return {
+        ChoiceRow(own, form, open, {{{ownOption}}, ownEdit}, {{{catalogueOption}}, area.capacityEdit},
+                  {.typedA = "70", .storedA = 0.7, .typedB = "3", .storedB = 3000.0, .beyondA = "0",
+                   .refusalA = "Compressor Efficiency must be greater than 0.0 %."}),
+        ChoiceRow(conditions, form, open, {{{catalogueOption}, {area.conditionList, 0}}, area.superheatEdit},
+                  {{{area.conditionList, 6}}, 0},
+                  {.typedA = "9", .storedA = 9.0, .typedB = "", .storedB = 0, .beyondA = "45",
+                   .refusalA = "Superheat must be lower than 40.00 K.", .chosenOnly = true}),
+    };
+}
+
 inline std::vector<forms::testing::OptionSceneRow> CompressorOptionScenes() {
+    using forms::testing::ChoiceRow;
     using forms::testing::OptionSceneRow;
     namespace det = detailed_efficiency_form;
-    using Constant = CompressorModelScene<CompDefConsEffLogic>;
-    using Single = CompressorModelScene<CompDefSingPointLogic>;
     namespace cons = comp_def_cons_eff_form;
     namespace sing = comp_def_sing_point_form;
-    const auto constant = [] {
-        return std::make_unique<Constant>(
-            cons::kConsEffForm,
-            Constant::Option{cons::kConstantOption, &CompDefConsEffLogic::OnConstant, cons::kConsCompEffEdit,
-                             "CECompEff"},
-            Constant::Option{cons::kConsCatalogueOption, &CompDefConsEffLogic::OnCatalogue, cons::kConsCapacityEdit,
-                             "CECatCompRefCapacity"});
+    namespace cap = capillary_form;
+
+    std::vector<OptionSceneRow> rows = AccessoriesOptionScenes();
+    const auto add = [&rows](std::vector<OptionSceneRow> more) {
+        rows.insert(rows.end(), more.begin(), more.end());
     };
-    const auto single = [] {
-        return std::make_unique<Single>(
-            sing::kSingPointForm,
-            Single::Option{sing::kPressureRatioOption, &CompDefSingPointLogic::OnPressureRatio,
-                           sing::kSpCompEffEdit, "SPPresCompEff"},
-            Single::Option{sing::kSpCatalogueOption, &CompDefSingPointLogic::OnCatalogue, sing::kSpCapacityEdit,
-                           "SPCatRefCapacity"});
-    };
+    add(ModelDialogScenes<CompDefConsEffLogic>(
+        "ConstantEfficienciesConstantVsCatalogue", "ConstantEfficienciesUserDefinedVsNamedCondition",
+        cons::kConsEffForm, cons::kConstantOption, cons::kConsCompEffEdit, cons::kConsCatalogueOption,
+        cons::kConsCatalogue));
+    add(ModelDialogScenes<CompDefSingPointLogic>(
+        "SinglePointPressureRatioVsCatalogue", "SinglePointUserDefinedVsNamedCondition", sing::kSingPointForm,
+        sing::kPressureRatioOption, sing::kSpCompEffEdit, sing::kSpCatalogueOption, sing::kSpCatalogue));
+
+    // The roughness in mm with four decimals, up to 0.3 mm; the lengths in
+    // m, from 0.
+    const auto capillary = [] { return std::make_unique<CapillaryOpened>(); };
+    add({
+        ChoiceRow("CapillaryTypedVsMaterialRoughness", cap::kCapillaryForm, capillary,
+                  {{{cap::kOwnRoughnessOption}}, cap::kRoughnessEdit}, {{{cap::kCopperOption}}, 0},
+                  {.typedA = "0.05", .storedA = 5e-5, .typedB = "", .storedB = 0, .beyondA = "1",
+                   .refusalA = "Capillary Tube Roughness must be lower than 0.3000 mm.", .chosenOnly = true}),
+        ChoiceRow("CapillaryDiabaticVsAdiabatic", cap::kCapillaryForm, capillary,
+                  {{{cap::kDiabaticOption}}, cap::kHeatExLengthEdit}, {{{cap::kAdiabaticOption}}, 0},
+                  {.typedA = "2", .storedA = 2.0, .typedB = "", .storedB = 0, .beyondA = "-1",
+                   .refusalA = "Heat Exchange Length must be greater than 0.000 m."}),
+    });
+
+    // Each line's insulation (the thickness in mm with three decimals, above
+    // 0) and heat transfer (the air velocity in m/s, which takes no sign).
+    const auto pipes = [] { return std::make_unique<PipesOpened>(); };
+    static const char* const insulationNames[] = {"PipesSuctionLineInsulationVsNone",
+                                                  "PipesDischargeLineInsulationVsNone",
+                                                  "PipesLiquidLineInsulationVsNone"};
+    static const char* const modeNames[] = {"PipesSuctionLineForcedVsNaturalConvection",
+                                            "PipesDischargeLineForcedVsNaturalConvection",
+                                            "PipesLiquidLineForcedVsNaturalConvection"};
+    for (int line = 0; line < pipes_form::kPipeLines; ++line) {
+        using pipes_form::PipeControl;
+        const int insulation = PipeControl(line, pipes_form::kInsulationRow);
+        const int mode = PipeControl(line, pipes_form::kHeatTransferModeRow);
+        add({
+            ChoiceRow(insulationNames[line], pipes_form::kPipesForm, pipes,
+                      {{{insulation, 0, "Armaflex"}}, PipeControl(line, pipes_form::kInsulationThicknessRow)},
+                      {{{insulation, 0, pipes_form::kNoInsulation}}, 0},
+                      {.typedA = "25", .storedA = 0.025, .typedB = "", .storedB = 0, .beyondA = "0",
+                       .refusalA = "Insulation Thickness must be greater than 0.000 mm.", .subDialog = true}),
+            ChoiceRow(modeNames[line], pipes_form::kPipesForm, pipes,
+                      {{{mode, 0}}, PipeControl(line, pipes_form::kAirVelocityRow)}, {{{mode, 1}}, 0},
+                      {.typedA = "3", .storedA = 3.0, .typedB = "", .storedB = 0, .beyondA = "-4",
+                       .refusalA = "\"-4\" is not a number this box takes."}),
+        });
+    }
+
+    // Each fitting ticked or not; counts below 11.
+    const auto fittings = [] { return std::make_unique<FittingsOpened>(); };
+    static const char* const fittingNames[] = {"FittingsGlobeValveTickedOrNot", "FittingsAngleValveTickedOrNot",
+                                               "FittingsShortElbowTickedOrNot", "FittingsLongElbowTickedOrNot",
+                                               "FittingsTeeLineTickedOrNot",    "FittingsTeeBranchTickedOrNot"};
+    static const char* const fittingRefusals[] = {
+        "Glove Valve must be lower than 11.", "Angle Valve must be lower than 11.",
+        "Short Radius must be lower than 11.", "Long Radius must be lower than 11.",
+        "Tee Line Flow must be lower than 11.", "Tee Branch Flow must be lower than 11."};
+    for (std::size_t i = 0; i < std::size(pipe_fittings_form::kFittingRows); ++i) {
+        const pipe_fittings_form::FittingRow& fitting = pipe_fittings_form::kFittingRows[i];
+        add({ChoiceRow(fittingNames[i], pipe_fittings_form::kPipeFittingsForm, fittings,
+                       {{{fitting.check, 1}}, fitting.count}, {{{fitting.check, 0}}, 0},
+                       {.typedA = "4", .storedA = 4.0, .typedB = "", .storedB = 0, .beyondA = "11",
+                        .refusalA = fittingRefusals[i]})});
+    }
 
     const auto list = [](auto member) {
         return [member](const components::CCompressor& compressor) -> const framework::CRealArrayVariable& {
@@ -419,24 +544,30 @@ inline std::vector<forms::testing::OptionSceneRow> CompressorOptionScenes() {
                                             list(&components::CCompressor::CompressorPoly)};
     const DetailedGrid isentropicMap{
         {det::kDetMapOption}, det::kDetMapGrid, 1, list(&components::CCompressor::CompressorARI)};
-    const DetailedGrid volumetricPoints{
-        {det::kDetPointsOption}, det::kDetPointsGrid, 0, list(&components::CCompressor::VolPressureRatio1)};
-    const DetailedGrid volumetricPolynomial{
-        {det::kDetPolynomialOption}, det::kDetPolynomialGrid, 1, list(&components::CCompressor::VolumetricPoly)};
+    // The volumetric page's representation is the isentropic page's: chosen
+    // already, the other one locked.
+    const DetailedGrid volumetricPoints{{det::kDetCorrelationOption, det::kDetPointsOption},
+                                        det::kDetPointsGrid,
+                                        0,
+                                        list(&components::CCompressor::VolPressureRatio1)};
+    const DetailedGrid volumetricPolynomial{{det::kDetPolynomialOption},
+                                            det::kDetPolynomialGrid,
+                                            1,
+                                            list(&components::CCompressor::VolumetricPoly)};
     const auto detailed = [](DetailedPage page, DetailedGrid a, DetailedGrid b) {
         return [=] { return std::make_unique<DetailedEfficiencyScene>(page, a, b); };
     };
+    // The chosen controls of a row of the page's form, for the census.
+    const auto chosen = [](const DetailedGrid& a, const DetailedGrid& b) {
+        std::vector<int> controls = a.options;
+        controls.insert(controls.end(), b.options.begin(), b.options.end());
+        return controls;
+    };
 
     // The limits' messages as the variables word them in the staged
-    // International System (framework/data/unit_systems.txt): temperatures
-    // in °C with two decimals, fractions in per cent with one, capacities in
-    // kW, a conductance in W/K and a ratio without a unit with three.
-    std::vector<OptionSceneRow> rows = AccessoriesOptionScenes();
-    const std::vector<OptionSceneRow> models = {
-        {"ConstantEfficienciesConstantVsCatalogue", constant, "70", 0.7, "3", 3000.0, "0",
-         "Compressor Efficiency must be greater than 0.0 %."},
-        {"SinglePointPressureRatioVsCatalogue", single, "70", 0.7, "3", 3000.0, "0",
-         "Compressor Efficiency must be greater than 0.0 %."},
+    // International System (framework/data/unit_systems.txt): a ratio
+    // without a unit with three decimals.
+    std::vector<OptionSceneRow> pages = {
         {"DetailedVolumetricPointsVsPolynomial",
          detailed(DetailedPage::volumetric, volumetricPoints, volumetricPolynomial), "2.5", 2.5, "85", 0.85, "25",
          "Pressure Ratio must be lower than 20.000."},
@@ -446,9 +577,15 @@ inline std::vector<forms::testing::OptionSceneRow> CompressorOptionScenes() {
         {"DetailedIsentropicPointsVsMap", detailed(DetailedPage::isentropic, isentropicPoints, isentropicMap),
          "2.5", 2.5, "400", 400.0, "25", "Pressure Ratio must be lower than 20.000."},
     };
-    for (OptionSceneRow row : models) {
+    pages[0].form = &det::kVolumetricPageForm;
+    pages[0].chooses = chosen(volumetricPoints, volumetricPolynomial);
+    pages[1].form = &det::kIsentropicPageForm;
+    pages[1].chooses = chosen(isentropicPoints, isentropicPolynomial);
+    pages[2].form = &det::kIsentropicPageForm;
+    pages[2].chooses = chosen(isentropicPoints, isentropicMap);
+    for (OptionSceneRow row : pages) {
         // The isentropic page's "->>" runs the volumetric page.
-        row.subDialog = std::string(row.name).starts_with("DetailedIsentropic");
+        row.subDialog = row.form == &det::kIsentropicPageForm;
         rows.push_back(row);
     }
     return rows;

@@ -8,11 +8,7 @@ using namespace compressor::capillary_form;
 CCapillaryDialog::CCapillaryDialog(QWidget* parent)
     : controls::FormDialog(kCapillaryForm, QString::fromLatin1(kCapillaryCaption), parent), m_logic(Form()) {
     setObjectName(QStringLiteral("CCapillaryDialog"));
-    Form().OnClicked(kCopperOption, [this] { m_logic.OnCopper(); });
-    Form().OnClicked(kAluminiumOption, [this] { m_logic.OnAluminium(); });
-    Form().OnClicked(kOwnRoughnessOption, [this] { m_logic.OnOwnRoughness(); });
-    Form().OnClicked(kAdiabaticOption, [this] { m_logic.OnAdiabatic(); });
-    Form().OnClicked(kDiabaticOption, [this] { m_logic.OnDiabatic(); });
+    // The radios choose through the form's option rows.
 }
 
 CCapillaryDialog::~CCapillaryDialog() = default;

@@ -55,7 +55,7 @@ protected:
     components::CCapillaryTube m_tube{"CT1"};
 };
 
-TEST_F(CapillaryDialogTest, TheOptionsAreExclusiveByHandAndEnterRunsOk) {
+TEST_F(CapillaryDialogTest, TheOptionsExcludeEachOtherAndEnterRunsOk) {
     m_tube.FindIntegerVariable("CapTubeRugosityDef")->value = 9;
     m_tube.FindIntegerVariable("Type")->value = 1;
     const int result = Define([](CCapillaryDialog& dialog) {

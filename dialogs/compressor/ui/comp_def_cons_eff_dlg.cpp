@@ -8,9 +8,7 @@ using namespace compressor::comp_def_cons_eff_form;
 CCompDefConsEffDlg::CCompDefConsEffDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
     : controls::FormDialog(kConsEffForm, QString::fromLatin1(kConsEffCaption), parent), m_logic(Form(), refrigerants) {
     setObjectName(QStringLiteral("CCompDefConsEffDlg"));
-    Form().OnClicked(kConstantOption, [this] { m_logic.OnConstant(); });
-    Form().OnClicked(kConsCatalogueOption, [this] { m_logic.OnCatalogue(); });
-    Form().OnSelectionChanged(kConsConditionList, [this] { m_logic.OnSelChangeCondition(); });
+    // The radios and the conditions list choose through the form's option rows.
     Form().OnClicked(kConsSaveButton, [this] { m_logic.OnSaveCompressor(m_files); });
 }
 

@@ -12,7 +12,7 @@ CCompDefDefEffic::CCompDefDefEffic(QWidget* parent)
     : controls::FormDialog(kDefEfficForm, QString::fromLatin1(kDefEfficCaption), parent), m_logic(Form()) {
     setObjectName(QStringLiteral("CCompDefDefEffic"));
     Form().ShowDrawings([](int bitmap, QSize size) { return QPixmap::fromImage(DrawCompressorBitmap(bitmap, size)); });
-    Form().OnSelectionChanged(kDeTypeList, [this] { m_logic.OnSelChangeType(); });
+    // The type list shows its pictures through the form's option rows.
 }
 
 CCompDefDefEffic::~CCompDefDefEffic() = default;

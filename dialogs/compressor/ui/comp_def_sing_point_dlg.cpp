@@ -8,9 +8,7 @@ using namespace compressor::comp_def_sing_point_form;
 CCompDefSingPointDlg::CCompDefSingPointDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
     : controls::FormDialog(kSingPointForm, QString::fromLatin1(kSingPointCaption), parent), m_logic(Form(), refrigerants) {
     setObjectName(QStringLiteral("CCompDefSingPointDlg"));
-    Form().OnClicked(kPressureRatioOption, [this] { m_logic.OnPressureRatio(); });
-    Form().OnClicked(kSpCatalogueOption, [this] { m_logic.OnCatalogue(); });
-    Form().OnSelectionChanged(kSpConditionList, [this] { m_logic.OnSelChangeCondition(); });
+    // The radios and the conditions list choose through the form's option rows.
     Form().OnClicked(kSpSaveButton, [this] { m_logic.OnSaveCompressor(m_files); });
 }
 

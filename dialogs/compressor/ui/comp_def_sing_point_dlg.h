@@ -4,8 +4,9 @@
 // opened by the compressor definition dialog: the controls of
 // comp_def_sing_point_form.h over CompDefSingPointLogic. "&Ok" (also Enter) ends
 // with 1 once the checks pass and the compressor holds the new values;
-// Cancel, Escape and the close box end with 2 and store nothing (what
-// "Save Compressor" stored stays).
+// Cancel, Escape and the close box end with 2 and leave the compressor as
+// the dialog found it ("Save Compressor" writes its file, but what it
+// stored is undone).
 
 #include <string>
 

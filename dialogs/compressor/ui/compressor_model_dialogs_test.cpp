@@ -1,7 +1,7 @@
 // The three simple compressor model dialogs driven through their controls,
 // offscreen, over a real compressor in the International system of the
 // staged unit systems and the staged refrigerants: Define and its results,
-// the options kept exclusive by hand, the conditions list, the type list and
+// the options of each group exclusive, the conditions list, the type list and
 // its pictures, Cancel, help, and "Save Compressor".
 #include <QComboBox>
 #include <QLabel>
@@ -102,7 +102,11 @@ TEST_F(CompressorModelDialogsTest, ConstantEfficienciesSwitchModeAndConditionAnd
         EXPECT_EQ(evaporation->text(), QStringLiteral("-10.00"));
         EXPECT_FALSE(evaporation->isEnabled());
 
-        Child<QComboBox>(dialog, kConsConditionList)->setCurrentIndex(0);
+        // "User Defined" chosen with the keys, as the engineer chooses it.
+        auto* conditions = Child<QComboBox>(dialog, kConsConditionList);
+        conditions->setFocus();
+        while (conditions->currentIndex() > 0)
+            QTest::keyClick(conditions, Qt::Key_Up);
         EXPECT_TRUE(evaporation->isEnabled());
         evaporation->setText(QStringLiteral("-5"));
         QTest::keyClick(evaporation, Qt::Key_Return);
@@ -185,11 +189,13 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorStoresAsOkDoesAndWritesAFileTha
     ScriptedFileChooser chooser;
     chooser.answers = {QString::fromStdString((fs::current_path() / "scroll").string()),
                        QString::fromStdString((fs::current_path() / "point.cmp").string())};
+    const std::string opened = Record(m_compressor);
     ConstantEfficiencies([](CCompDefConsEffDlg& dialog) {
         Child<QLineEdit>(dialog, kConsCompEffEdit)->setText(QStringLiteral("72.5"));
         QTest::mouseClick(Child<QPushButton>(dialog, kConsSaveButton), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
-        return forms::kIdCancel;
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdCancel), Qt::LeftButton);
+        return dialog.result();
     });
     ASSERT_EQ(chooser.filters.size(), 1u);
     EXPECT_EQ(chooser.filters[0], QStringLiteral("Compressor Definition (*.cmp);;All files (*)"));
@@ -197,10 +203,10 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorStoresAsOkDoesAndWritesAFileTha
     EXPECT_EQ(chooser.names[0], QStringLiteral("C1.cmp")) << "the compressor's own name";
     const std::string path = (fs::current_path() / "scroll.cmp").string();
     EXPECT_EQ(appcore::LastFileFolder(), path);
-    EXPECT_DOUBLE_EQ(m_compressor.FindRealVariable("CECompEff")->value, 0.725) << "kept after Cancel";
+    EXPECT_TRUE(Record(m_compressor) == opened) << "Cancel undoes what Save Compressor stored";
     components::CCompressor loaded("");
     ASSERT_EQ(loaded.LoadFromFile(path), 0);
-    EXPECT_TRUE(Record(loaded) == Record(m_compressor));
+    EXPECT_DOUBLE_EQ(loaded.FindRealVariable("CECompEff")->value, 0.725);
 
     SinglePoint([](CCompDefSingPointDlg& dialog) {
         Child<QLineEdit>(dialog, kSpCapacityEdit)->setText(QStringLiteral("3"));

@@ -11,8 +11,7 @@ namespace {
 
 // The handlers both pages share.
 void ConnectPage(controls::QtFormWindow& form, DetailedEfficiencyPage& page) {
-    for (const int option : {kDetCorrelationOption, kDetMapOption, kDetPointsOption, kDetPolynomialOption})
-        form.OnClicked(option, [&page, option] { page.OnOption(option); });
+    // The options choose through the form's option rows.
     form.OnCommitted(kDetPointsEdit, [&page] { page.OnPointsChanged(); });
     form.OnCommitted(kDetDegreeEdit, [&page] { page.OnDegreeChanged(); });
     // Writing the stepped count runs its change handler.
@@ -74,8 +73,6 @@ void CDetCompEffDefDlg1::Open(components::CCompressor* compressor, double displa
 }
 
 std::string CDetCompEffDefDlg1::helpTopic() const { return kDetailedEfficienciesHelpTopic; }
-
-void CDetCompEffDefDlg1::OnCancel() { m_logic.OnCancel(); }
 
 CDetCompEffDefDlg2::CDetCompEffDefDlg2(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
     : controls::FormDialog(kVolumetricPageForm, QString::fromLatin1(kDetailedEfficienciesCaption), parent),

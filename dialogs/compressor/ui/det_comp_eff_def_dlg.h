@@ -5,8 +5,9 @@
 // (det_comp_eff_def_logic.h). The isentropic page (CDetCompEffDefDlg1) is
 // what the compressor definition dialog opens: "->>" (also Enter) runs the
 // volumetric page (CDetCompEffDefDlg2), whose "&Ok" ends both with 1.
-// Cancel, Escape and the close box end a page with 2; a page whose Plot
-// cannot load the spline library ends with 0. Plots go to the chart dialog.
+// Cancel, Escape and the close box end a page with 2, the compressor as the
+// page found it; a page whose Plot cannot load the spline library ends with
+// 0, likewise. Plots go to the chart dialog.
 
 #include <string>
 
@@ -49,9 +50,6 @@ public:
               const std::string& refrigerantName, int modify);
 
     std::string helpTopic() const override;
-
-protected:
-    void OnCancel() override;
 
 private:
     DetailedEfficiencyChartHost m_host;

@@ -8,10 +8,9 @@ using namespace compressor::pipe_fittings_form;
 CAccesoriesPDDlg::CAccesoriesPDDlg(QWidget* parent)
     : controls::FormDialog(kPipeFittingsForm, QString::fromLatin1(kPipeFittingsCaption), parent), m_logic(Form()) {
     setObjectName(QStringLiteral("CAccesoriesPDDlg"));
-    for (const FittingRow& row : kFittingRows) {
-        Form().OnClicked(row.check, [this, check = row.check] { m_logic.OnFittingCheck(check); });
+    // The boxes choose through the form's option rows.
+    for (const FittingRow& row : kFittingRows)
         Form().OnStep(row.arrows, [this, arrows = row.arrows](int delta) { m_logic.OnCountSpin(arrows, delta); });
-    }
 }
 
 CAccesoriesPDDlg::~CAccesoriesPDDlg() = default;

@@ -14,10 +14,8 @@ CPipesDlg::CPipesDlg(QWidget* parent)
     setObjectName(QStringLiteral("CPipesDlg"));
     for (int line = 0; line < kPipeLines; ++line) {
         Form().OnClicked(PipeControl(line, kFittingsRow), [this, line] { m_logic.OnFittings(line); });
-        Form().OnSelectionChanged(PipeControl(line, kHeatTransferModeRow),
-                                  [this, line] { m_logic.OnHeatTransferModeChanged(line); });
-        Form().OnSelectionChanged(PipeControl(line, kInsulationRow),
-                                  [this, line] { m_logic.OnInsulationChanged(line); });
+        // The insulation and heat-transfer mode lists choose through the
+        // form's option rows.
         const int diameter = PipeControl(line, kDiameterRow);
         Form().OnSelectionChanged(diameter, [this, line] { m_logic.ShowStandardThickness(line); });
         Form().FilterTyping(diameter, [](std::string& text, int& caret) {
