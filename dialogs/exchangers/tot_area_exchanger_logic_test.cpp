@@ -258,6 +258,20 @@ TEST(TotAreaLogicTest, ControlStatesFollowTheOptionAndTheMode) {
         EXPECT_EQ(d.form.IsChecked(kTotAreaByPolynomialOption), row.byPolynomial);
         EXPECT_TRUE(d.presenter.boxes.empty());
     }
+
+    // "Constant" chosen over the heat flux by points is as "Constant" opened:
+    // by its polynomial, the X range edits showing no range.
+    TestDialog d;
+    d.Store("UHeatFlux", 0);
+    d.Open();
+    d.Choose("Constant");
+    EXPECT_EQ(d.form.EnabledOf(ids), rows[0].enabled);
+    EXPECT_FALSE(d.form.IsChecked(kTotAreaByPointsOption));
+    EXPECT_TRUE(d.form.IsChecked(kTotAreaByPolynomialOption));
+    for (const int edit : {kTotAreaXMinEdit, kTotAreaXMaxEdit}) {
+        EXPECT_EQ(d.form.BoundVariable(edit), nullptr) << edit;
+        EXPECT_EQ(d.form.Text(edit), "") << edit;
+    }
 }
 
 // The coefficients are typed in the units the window shows; the note under
