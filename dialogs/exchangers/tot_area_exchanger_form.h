@@ -23,6 +23,8 @@
 //   c3133 "Plot Graph"               c3134 "Save Exchanger"
 //   c1 "&Ok" (default)               c2 "Cancel"
 
+#include <vector>
+
 #include "forms/dialog_results.h"
 #include "forms/form.h"
 
@@ -66,6 +68,12 @@ inline constexpr int kTotAreaCoefficientNote = 3135;
 
 inline constexpr const char* kTotAreaCaption = "Total Area HE";
 inline constexpr const char* kTotAreaHelpTopic = "::/5.2.3.htm";
+
+// What U against a quantity offers: both modes, and what each mode shows.
+inline const std::vector<int> kTotAreaModeControls = {
+    kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaPointsEdit,      kTotAreaPointsArrows,
+    kTotAreaPointsGrid,     kTotAreaDegreeEdit,         kTotAreaDegreeArrows,    kTotAreaCoefficientGrid,
+    kTotAreaXMinEdit,       kTotAreaXMaxEdit};
 
 // The captions of the keyed texts are the variables' own ("<label>:"), set
 // when the dialog opens; the X range captions are always those of the heat-
@@ -140,16 +148,12 @@ inline const forms::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .
      .shows = {{kTotAreaXMinEdit, "TAHeatFluxXmin"}, {kTotAreaXMaxEdit, "TAHeatFluxXmax"}},
      .grids = {{kTotAreaPointsGrid, "TAHeatFluxPoints"}, {kTotAreaPointsGrid, "TUAHeatFluxPoints"},
                {kTotAreaCoefficientGrid, "TAHeatFluxDegree"}},
-     .enables = {kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaPointsEdit, kTotAreaPointsArrows,
-                 kTotAreaPointsGrid, kTotAreaDegreeEdit, kTotAreaDegreeArrows, kTotAreaCoefficientGrid,
-                 kTotAreaXMinEdit, kTotAreaXMaxEdit}},
+     .enables = kTotAreaModeControls},
     {.choice = {kTotAreaOptionList, 0, "U. vs. Sec. Fluid Mass Flow"},
      .shows = {{kTotAreaXMinEdit, "TAMassFlowXmin"}, {kTotAreaXMaxEdit, "TAMassFlowXmax"}},
      .grids = {{kTotAreaPointsGrid, "TAMassFlowPoints"}, {kTotAreaPointsGrid, "TUAMassFlowPoints"},
                {kTotAreaCoefficientGrid, "TAMassFlowDegree"}},
-     .enables = {kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaPointsEdit, kTotAreaPointsArrows,
-                 kTotAreaPointsGrid, kTotAreaDegreeEdit, kTotAreaDegreeArrows, kTotAreaCoefficientGrid,
-                 kTotAreaXMinEdit, kTotAreaXMaxEdit}},
+     .enables = kTotAreaModeControls},
     // The mode: by points, or by the polynomial with its X range.
     {.choice = {kTotAreaByPointsOption}, .enables = {kTotAreaPointsEdit, kTotAreaPointsArrows, kTotAreaPointsGrid}},
     {.choice = {kTotAreaByPolynomialOption},

@@ -77,6 +77,16 @@ struct TestDialog {
         exchanger.FindIntegerVariable("TANPoints")->value = points;
         exchanger.FindIntegerVariable("TANDegree")->value = degree;
     }
+    // Three points and a polynomial of degree 1 for each of heat flux and
+    // mass flow, all within their lists' limits.
+    void StoreLists() {
+        List("TAHeatFluxPoints").values = {1000, 2000, 3000};
+        List("TUAHeatFluxPoints").values = {100, 200, 300};
+        List("TAMassFlowPoints").values = {0.5, 1, 1.5};
+        List("TUAMassFlowPoints").values = {100, 200, 300};
+        List("TAHeatFluxDegree").values = {600, 0.1};
+        List("TAMassFlowDegree").values = {600, 0.1};
+    }
     framework::CRealArrayVariable& List(const char* key) {
         for (framework::CRealArrayVariable* list : exchanger.ListsInArchiveOrder())
             if (list->GetKey() == key)
@@ -426,12 +436,7 @@ TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsItsOptionsAndJudgedByOk
         SCOPED_TRACE(row.name);
         TestDialog d;
         d.Store(row.option, 1, 3, 1);
-        d.List("TAHeatFluxDegree").values = {600, 0.1};
-        d.List("TAMassFlowDegree").values = {600, 0.1};
-        d.List("TAHeatFluxPoints").values = {1000, 2000, 3000};
-        d.List("TUAHeatFluxPoints").values = {100, 200, 300};
-        d.List("TAMassFlowPoints").values = {0.5, 1, 1.5};
-        d.List("TUAMassFlowPoints").values = {100, 200, 300};
+        d.StoreLists();
         framework::CRealVariable& variable = *d.exchanger.FindRealVariable(row.key);
         d.Open();
         const std::string shownOption = d.form.Text(kTotAreaOptionList);
@@ -636,11 +641,7 @@ TEST(TotAreaLogicTest, OkJudgesTheRowsTypedUnderAnotherOption) {
         SCOPED_TRACE(row.name);
         TestDialog d;
         d.Store("UHeatFlux", row.correlation, 3, 1);
-        d.List("TAHeatFluxPoints").values = {1000, 2000, 3000};
-        d.List("TUAHeatFluxPoints").values = {100, 200, 300};
-        d.List("TAMassFlowPoints").values = {0.5, 1, 1.5};
-        d.List("TUAMassFlowPoints").values = {100, 200, 300};
-        d.List("TAHeatFluxDegree").values = {600, 0.1};
+        d.StoreLists();
         d.List("TAMassFlowDegree").values = {600, 0.1, 0.01};
         d.Open();
         const int grid = row.correlation == 0 ? kTotAreaPointsGrid : kTotAreaCoefficientGrid;
@@ -670,9 +671,7 @@ TEST(TotAreaLogicTest, OkJudgesTheRowsTypedUnderAnotherOption) {
 TEST(TotAreaLogicTest, JudgingRowsOutOfViewLeavesTheChoicesAsTheEngineerMadeThem) {
     TestDialog d;
     d.Store("UHeatFlux", 0, 3, 1);
-    d.List("TAHeatFluxPoints").values = {1000, 2000, 3000};
-    d.List("TUAHeatFluxPoints").values = {100, 200, 300};
-    d.List("TAMassFlowDegree").values = {600, 0.1};
+    d.StoreLists();
     d.Open();
     d.TypeRow(kTotAreaPointsGrid, 1, {"150", "250", "350"});
     d.Choose("U. vs. Sec. Fluid Mass Flow");
@@ -966,9 +965,7 @@ TEST(TotAreaLogicTest, OkRefusesACountTypedBeyondItsLimitsUnderTheOtherMode) {
         SCOPED_TRACE(row.name);
         TestDialog d;
         d.Store("UHeatFlux", row.correlation, 3, 1);
-        d.List("TAHeatFluxPoints").values = {1000, 2000, 3000};
-        d.List("TUAHeatFluxPoints").values = {100, 200, 300};
-        d.List("TAHeatFluxDegree").values = {600, 0.1};
+        d.StoreLists();
         d.Open();
         const std::string before = d.Record();
         d.form.TypeKeepingShown(row.edit, row.typed);
