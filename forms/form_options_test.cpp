@@ -329,6 +329,56 @@ TEST(FormOptionsTest, AGridsListOutOfViewIsJudgedInItsOwnView) {
     EXPECT_TRUE(inView->empty());
 }
 
+// Two counts whose edits show their own texts of the same variables (a
+// pass count and its split).
+enum : int { kOneRadio = 50, kTwoRadio, kFirstEdit, kSecondEdit };
+
+const Form kCountForm{
+    200,
+    100,
+    {
+        {.id = kOneRadio, .kind = Kind::Option, .key = "Count", .value = 1},
+        {.id = kTwoRadio, .kind = Kind::Option, .key = "Count", .value = 2},
+        {.id = kFirstEdit, .kind = Kind::Value},
+        {.id = kSecondEdit, .kind = Kind::Value},
+    },
+    {
+        {.choice = {kOneRadio}, .reveals = {kFirstEdit}, .keeps = {kFirstEdit, kSecondEdit}},
+        {.choice = {kTwoRadio}, .reveals = {kFirstEdit, kSecondEdit}, .keeps = {kFirstEdit, kSecondEdit}},
+    },
+};
+
+// A window's radio is checked by the click before its choice reaches the
+// form: the texts typed are kept for the count left all the same, and the
+// count chosen shows its own (its proposal here) until chosen back.
+TEST(FormOptionsTest, ACountCheckedByItsClickKeepsTheTextsForTheCountLeft) {
+    framework::CUnitSystems units = framework::testing::MakeTestUnits();
+    const framework::ScopedContext context{{.unitSystems = &units}};
+    framework::CLimitedRealVariable first{Limited("First", "First", 5, 50, 50)};
+    framework::CLimitedRealVariable second{Limited("Second", "Second", 0, 50, 50)};
+    testing::MemoryFormWindow form{kCountForm};
+    form.Bind(kFirstEdit, &first);
+    form.Bind(kSecondEdit, &second);
+    form.SetChecked(kOneRadio, true);
+    // Each count proposes its split.
+    for (const int radio : {kOneRadio, kTwoRadio})
+        form.OnChosen(radio, [&form, radio] {
+            form.ShowNumber(kFirstEdit, WrittenNumber{radio == kOneRadio ? "5" : "3"});
+            form.ShowNumber(kSecondEdit, WrittenNumber{radio == kOneRadio ? "0" : "2"});
+        });
+    form.OpenOptions({});
+    form.TypeKeepingShown(kFirstEdit, "7");
+    for (const int radio : {kTwoRadio, kOneRadio}) {
+        form.SetChecked(radio, true);
+        form.Choose({radio});
+    }
+    EXPECT_EQ(form.Text(kFirstEdit), "7");
+    form.SetChecked(kTwoRadio, true);
+    form.Choose({kTwoRadio});
+    EXPECT_EQ(form.Text(kFirstEdit), "3");
+    EXPECT_FALSE(form.IsChecked(kOneRadio));
+}
+
 // Cancel puts back what the dialog kept when it opened, whatever was stored
 // since.
 TEST(FormOptionsTest, CancelPutsBackWhatTheFormKept) {

@@ -229,10 +229,16 @@ void FormWindow::Choose(const Choice& choice) {
     for (const OptionRow& row : m_table.options)
         if (!row.keeps.empty() && Contains(radios, row.choice.control))
             keeps = row.keeps;
+    // The radio left: a window's radio is checked by the click before its
+    // choice reaches the form, so another one checked is the one left.
     for (const int radio : radios)
-        if (IsChecked(radio))
+        if (IsChecked(radio) && (radio != choice.control || from == 0))
             from = radio;
     m_choosingFrom = Choices();
+    if (from != 0 && from != choice.control)
+        for (ChoiceState& state : m_choosingFrom)
+            if (state.control == choice.control)
+                state.state = 0;
     SetState(choice);
     m_history.push_back(choice);
     const auto effect = m_effects.find(choice.control);
