@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,124 @@ TEST(FormOptionsTest, OkStoresWhatWasTypedUnderEveryOptionButWhatAnOptionDerives
     EXPECT_DOUBLE_EQ(scene.constant.value, 3.0);
     EXPECT_DOUBLE_EQ(scene.rating.value, 30.0) << "a preset's number or what it hides was stored";
     EXPECT_FALSE(scene.form.IsChecked(kValveBox)) << "Ok changed a choice";
+}
+
+// A curve given by its heat flux or its mass flow, each a list the grid
+// shows, by a table (the grid enabled) or by a formula.
+enum : int { kCurveList = 40, kTableRadio, kFormulaRadio, kCurveGrid };
+
+const Form kCurveForm{
+    200,
+    100,
+    {
+        {.id = kCurveList, .kind = Kind::List},
+        {.id = kTableRadio, .kind = Kind::Option, .key = "By"},
+        {.id = kFormulaRadio, .kind = Kind::Option, .key = "By", .value = 1},
+        {.id = kCurveGrid, .kind = Kind::Grid},
+    },
+    {
+        {.choice = {kCurveList, 0, "Heat Flux"}, .grids = {{kCurveGrid, "HeatFlux"}}},
+        {.choice = {kCurveList, 0, "Mass Flow"}, .grids = {{kCurveGrid, "MassFlow"}}},
+        {.choice = {kTableRadio}, .enables = {kCurveGrid}},
+    },
+};
+
+// A list a grid shows under an option out of view is judged in that view:
+// the option whose grid rows name it and the choice that enables the grid
+// are made (their effects lay the grid out), the judge runs there, and the
+// engineer's choices come back unless it refused, when the view stays.
+TEST(FormOptionsTest, AGridsListOutOfViewIsJudgedInItsOwnView) {
+    framework::CUnitSystems units = framework::testing::MakeTestUnits();
+    const framework::ScopedContext context{{.unitSystems = &units}};
+    framework::CLimitedRealVariable heatFlux{Limited("HeatFlux", "Heat Flux", 1, 10, 10)};
+    framework::CLimitedRealVariable massFlow{Limited("MassFlow", "Mass Flow", 1, 10, 10)};
+    testing::MemoryFormWindow form{kCurveForm};
+    form.FillList(kCurveList, {"Heat Flux", "Mass Flow"}, 1);
+    form.SetChecked(kFormulaRadio, true);
+    int layouts = 0;
+    form.OnChosen(kCurveList, [&] { ++layouts; });
+    form.OpenOptions([&](int, const char* key, Binding) -> framework::CVariable* {
+        return std::string(key) == "HeatFlux" ? &heatFlux : &massFlow;
+    });
+    EXPECT_FALSE(form.IsEnabled(kCurveGrid));
+    const std::vector<ChoiceState> engineers = form.Choices();
+
+    const std::optional<std::vector<Choice>> chain = form.ChoicesShowingList(kCurveGrid, &heatFlux);
+    ASSERT_TRUE(chain.has_value());
+    ASSERT_EQ(chain->size(), 2u);
+    EXPECT_EQ((*chain)[0].control, kCurveList);
+    EXPECT_STREQ((*chain)[0].entry, "Heat Flux");
+    EXPECT_EQ((*chain)[1].control, kTableRadio);
+
+    for (const bool passes : {true, false}) {
+        SCOPED_TRACE(passes);
+        std::string judgedUnder;
+        const bool taken = form.JudgeInItsView(kCurveGrid, &heatFlux, [&] {
+            judgedUnder = form.Text(kCurveList);
+            EXPECT_TRUE(form.IsEnabled(kCurveGrid));
+            return passes;
+        });
+        EXPECT_EQ(taken, passes);
+        EXPECT_EQ(judgedUnder, "Heat Flux");
+        if (passes) {
+            EXPECT_EQ(form.Choices(), engineers) << "judging changed a choice";
+        }
+    }
+    // The refusal left the heat flux by its table in view: judged there.
+    EXPECT_GE(layouts, 3);
+    const std::optional<std::vector<Choice>> inView = form.ChoicesShowingList(kCurveGrid, &heatFlux);
+    ASSERT_TRUE(inView.has_value());
+    EXPECT_TRUE(inView->empty());
+}
+
+// Two counts whose edits show their own texts of the same variables (a
+// pass count and its split).
+enum : int { kOneRadio = 50, kTwoRadio, kFirstEdit, kSecondEdit };
+
+const Form kCountForm{
+    200,
+    100,
+    {
+        {.id = kOneRadio, .kind = Kind::Option, .key = "Count", .value = 1},
+        {.id = kTwoRadio, .kind = Kind::Option, .key = "Count", .value = 2},
+        {.id = kFirstEdit, .kind = Kind::Value},
+        {.id = kSecondEdit, .kind = Kind::Value},
+    },
+    {
+        {.choice = {kOneRadio}, .reveals = {kFirstEdit}, .keeps = {kFirstEdit, kSecondEdit}},
+        {.choice = {kTwoRadio}, .reveals = {kFirstEdit, kSecondEdit}, .keeps = {kFirstEdit, kSecondEdit}},
+    },
+};
+
+// A window's radio is checked by the click before its choice reaches the
+// form: the texts typed are kept for the count left all the same, and the
+// count chosen shows its own (its proposal here) until chosen back.
+TEST(FormOptionsTest, ACountCheckedByItsClickKeepsTheTextsForTheCountLeft) {
+    framework::CUnitSystems units = framework::testing::MakeTestUnits();
+    const framework::ScopedContext context{{.unitSystems = &units}};
+    framework::CLimitedRealVariable first{Limited("First", "First", 5, 50, 50)};
+    framework::CLimitedRealVariable second{Limited("Second", "Second", 0, 50, 50)};
+    testing::MemoryFormWindow form{kCountForm};
+    form.Bind(kFirstEdit, &first);
+    form.Bind(kSecondEdit, &second);
+    form.SetChecked(kOneRadio, true);
+    // Each count proposes its split.
+    for (const int radio : {kOneRadio, kTwoRadio})
+        form.OnChosen(radio, [&form, radio] {
+            form.ShowNumber(kFirstEdit, WrittenNumber{radio == kOneRadio ? "5" : "3"});
+            form.ShowNumber(kSecondEdit, WrittenNumber{radio == kOneRadio ? "0" : "2"});
+        });
+    form.OpenOptions({});
+    form.TypeKeepingShown(kFirstEdit, "7");
+    for (const int radio : {kTwoRadio, kOneRadio}) {
+        form.SetChecked(radio, true);
+        form.Choose({radio});
+    }
+    EXPECT_EQ(form.Text(kFirstEdit), "7");
+    form.SetChecked(kTwoRadio, true);
+    form.Choose({kTwoRadio});
+    EXPECT_EQ(form.Text(kFirstEdit), "3");
+    EXPECT_FALSE(form.IsChecked(kOneRadio));
 }
 
 // Cancel puts back what the dialog kept when it opened, whatever was stored

@@ -341,6 +341,12 @@ public:
     // Choices read them then) come first, then the ones chosen last.
     std::optional<std::vector<Choice>> ChoicesShowing(int edit, const framework::CVariable* variable,
                                                       const std::vector<ChoiceState>& under = {}) const;
+    // The choices that would show the list `list` in the grid (the table's
+    // grid rows, OptionRow::grids: the last revealed group in table order
+    // with a row holding that names the grid says which lists it shows),
+    // the grid enabled and shown, outer ones first, the ones chosen last
+    // first; none when no rows can. Empty when it is in view already.
+    std::optional<std::vector<Choice>> ChoicesShowingList(int grid, const framework::CVariable* list) const;
     // Whether a row holding now derives the edit.
     bool IsDerived(int edit) const;
 
@@ -366,6 +372,13 @@ public:
     // made again unless it refused; a control in view, or that no choice
     // can show, is judged where it is.
     bool JudgeInItsView(int id, const std::function<bool()>& judge);
+    // The judge of a list a grid shows under an option out of view (rows
+    // the dialog keeps per option): the choices that show `list` in the
+    // grid are made (ChoicesShowingList), `judge` runs over the grid laid
+    // out by their effects, and the engineer's choices are made again
+    // unless it refused; a list in view, or that no choice can show, is
+    // judged where it is.
+    bool JudgeInItsView(int grid, const framework::CVariable* list, const std::function<bool()>& judge);
     // Ok's one store, after its judge, of `edits` (the value edits of the
     // table when not given): each edit stores what it shows, in view or not (a
     // text still the one shown stores the value it was shown from), and each
@@ -412,6 +425,14 @@ private:
     bool Rules(std::vector<int> OptionRow::*names, int id, const Plan& plan, bool& named) const;
     const framework::CVariable* ShownUnder(int edit, const Plan& plan) const;
     bool ShownByOptions(int edit) const;
+    // Whether the grid shows the list under the plan.
+    bool ShowsList(int grid, const framework::CVariable* list, const Plan& plan) const;
+    // The choices that make `shows` hold for the control, it enabled and
+    // shown: when it does not hold yet, one of `candidates` (rows that make
+    // it hold) chosen with what it needs first.
+    std::optional<std::vector<Choice>> ChainShowing(int id, const std::vector<const OptionRow*>& candidates,
+                                                    const std::function<bool(const Plan&)>& shows,
+                                                    const std::vector<ChoiceState>& under) const;
     void ApplyRows(bool anew);
     void SetState(const Choice& choice);
     bool InView(int id) const;

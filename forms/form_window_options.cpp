@@ -229,10 +229,16 @@ void FormWindow::Choose(const Choice& choice) {
     for (const OptionRow& row : m_table.options)
         if (!row.keeps.empty() && Contains(radios, row.choice.control))
             keeps = row.keeps;
+    // The radio left: a window's radio is checked by the click before its
+    // choice reaches the form, so another one checked is the one left.
     for (const int radio : radios)
-        if (IsChecked(radio))
+        if (IsChecked(radio) && (radio != choice.control || from == 0))
             from = radio;
     m_choosingFrom = Choices();
+    if (from != 0 && from != choice.control)
+        for (ChoiceState& state : m_choosingFrom)
+            if (state.control == choice.control)
+                state.state = 0;
     SetState(choice);
     // The history outlives the caller's text: an entry by the row's own.
     Choice made = choice;
@@ -346,16 +352,52 @@ std::optional<std::vector<Choice>> FormWindow::ChoicesShowing(int edit, const fr
                                                               const std::vector<ChoiceState>& under) const {
     if (variable == nullptr)
         variable = BoundVariable(edit);
+    std::vector<const OptionRow*> candidates;
+    for (const OptionRow& row : m_table.options)
+        for (const EditShows& shows : row.shows)
+            if (shows.edit == edit && shows.key != nullptr && m_variableOf &&
+                m_variableOf(edit, shows.key, shows.binding) == variable)
+                candidates.push_back(&row);
+    return ChainShowing(
+        edit, candidates, [&](const Plan& plan) { return ShownUnder(edit, plan) == variable; }, under);
+}
+
+bool FormWindow::ShowsList(int grid, const framework::CVariable* list, const Plan& plan) const {
+    // The lists of the last revealed group, in table order, with a row
+    // holding that names the grid.
+    const OptionRow* last = nullptr;
+    for (const OptionRow& row : m_table.options) {
+        bool revealed = true;
+        if (!Rules(&OptionRow::reveals, row.choice.control, plan, revealed))
+            revealed = IsShown(row.choice.control);
+        if (revealed && Holds(row, plan) &&
+            std::any_of(row.grids.begin(), row.grids.end(), [&](const GridShows& shows) { return shows.grid == grid; }))
+            last = &row;
+    }
+    return last != nullptr && std::any_of(last->grids.begin(), last->grids.end(), [&](const GridShows& shows) {
+               return shows.grid == grid && shows.key != nullptr && m_variableOf &&
+                      m_variableOf(grid, shows.key, Binding::Real) == list;
+           });
+}
+
+std::optional<std::vector<Choice>> FormWindow::ChoicesShowingList(int grid, const framework::CVariable* list) const {
+    std::vector<const OptionRow*> candidates;
+    for (const OptionRow& row : m_table.options)
+        for (const GridShows& shows : row.grids)
+            if (shows.grid == grid && shows.key != nullptr && m_variableOf &&
+                m_variableOf(grid, shows.key, Binding::Real) == list)
+                candidates.push_back(&row);
+    return ChainShowing(grid, candidates, [&](const Plan& plan) { return ShowsList(grid, list, plan); }, {});
+}
+
+std::optional<std::vector<Choice>> FormWindow::ChainShowing(int id, const std::vector<const OptionRow*>& candidates,
+                                                            const std::function<bool(const Plan&)>& shows,
+                                                            const std::vector<ChoiceState>& under) const {
     Plan plan;
     std::vector<Choice> chain;
-    // The variable first: the option that shows it may also reveal it.
-    if (ShownUnder(edit, plan) != variable) {
-        std::vector<const OptionRow*> candidates;
-        for (const OptionRow& row : m_table.options)
-            for (const EditShows& shows : row.shows)
-                if (shows.edit == edit && shows.key != nullptr && m_variableOf &&
-                    m_variableOf(edit, shows.key, shows.binding) == variable)
-                    candidates.push_back(&row);
+    // What the control shows first: the option that shows it may also
+    // reveal it.
+    if (!shows(plan)) {
         bool found = false;
         for (const OptionRow* candidate : LatestFirst(candidates, under)) {
             Plan tried = plan;
@@ -364,7 +406,7 @@ std::optional<std::vector<Choice>> FormWindow::ChoicesShowing(int edit, const fr
             if (!before || (tried.count(group) != 0 && tried[group] != candidate))
                 continue;
             tried[group] = candidate;
-            if (ShownUnder(edit, tried) != variable)
+            if (!shows(tried))
                 continue;
             plan = tried;
             chain = *before;
@@ -375,7 +417,7 @@ std::optional<std::vector<Choice>> FormWindow::ChoicesShowing(int edit, const fr
         if (!found)
             return std::nullopt;
     }
-    std::optional<std::vector<Choice>> rest = ChoicesFor(edit, 0, plan, under);
+    std::optional<std::vector<Choice>> rest = ChoicesFor(id, 0, plan, under);
     if (!rest)
         return std::nullopt;
     chain.insert(chain.end(), rest->begin(), rest->end());
@@ -453,6 +495,11 @@ bool FormWindow::JudgeUnder(const std::vector<Choice>& chain, const std::functio
 
 bool FormWindow::JudgeInItsView(int id, const std::function<bool()>& judge) {
     const std::optional<std::vector<Choice>> chain = InView(id) ? std::nullopt : ChoicesShowing(id, nullptr);
+    return chain ? JudgeUnder(*chain, judge) : judge();
+}
+
+bool FormWindow::JudgeInItsView(int grid, const framework::CVariable* list, const std::function<bool()>& judge) {
+    const std::optional<std::vector<Choice>> chain = ChoicesShowingList(grid, list);
     return chain ? JudgeUnder(*chain, judge) : judge();
 }
 

@@ -70,7 +70,8 @@ struct EditShows {
 };
 
 // A grid and the list variable its row shows while the option holds (the
-// key as for an edit).
+// key as for an edit); a grid of several rows has one for each, in the
+// order of its rows.
 struct GridShows {
     int grid = 0;
     const char* key = nullptr;

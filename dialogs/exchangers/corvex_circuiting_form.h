@@ -34,15 +34,18 @@ inline const forms::Form kCircuitingForm = {.width = 306, .height = 256, .contro
      .bitmap = kCircuitingBitmap},
 
     {.kind = forms::Kind::Frame, .caption = "Row 1", .place = {7, 36, 146, 64}},
-    {.id = kFirstRowPassOptions[0], .kind = forms::Kind::Option, .caption = "1 Pass:", .place = {14, 49, 40, 10}},
+    {.id = kFirstRowPassOptions[0], .kind = forms::Kind::Option, .caption = "1 Pass:", .place = {14, 49, 40, 10},
+     .key = "CorvexNumberofPassesRow1", .value = 1},
     {.id = kFirstRowPassEdits[0], .kind = forms::Kind::Value, .place = {58, 48, 30, 12},
      .key = "CorvexCircuitPass1Row1", .binding = forms::Binding::Integer},
     {.kind = forms::Kind::Text, .caption = "tubes", .place = {92, 50, 24, 8}},
-    {.id = kFirstRowPassOptions[1], .kind = forms::Kind::Option, .caption = "2 Pass:", .place = {14, 65, 40, 10}},
+    {.id = kFirstRowPassOptions[1], .kind = forms::Kind::Option, .caption = "2 Pass:", .place = {14, 65, 40, 10},
+     .key = "CorvexNumberofPassesRow1", .value = 2},
     {.id = kFirstRowPassEdits[1], .kind = forms::Kind::Value, .place = {58, 64, 30, 12},
      .key = "CorvexCircuitPass2Row1", .binding = forms::Binding::Integer},
     {.kind = forms::Kind::Text, .caption = "tubes", .place = {92, 66, 24, 8}},
-    {.id = kFirstRowPassOptions[2], .kind = forms::Kind::Option, .caption = "3 Pass:", .place = {14, 81, 40, 10}},
+    {.id = kFirstRowPassOptions[2], .kind = forms::Kind::Option, .caption = "3 Pass:", .place = {14, 81, 40, 10},
+     .key = "CorvexNumberofPassesRow1", .value = 3},
     {.id = kFirstRowPassEdits[2], .kind = forms::Kind::Value, .place = {58, 80, 30, 12},
      .key = "CorvexCircuitPass3Row1", .binding = forms::Binding::Integer},
     {.kind = forms::Kind::Text, .caption = "tubes", .place = {92, 82, 24, 8}},
@@ -78,6 +81,16 @@ inline const forms::Form kCircuitingForm = {.width = 306, .height = 256, .contro
 
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {193, 236, 50, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {249, 236, 50, 14}},
+}, .options = {
+    // Each pass count shows the edits of its passes, each with the split
+    // typed under it: the counts share the pass edits and their variables
+    // (the passes beyond the count hold no tubes).
+    {.choice = {kFirstRowPassOptions[0]}, .reveals = {kFirstRowPassEdits[0]},
+     .keeps = {kFirstRowPassEdits, kFirstRowPassEdits + 3}},
+    {.choice = {kFirstRowPassOptions[1]}, .reveals = {kFirstRowPassEdits[0], kFirstRowPassEdits[1]},
+     .keeps = {kFirstRowPassEdits, kFirstRowPassEdits + 3}},
+    {.choice = {kFirstRowPassOptions[2]}, .reveals = {kFirstRowPassEdits[0], kFirstRowPassEdits[1], kFirstRowPassEdits[2]},
+     .keeps = {kFirstRowPassEdits, kFirstRowPassEdits + 3}},
 }};
 // clang-format on
 

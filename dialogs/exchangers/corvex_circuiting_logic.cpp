@@ -1,5 +1,6 @@
 #include "dialogs/exchangers/corvex_circuiting_logic.h"
 
+#include <cstddef>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -21,10 +22,14 @@ constexpr int kTubesMismatch = 5900;
 
 }  // namespace
 
-CorvexCircuitingLogic::CorvexCircuitingLogic(forms::FormWindow& form) : m_form(form) {}
+CorvexCircuitingLogic::CorvexCircuitingLogic(forms::FormWindow& form) : m_form(form) {
+    for (int k = 0; k < 3; ++k)
+        m_form.OnChosen(kFirstRowPassOptions[k], [this, passes = k + 1] { PassesChosen(passes); });
+}
 
 void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) {
     m_exchanger = &exchanger;
+    m_form.KeepForCancel(exchanger);
     const bool condenser = exchanger.FindIntegerVariable("Type")->value == 0;
     m_form.SetChecked(kCircuitingCondenserOption, condenser);
     m_form.SetChecked(kCircuitingEvaporatorOption, !condenser);
@@ -40,6 +45,7 @@ void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) 
     for (const int edit : kSecondRowPassEdits)
         m_form.SetEnabled(edit, false);
     m_form.SetEnabled(kRowTubesEdit, false);
+    m_form.OpenOptions({});
     // The stored split as it is, even one that no longer adds up to the
     // row's tubes: Ok judges it. A pass count that is none of the radios
     // shows no split.
@@ -49,50 +55,32 @@ void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) 
     }
     // The passes beyond the count hold no tubes, and a single pass every
     // tube of the row, as the micro-channel dialog's Ok stores it.
-    for (int k = 1; k < 3; ++k) {
-        m_form.SetShown(kFirstRowPassEdits[k], k < m_passes);
-        if (k >= m_passes)
-            m_form.ShowNumber(kFirstRowPassEdits[k], forms::WrittenNumber::Count(0));
-    }
+    for (int k = m_passes; k < 3; ++k)
+        m_form.ShowNumber(kFirstRowPassEdits[k], forms::WrittenNumber::Count(0));
     if (m_passes == 1)
         ShowPassProposal();
 }
 
-void CorvexCircuitingLogic::OnPassCount(int passes) {
-    // The radio in use clicked again stays chosen, and the split shown
-    // stays.
-    if (passes == m_passes) {
-        m_form.SetChecked(kFirstRowPassOptions[passes - 1], true);
+void CorvexCircuitingLogic::PassesChosen(int passes) {
+    // The count in use chosen again keeps the split shown.
+    if (passes == m_passes)
         return;
-    }
-    for (int k = 1; k <= 3; ++k)
-        m_form.SetChecked(kFirstRowPassOptions[k - 1], k == passes);
-    // Each count shows the split typed under it again.
-    const auto option = [](int count) { return count >= 1 && count <= 3 ? kFirstRowPassOptions[count - 1] : 0; };
-    m_form.SwitchOption({std::begin(kFirstRowPassEdits), std::end(kFirstRowPassEdits)}, option(m_passes),
-                        option(passes), [&] {
-                            m_passes = passes;
-                            ShowPassProposal();
-                        });
+    m_passes = passes;
+    ShowPassProposal();
 }
 
 void CorvexCircuitingLogic::ShowPassProposal() {
-    m_form.SetShown(kFirstRowPassEdits[1], false);
-    m_form.SetShown(kFirstRowPassEdits[2], false);
-    for (const int edit : kFirstRowPassEdits)
-        m_form.ShowNumber(edit, forms::WrittenNumber::Count(0));
-    if (m_passes < 1 || m_passes > 3)
-        return;
-    // The variable, not the shown text: the row's tubes as stored.
-    const int tubes = m_exchanger->FindIntegerVariable("CorvexNumberTubes")->value;
-    const std::vector<int> shares = ProposeTubesPerPass(tubes, m_passes);
-    for (int k = 0; k < m_passes; ++k) {
-        m_form.SetShown(kFirstRowPassEdits[k], true);
-        m_form.ShowNumber(kFirstRowPassEdits[k], forms::WrittenNumber::Count(shares[k]));
-    }
+    const std::vector<int> shares =
+        m_passes >= 1 && m_passes <= 3
+            // The variable, not the shown text: the row's tubes as stored.
+            ? ProposeTubesPerPass(m_exchanger->FindIntegerVariable("CorvexNumberTubes")->value, m_passes)
+            : std::vector<int>();
+    for (int k = 0; k < 3; ++k)
+        m_form.ShowNumber(kFirstRowPassEdits[k],
+                          forms::WrittenNumber::Count(std::size_t(k) < shares.size() ? shares[std::size_t(k)] : 0));
 }
 
-bool CorvexCircuitingLogic::OnOk() {
+bool CorvexCircuitingLogic::CheckSplit() {
     // Each count as the store reads it; a text that is no count is refused
     // before the sum is judged.
     if (!CountsTaken(m_form, {std::begin(kFirstRowPassEdits), std::end(kFirstRowPassEdits)}) ||
@@ -109,8 +97,14 @@ bool CorvexCircuitingLogic::OnOk() {
         m_form.Focus(kFirstRowPassEdits[0]);
         return false;
     }
-    for (const int edit : kFirstRowPassEdits)
-        m_form.Store(edit);
+    return true;
+}
+
+bool CorvexCircuitingLogic::OnOk() {
+    const std::vector<int> edits(std::begin(kFirstRowPassEdits), std::end(kFirstRowPassEdits));
+    if (!CheckSplit() || !m_form.JudgeOutOfView(false, [this](const std::vector<int>&) { return CheckSplit(); }, edits))
+        return false;
+    m_form.StoreValues(edits);
     m_exchanger->FindIntegerVariable("CorvexNumberofPassesRow1")->SetValue(m_passes);
     return true;
 }

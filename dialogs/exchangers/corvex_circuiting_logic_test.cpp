@@ -73,10 +73,11 @@ TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndTheStoredSplit) {
 
     TestDialog condenser(0, 7, {});
     EXPECT_TRUE(condenser.form.IsChecked(kCircuitingCondenserOption));
-    // A stored count outside 1 to 3: no radio, every edit "0".
+    // A stored count outside 1 to 3: no radio, so no count rules the
+    // edits, each "0".
     for (const int option : kFirstRowPassOptions)
         EXPECT_FALSE(condenser.form.IsChecked(option));
-    EXPECT_EQ(condenser.FirstRow(), (std::vector<std::string>{"0", "hidden 0", "hidden 0"}));
+    EXPECT_EQ(condenser.FirstRow(), (std::vector<std::string>{"0", "0", "0"}));
 }
 
 // The stored split is shown as stored and Ok with nothing typed stores it
@@ -143,7 +144,7 @@ TEST(CorvexCircuitingLogic, ThePassRadioInUseClickedAgainChangesNothing) {
         for (const auto& [edit, text] : row.typed)
             dialog.form.TypeForgettingShown(kFirstRowPassEdits[edit], text);
         const std::vector<std::string> shown = dialog.FirstRow();
-        dialog.logic.OnPassCount(row.passes);
+        dialog.form.Choose({kFirstRowPassOptions[row.passes - 1]});
         EXPECT_EQ(dialog.FirstRow(), shown);
         EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[row.passes - 1]));
         ASSERT_TRUE(dialog.logic.OnOk());
@@ -155,10 +156,10 @@ TEST(CorvexCircuitingLogic, ThePassRadioInUseClickedAgainChangesNothing) {
 
 TEST(CorvexCircuitingLogic, EachPassRadioShowsItsProposal) {
     TestDialog dialog(1, 1, {});
-    dialog.logic.OnPassCount(3);
+    dialog.form.Choose({kFirstRowPassOptions[2]});
     EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"11", "5", "3"}));
     EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[2]));
-    dialog.logic.OnPassCount(1);
+    dialog.form.Choose({kFirstRowPassOptions[0]});
     EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"19", "hidden 0", "hidden 0"}));
     EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[0]));
     EXPECT_FALSE(dialog.form.IsChecked(kFirstRowPassOptions[2]));
@@ -220,15 +221,15 @@ TEST(CorvexCircuitingLogic, EachPassCountShowsTheSplitTypedUnderIt) {
     TestDialog dialog(1, 3, {11, 5, 3});
     dialog.form.TypeKeepingShown(kFirstRowPassEdits[0], "10");
     dialog.form.TypeKeepingShown(kFirstRowPassEdits[2], "4");
-    dialog.logic.OnPassCount(2);
+    dialog.form.Choose({kFirstRowPassOptions[1]});
     EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"13", "6", "hidden 0"}));
     dialog.form.TypeKeepingShown(kFirstRowPassEdits[0], "12");
     dialog.form.TypeKeepingShown(kFirstRowPassEdits[1], "7");
-    dialog.logic.OnPassCount(1);
+    dialog.form.Choose({kFirstRowPassOptions[0]});
     EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"19", "hidden 0", "hidden 0"}));
-    dialog.logic.OnPassCount(3);
+    dialog.form.Choose({kFirstRowPassOptions[2]});
     EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"10", "5", "4"}));
-    dialog.logic.OnPassCount(2);
+    dialog.form.Choose({kFirstRowPassOptions[1]});
     EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"12", "7", "hidden 0"}));
     EXPECT_EQ(dialog.Value("CorvexCircuitPass1Row1"), 11) << "a switch stored";
     ASSERT_TRUE(dialog.logic.OnOk()) << dialog.presenter.boxes[0].text;
@@ -240,7 +241,7 @@ TEST(CorvexCircuitingLogic, EachPassCountShowsTheSplitTypedUnderIt) {
 
 TEST(CorvexCircuitingLogic, OkStoresTheSplitAndThePassCount) {
     TestDialog dialog(1, 1, {19, 0, 0});
-    dialog.logic.OnPassCount(3);
+    dialog.form.Choose({kFirstRowPassOptions[2]});
     dialog.form.TypeForgettingShown(kFirstRowPassEdits[0], "9");
     dialog.form.TypeForgettingShown(kFirstRowPassEdits[1], "7");
     EXPECT_TRUE(dialog.logic.OnOk());

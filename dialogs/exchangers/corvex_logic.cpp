@@ -56,7 +56,16 @@ bool CheckHardLimits(forms::FormWindow& form, const std::vector<int>& edits, boo
 }  // namespace
 
 CorvexLogic::CorvexLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, CorvexDialogs& dialogs)
-    : m_form(form), m_entry(entry), m_dialogs(dialogs) {}
+    : m_form(form), m_entry(entry), m_dialogs(dialogs) {
+    m_form.OnChosen(kCorvexCondenserOption, [this] { RoleChosen(true); });
+    m_form.OnChosen(kCorvexEvaporatorOption, [this] { RoleChosen(false); });
+    m_form.OnChosen(kCore30Option, [this] { Core30Chosen(); });
+    for (const int geometry : {kCore22Option, kTriangularOption, kRectangularOption})
+        m_form.OnChosen(geometry, [this] { UpdateGeometry(); });
+    m_form.OnChosen(kRowsDeepList, [this] { RowsDeepChosen(); });
+    for (int k = 0; k < 5; ++k)
+        m_form.OnChosen(kPassOptions[k], [this, passes = k + 1] { PassesChosen(passes); });
+}
 
 components::CHeatExchanger& CorvexLogic::Exchanger() const { return m_entry.Exchanger(); }
 
@@ -69,18 +78,26 @@ bool CorvexLogic::IsCurrent() const {
 
 void CorvexLogic::OnInitDialog() {
     components::CHeatExchanger& exchanger = Exchanger();
+    // The first-row button writes before its dialog, and the geometry as it
+    // goes: Cancel puts all of it back.
+    m_form.KeepForCancel(exchanger);
     FillLists();
     ShowChoices();
+    const bool condenser = exchanger.FindIntegerVariable("Type")->value == 0;
+    // A condenser is always one row deep.
+    if (condenser)
+        m_form.SetListIndex(kRowsDeepList, 0);
 
     forms::BindValues(m_form, kCorvexForm, exchanger);
     ShowPasses();
     for (const int edit : kCoreInformationEdits)
         m_form.SetEnabled(edit, false);
     ShowUnitLabels();
+    m_form.OpenOptions({});
     m_initialised = true;
     UpdateGeometry();
     DisableParametricEdits();
-    ShowConnectionLabels(exchanger.FindIntegerVariable("Type")->value == 0);
+    ShowConnectionLabels(condenser);
 }
 
 void CorvexLogic::FillLists() {
@@ -108,7 +125,6 @@ void CorvexLogic::FillLists() {
     m_form.FillList(
         kRowsDeepList, rowChoices,
         framework::FindPrefixIgnoringCase(rowChoices, Whole(units.IntToDisplay(rows.value, rows.unitKind))));
-    OnRowsDeepChanged();
 }
 
 void CorvexLogic::ShowRole(bool condenser) {
@@ -143,23 +159,11 @@ void CorvexLogic::ShowChoices() {
 }
 
 void CorvexLogic::ShowPasses() {
-    const components::CHeatExchanger& exchanger = Exchanger();
-    for (int k = 0; k < 5; ++k) {
-        m_form.SetChecked(kPassOptions[k], false);
-        m_form.SetShown(kPassEdits[k], false);
-    }
-    m_form.SetChecked(kPassOptions[0], true);
-    m_form.SetShown(kPassEdits[0], true);
-    m_passes = 1;
-    const int stored = exchanger.FindIntegerVariable("CorvexNumberofPasses")->value;
-    for (int k = 2; k <= 5; ++k) {
-        if (stored > k - 1) {
-            for (int other = 1; other <= 5; ++other)
-                m_form.SetChecked(kPassOptions[other - 1], other == k);
-            m_form.SetShown(kPassEdits[k - 1], true);
-            m_passes = k;
-        }
-    }
+    // The stored count, within the radios' one to five; the stored split.
+    const int stored = Exchanger().FindIntegerVariable("CorvexNumberofPasses")->value;
+    m_passes = stored < 1 ? 1 : stored > 5 ? 5 : stored;
+    for (int k = 1; k <= 5; ++k)
+        m_form.SetChecked(kPassOptions[k - 1], k == m_passes);
     if (m_form.Text(kPassEdits[0]) == "0")
         m_form.ShowNumber(kPassEdits[0], m_form.Shown(kTubesEdit));
 }
@@ -191,106 +195,42 @@ void CorvexLogic::DisableParametricEdits() {
 void CorvexLogic::ShowConnectionLabels(bool condenser) {
     m_form.SetText(kConnectionLabel, condenser ? kInletConnectionLabel : kOutletConnectionLabel);
     m_form.SetText(kConnectionsCountLabel, condenser ? kInletConnectionsLabel : kOutletConnectionsLabel);
-    if (condenser) {
-        // A condenser is always one row deep.
-        m_form.SetListIndex(kRowsDeepList, 0);
-        OnRowsDeepChanged();
-    }
-    m_form.SetEnabled(kRowsDeepList, !condenser);
 }
 
-void CorvexLogic::OnCondenser() {
-    if (m_form.IsEnabled(kCorvexCondenserOption))
-        ShowRole(true);
-    ShowConnectionLabels(true);
+void CorvexLogic::RoleChosen(bool condenser) {
+    ShowRole(condenser);
+    ShowConnectionLabels(condenser);
+    // A condenser is always one row deep.
+    if (condenser)
+        m_form.Choose({kRowsDeepList, 0});
 }
 
-void CorvexLogic::OnEvaporator() {
-    if (m_form.IsEnabled(kCorvexEvaporatorOption))
-        ShowRole(false);
-    ShowConnectionLabels(false);
-}
-
-void CorvexLogic::On22mmCore() {
-    m_form.SetChecked(kCore22Option, true);
-    m_form.SetChecked(kCore30Option, false);
-    m_form.SetShown(kRectangularOption, true);
-    UpdateGeometry();
-}
-
-void CorvexLogic::On30mmCore() {
-    if (!m_form.IsChecked(kRectangularOption)) {
-        m_form.SetShown(kRectangularOption, false);
-        m_form.SetChecked(kCore22Option, false);
-        m_form.SetChecked(kCore30Option, true);
-    } else if (framework::AskQuestion(kRectangularNot30mm) == framework::kIdYes) {
-        m_form.SetChecked(kCore30Option, true);
-        m_form.SetChecked(kCore22Option, false);
-        m_form.SetChecked(kRectangularOption, false);
-        m_form.SetShown(kRectangularOption, false);
-        m_form.SetChecked(kTriangularOption, true);
-    } else {
-        m_form.SetChecked(kCore22Option, true);
-        m_form.SetChecked(kCore30Option, false);
+void CorvexLogic::Core30Chosen() {
+    // The 30 mm core has only the triangular ports: a rectangular one asks.
+    if (m_form.IsChecked(kRectangularOption)) {
+        if (framework::AskQuestion(kRectangularNot30mm) == framework::kIdYes)
+            m_form.Choose({kTriangularOption});
+        else
+            m_form.Choose({kCore22Option});
     }
     UpdateGeometry();
 }
 
-void CorvexLogic::OnTriangular() {
-    m_form.SetChecked(kTriangularOption, true);
-    m_form.SetChecked(kRectangularOption, false);
-    UpdateGeometry();
-}
-
-void CorvexLogic::OnRectangular() {
-    m_form.SetChecked(kRectangularOption, true);
-    m_form.SetChecked(kTriangularOption, false);
-    UpdateGeometry();
-}
-
-void CorvexLogic::OnOption(int option) {
-    const std::vector<std::vector<int>> groups = {
-        {kLouveredOption, kFlatOption}, {kHeaderTopInletOption, kHeaderBottomInletOption, kHeaderVerticalOption}};
-    for (const std::vector<int>& group : groups)
-        for (const int member : group)
-            if (member == option)
-                for (const int other : group)
-                    m_form.SetChecked(other, other == option);
-}
-
-void CorvexLogic::OnPassCount(int passes) {
+void CorvexLogic::PassesChosen(int passes) {
     // The split shown now is the engineer's own choice.
     m_splitToSee = false;
-    // The option in use clicked again stays chosen, and the split shown
-    // stays.
-    if (passes == m_passes) {
-        m_form.SetChecked(kPassOptions[passes - 1], true);
+    // The count in use chosen again keeps the split shown.
+    if (passes == m_passes)
         return;
-    }
-    SwitchPasses(passes);
+    m_passes = passes;
+    ShowPassProposal();
 }
 
-void CorvexLogic::SwitchPasses(int passes) {
-    const auto option = [](int count) { return count >= 1 && count <= 5 ? kPassOptions[count - 1] : 0; };
-    m_form.SwitchOption({std::begin(kPassEdits), std::end(kPassEdits)}, option(m_passes), option(passes), [&] {
-        m_passes = passes;
-        ShowPassProposal();
-    });
-}
-
-void CorvexLogic::OnRowsDeepChanged() {
-    const bool oneRow = m_form.ListIndex(kRowsDeepList) == 0;
-    for (const int id : {kPassOptions[3], kPassOptions[4], kPass4TubesText, kPass5TubesText})
-        m_form.SetShown(id, oneRow);
-    // The edits of passes 4 and 5 only while in use.
-    for (const int k : {3, 4})
-        m_form.SetShown(kPassEdits[k], oneRow && k < m_passes);
-    m_form.SetShown(kFirstRowButton, !oneRow);
+void CorvexLogic::RowsDeepChosen() {
     // Only a pass count cut to three needs a new split: the one shown was
-    // made for these tubes and passes (a condenser's, which the opening
-    // sets one row deep, included) and is what Ok stores.
-    if (!oneRow && m_passes > 3)
-        SwitchPasses(3);
+    // made for these tubes and passes and is what Ok stores.
+    if (m_form.ListIndex(kRowsDeepList) != 0 && m_passes > 3)
+        m_form.Choose({kPassOptions[2]});
 }
 
 void CorvexLogic::ShowPassProposal() {
@@ -303,8 +243,6 @@ void CorvexLogic::ShowPassProposal() {
     const std::vector<int> shares = tubes ? ProposeTubesPerPass(*tubes, m_passes) : std::vector<int>();
     for (int k = 1; k <= 5; ++k) {
         const bool used = k <= m_passes;
-        m_form.SetChecked(kPassOptions[k - 1], k == m_passes);
-        m_form.SetShown(kPassEdits[k - 1], used);
         if (!used)
             m_form.ShowNumber(kPassEdits[k - 1], forms::WrittenNumber::Count(0));
         else if (!tubes)
@@ -341,12 +279,12 @@ void CorvexLogic::OnTubesCommitted(Taken taken) {
     m_splitToSee = taken == Taken::ByCommand;
 }
 
-bool CorvexLogic::SplitSeen() {
+bool CorvexLogic::StopOnceForProposedSplit() {
     if (!m_splitToSee)
-        return true;
+        return false;
     m_splitToSee = false;
     m_form.FocusAndSelect(kPassEdits[0]);
-    return false;
+    return true;
 }
 
 std::optional<int> CorvexLogic::PassesSum() const {
@@ -405,7 +343,7 @@ bool CorvexLogic::CheckTubesPerPass() {
 }
 
 void CorvexLogic::OnFirstRowCircuiting() {
-    if (!SplitSeen() || !CheckTubeCount() || !CheckTubesPerPass())
+    if (StopOnceForProposedSplit() || !CheckTubeCount() || !CheckTubesPerPass())
         return;
     components::CHeatExchanger& exchanger = Exchanger();
     exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kCorvexCondenserOption) ? 0 : 1);
@@ -438,12 +376,21 @@ bool CorvexLogic::CheckTubeCount() {
 
 bool CorvexLogic::CheckInputs() {
     // The tube count before the passes that must add up to it.
-    if (!SplitSeen() || !CheckTubeCount() || !CheckTubesPerPass())
+    if (StopOnceForProposedSplit() || !CheckTubeCount() || !CheckTubesPerPass())
         return false;
     std::vector<int> edits = {kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit};
     for (const Factor& factor : kFactors)
         edits.push_back(factor.edit);
     return CheckHardLimits(m_form, edits, m_entry.Parametric()) && CheckFirstRowTubes();
+}
+
+std::vector<int> CorvexLogic::StoredEdits() {
+    std::vector<int> edits = {kTubesEdit, kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit};
+    edits.insert(edits.end(), std::begin(kCoreInformationEdits), std::end(kCoreInformationEdits));
+    edits.insert(edits.end(), std::begin(kPassEdits), std::end(kPassEdits));
+    for (const Factor& factor : kFactors)
+        edits.push_back(factor.edit);
+    return edits;
 }
 
 void CorvexLogic::StoreValues() {
@@ -456,8 +403,10 @@ void CorvexLogic::StoreValues() {
     integer("CorvexCoreDepth").SetValue(m_form.IsChecked(kCore22Option) ? 0 : 1);
     integer("CorvexTubePortDesign").SetValue(m_form.IsChecked(kTriangularOption) ? 0 : 1);
     integer("CorvexFinSurface").SetValue(m_form.IsChecked(kLouveredOption) ? 0 : 1);
-    m_form.Store(kTubesEdit);
-    m_form.Store(kCorvexFinnedLengthEdit);
+    // Every edit: the tube count, finned length, fin spacing, the core
+    // information shown (the core length and tube part among it), the
+    // passes and the factors.
+    m_form.StoreValues(StoredEdits());
 
     // The labels name the inlet of a condenser and the outlet of an
     // evaporator, colon included.
@@ -472,19 +421,12 @@ void CorvexLogic::StoreValues() {
         }
     }
 
-    m_form.Store(kCorvexFinSpacingEdit);
-    for (const int edit : kCoreInformationEdits)
-        m_form.Store(edit);
     integer("CorvexNumberofPasses").SetValue(m_passes);
-    for (const int edit : kPassEdits)
-        m_form.Store(edit);
     // The lists count from their first entry: the connections from the
     // variable's lowest count, the rows from 1. No choice keeps the value.
     auto& connections = dynamic_cast<framework::CLimitedIntegerVariable&>(integer("CorvexInOutConnections"));
     if (const int chosen = m_form.ListIndex(kConnectionsCountList); chosen >= 0)
         connections.SetValue(units.IntFromDisplay(connections.hardMin + chosen, connections.unitKind));
-    for (const Factor& factor : kFactors)
-        m_form.Store(factor.edit);
     if (const int chosen = m_form.ListIndex(kRowsDeepList); chosen >= 0)
         integer("CorvexRowsDeep").SetValue(chosen + 1);
     const int orientations[] = {kHeaderTopInletOption, kHeaderBottomInletOption, kHeaderVerticalOption};
@@ -499,13 +441,21 @@ void CorvexLogic::StoreValues() {
 }
 
 bool CorvexLogic::OnOk() {
-    if (!CheckInputs())
+    // A value typed out of view is judged in its view by the checks of its
+    // edits (the dialog's own switches leave none: the passes beyond the
+    // count hold no tubes, and a split typed under another count stays that
+    // count's).
+    const bool parametric = m_entry.Parametric();
+    if (!CheckInputs() || !m_form.JudgeOutOfView(
+                              parametric,
+                              [this, parametric](const std::vector<int>& edits) {
+                                  return CheckHardLimits(m_form, edits, parametric) && CheckTubesPerPass();
+                              },
+                              StoredEdits()))
         return false;
     StoreValues();
     return true;
 }
-
-void CorvexLogic::OnCancel() { m_entry.RestoreSnapshot(); }
 
 void CorvexLogic::OnSaveHeatExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(

@@ -11,21 +11,26 @@
 // writes the core width and the six core-depth values at once, and the
 // first-row button writes the mode, the tube count and passes 1 to 3 before
 // it opens the circuiting dialog; everything else is written on Ok. Cancel
-// (button, Escape, close box) copies the snapshot back, so nothing survives
-// it. No soft-limit question is ever asked, and there is no help topic.
+// (button, Escape, close box) puts back the exchanger the dialog kept when
+// it opened (FormWindow::KeepForCancel), the circuiting dialog's Ok
+// included, so nothing survives it. No soft-limit question is ever asked,
+// and there is no help topic.
 //
-// The pass count is an option whose passes share the pass edits and their
-// variables: each count shows the split typed under it again
-// (FormWindow::SwitchOption), and Ok judges and stores only the split of
-// the count chosen. A split the dialog proposes is never stored unseen: a
-// tube count taken by the command that stores (Ok, Return, Save Heat
-// Exchanger, the first-row button) that brings a new split stops that
+// The radios and the rows-deep list are options of the form's table
+// (corvex_form.h): the form switches them and runs what each does beyond
+// its rows here. The pass count is an option whose passes share the pass
+// edits and their variables: each count keeps the split typed under it and
+// shows it again (OptionRow::keeps), and Ok judges and stores only the
+// split of the count chosen. A split the dialog proposes is never stored
+// unseen: a tube count taken by the command that stores (Ok, Return, Save
+// Heat Exchanger, the first-row button) that brings a new split stops that
 // command, the split shown.
 //
 // Working-mode hint: 0 to 2 from the definition dialog (not used otherwise);
 // 4 or 5 from the stand-alone study (`Type` + 4), which fixes the mode.
 
 #include <optional>
+#include <vector>
 
 #include "dialogs/exchangers/exchanger_type_entry.h"
 
@@ -57,36 +62,27 @@ public:
 class CorvexLogic {
 public:
     // All must outlive the logic; the entry is entered before OnInitDialog.
+    // What each choice does beyond the form's rows is registered with the
+    // form here (FormWindow::OnChosen):
+    // - the working mode: its picture, the connection labels, and for a
+    //   condenser one row deep (the rows-deep list chosen at "1");
+    // - the core depth and port design: the geometry; the 30 mm core has
+    //   only triangular ports: with "Rectangular" chosen, question 5201
+    //   decides (Yes: the triangular ports; No: the 22 mm core again);
+    // - two rows deep (or none chosen): at most 3 passes, a larger count
+    //   chosen at 3; any other split shown stays, it is what Ok stores;
+    // - a pass count other than the one in use: its proposal, over which
+    //   the form shows the split typed under that count again; the one in
+    //   use chosen again changes nothing.
     CorvexLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, CorvexDialogs& dialogs);
 
-    // The opening after the pictures: lists, choices, edits, passes, core
-    // information, unit labels, the geometry, the parametric locks and the
-    // connection labels, in that order. The stored split is shown, for a
-    // condenser as for an evaporator, so that Ok with nothing typed stores
-    // it again.
+    // The opening after the pictures: the exchanger kept for Cancel, lists,
+    // choices (a condenser one row deep), edits, passes, core information,
+    // unit labels, the options (FormWindow::OpenOptions), the geometry, the
+    // parametric locks and the connection labels, in that order. The stored
+    // split is shown, for a condenser as for an evaporator, so that Ok with
+    // nothing typed stores it again.
     void OnInitDialog();
-
-    // The working-mode rule: the mode (while its option is enabled), the
-    // connection labels, and for a condenser one row deep.
-    void OnCondenser();
-    void OnEvaporator();
-    void On22mmCore();
-    // The 30 mm core has only triangular ports: with "Rectangular" chosen,
-    // question 5201 decides.
-    void On30mmCore();
-    void OnTriangular();
-    void OnRectangular();
-    // The fin-surface and header-orientation options: the clicked one.
-    void OnOption(int option);
-    // A pass radio (1 to 5): another count than the one in use, with its
-    // proposal, over which the split typed under that count shows again;
-    // what was typed under the count left stays with it. The one in use
-    // clicked again changes nothing.
-    void OnPassCount(int passes);
-    // Passes 4 and 5 only for one row deep, the first-row button only for
-    // two; at most 3 passes then, a larger count switched to 3 as its radio
-    // switches. Any other split shown stays: it is what Ok stores.
-    void OnRowsDeepChanged();
     // Every change of the tube-count text, typed or set: the geometry once
     // the opening is done.
     void OnTubesChanged();
@@ -101,7 +97,7 @@ public:
     // included). A count refused (a text that is no count, or one beyond
     // the count's limits, which Ok refuses first) proposes nothing: the
     // passes stay as typed. A split proposed for a count taken by a command
-    // stops that command (SplitSeen).
+    // stops that command (StopOnceForProposedSplit).
     void OnTubesCommitted(Taken taken = Taken::Left);
     void OnFinnedLengthChanged();
     // An arrow of an up-down (kFinSpacingArrows or a factor's).
@@ -111,11 +107,11 @@ public:
     void OnFirstRowCircuiting();
     void OnPictureButton(int button);
 
-    // False, once, after a command's commit of the tube count proposed a
-    // split (OnTubesCommitted): the command stops there, nothing stored,
-    // the focus on pass 1 with the split in view for a second look; the
-    // next one goes on.
-    bool SplitSeen();
+    // Once after a command's commit of the tube count proposed a split
+    // (OnTubesCommitted): true, and the focus on pass 1 with the split in
+    // view for a second look, so that the command stops there with nothing
+    // stored; false otherwise, and the next command goes on.
+    bool StopOnceForProposedSplit();
     // The tube count a whole number (its text refused otherwise), then
     // within its hard limits; its message and the focus on it when not.
     bool CheckTubeCount();
@@ -129,15 +125,15 @@ public:
     // the first row) and the focus on "1st Row Circuiting Design", which
     // shows it. A single first-row pass is given the count by the store.
     bool CheckFirstRowTubes();
-    // The checks of Ok: a split to see first (SplitSeen), the hard limits
+    // The checks of Ok: a split to see first (StopOnceForProposedSplit), the hard limits
     // of the tube count, the circuiting, the hard limits of the finned
     // length, fin spacing and the four factors, then the first row.
     bool CheckInputs();
     void StoreValues();
-    // CheckInputs, then StoreValues; true when the dialog may end with Ok.
+    // CheckInputs, what was typed out of view judged in its view
+    // (FormWindow::JudgeOutOfView), then StoreValues; true when the dialog
+    // may end with Ok.
     bool OnOk();
-    // The snapshot copied back into the exchanger.
-    void OnCancel();
     // "Save Heat Exchanger": Ok's checks and stores, then the file.
     void OnSaveHeatExchanger(appcore::DocumentFiles& files);
 
@@ -153,8 +149,13 @@ private:
     void ShowConnectionLabels(bool condenser);
     void ShowRole(bool condenser);
     void ShowPassProposal();
-    // The pass count switched to `passes` (SwitchOption over the passes).
-    void SwitchPasses(int passes);
+    // What the choices do beyond the form's rows (the constructor's list).
+    void RoleChosen(bool condenser);
+    void Core30Chosen();
+    void RowsDeepChosen();
+    void PassesChosen(int passes);
+    // The edits Ok stores, in order.
+    static std::vector<int> StoredEdits();
     // The tube count a split is proposed for: the count the edit stands for
     // within its limits; none for a count Ok refuses.
     std::optional<int> TubesToPropose() const;

@@ -95,8 +95,7 @@ struct TestDialog {
         return passes;
     }
     void ChooseRows(int index) {
-        form.Select(kRowsDeepList, index);
-        logic.OnRowsDeepChanged();
+        form.Choose({kRowsDeepList, index});
     }
 
     framework::testing::RecordingPresenter presenter{false};
@@ -297,7 +296,7 @@ TEST(CorvexLogic, TwoRowsDeepHidePassesFourAndFiveAndShowTheFirstRowButton) {
     EXPECT_TRUE(dialog.form.IsChecked(kPassOptions[2]));
 
     // A condenser is one row deep.
-    dialog.logic.OnCondenser();
+    dialog.form.Choose({kCorvexCondenserOption});
     EXPECT_EQ(dialog.form.ListIndex(kRowsDeepList), 0);
     EXPECT_FALSE(dialog.form.IsEnabled(kRowsDeepList));
     EXPECT_FALSE(dialog.form.IsShown(kFirstRowButton));
@@ -305,7 +304,7 @@ TEST(CorvexLogic, TwoRowsDeepHidePassesFourAndFiveAndShowTheFirstRowButton) {
     EXPECT_TRUE(dialog.form.IsChecked(kCorvexCondenserOption));
     EXPECT_EQ(dialog.form.Text(kConnectionLabel), "Inlet Connection Diameter:");
 
-    dialog.logic.OnEvaporator();
+    dialog.form.Choose({kCorvexEvaporatorOption});
     EXPECT_TRUE(dialog.form.IsEnabled(kRowsDeepList));
     EXPECT_EQ(dialog.form.Text(kConnectionsCountLabel), "# of Outlet Connections:");
 }
@@ -321,9 +320,9 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
         TestDialog dialog;
         dialog.Real("CorvexFinnedLength") = 0.5;
         dialog.Open();
-        dialog.logic.OnRectangular();
+        dialog.form.Choose({kRectangularOption});
         dialog.presenter.answer = row.answer;
-        dialog.logic.On30mmCore();
+        dialog.form.Choose({kCore30Option});
         ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
         EXPECT_EQ(dialog.presenter.boxes[0].text, kCorvex5201);
         EXPECT_TRUE(dialog.presenter.boxes[0].question);
@@ -339,11 +338,11 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
     // Triangular ports: no question.
     TestDialog dialog;
     dialog.Open();
-    dialog.logic.On30mmCore();
+    dialog.form.Choose({kCore30Option});
     EXPECT_TRUE(dialog.presenter.boxes.empty());
     EXPECT_TRUE(dialog.form.IsChecked(kCore30Option));
     EXPECT_FALSE(dialog.form.IsShown(kRectangularOption));
-    dialog.logic.On22mmCore();
+    dialog.form.Choose({kCore22Option});
     EXPECT_TRUE(dialog.form.IsShown(kRectangularOption));
     EXPECT_EQ(dialog.form.Text(kCorvexCoreDepthEdit), "22.00");
 }
@@ -359,7 +358,7 @@ TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth)
     EXPECT_EQ(dialog.form.Text(kCoreWidthEdit), "408.50");
     EXPECT_DOUBLE_EQ(dialog.Real("CorvexCoreWidth"), 0.4085);
 
-    dialog.logic.OnCancel();
+    dialog.form.Cancel();
     EXPECT_DOUBLE_EQ(dialog.Real("CorvexCoreWidth"), widthBefore);
 }
 
@@ -489,7 +488,7 @@ TEST(CorvexLogic, ThePassOptionInUseClickedAgainKeepsTheSplit) {
             dialog.Open(opening.hint);
             for (std::size_t k = 0; k < row.typed.size(); ++k)
                 dialog.Type(kPassEdits[k], row.typed[k]);
-            dialog.logic.OnPassCount(row.clicked);
+            dialog.form.Choose({kPassOptions[row.clicked - 1]});
             EXPECT_EQ(dialog.PassTexts(), row.passes);
             EXPECT_EQ(dialog.logic.PassCount(), row.clicked);
             for (int k = 0; k < 5; ++k)
@@ -625,9 +624,9 @@ TEST(CorvexLogic, ATubeCountOkRefusesProposesNothing) {
             EXPECT_EQ(dialog.Integer("CorvexNumberTubes"), 19);
             EXPECT_EQ(dialog.StoredPasses(), (std::vector<int>{13, 6, 0, 0, 0}));
 
-            dialog.logic.OnPassCount(3);
+            dialog.form.Choose({kPassOptions[2]});
             EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"", "", "", "hidden 0", "hidden 0"}));
-            dialog.logic.OnPassCount(2);
+            dialog.form.Choose({kPassOptions[1]});
             EXPECT_EQ(dialog.PassTexts(),
                       (std::vector<std::string>{"14", "6", "hidden 0", "hidden 0", "hidden 0"}));
             dialog.TypeTubes("20", CorvexLogic::Taken::ByCommand);
@@ -707,17 +706,17 @@ TEST(CorvexLogic, EachPassCountShowsTheSplitTypedUnderIt) {
     };
     TestDialog dialog;
     open(dialog);
-    dialog.logic.OnPassCount(3);
+    dialog.form.Choose({kPassOptions[2]});
     EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"11", "6", "3", "hidden 0", "hidden 0"}));
     for (const auto& [pass, text] : {std::pair{0, "10"}, std::pair{2, "4"}})
         dialog.form.TypeKeepingShown(kPassEdits[pass], text);
-    dialog.logic.OnPassCount(2);
+    dialog.form.Choose({kPassOptions[1]});
     EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"13", "7", "hidden 0", "hidden 0", "hidden 0"}));
     dialog.form.TypeKeepingShown(kPassEdits[0], "15");
     dialog.form.TypeKeepingShown(kPassEdits[1], "5");
-    dialog.logic.OnPassCount(3);
+    dialog.form.Choose({kPassOptions[2]});
     EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"10", "6", "4", "hidden 0", "hidden 0"}));
-    dialog.logic.OnPassCount(5);
+    dialog.form.Choose({kPassOptions[4]});
     EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"6", "5", "3", "1", "5"}));
     for (const int pass : {0, 1, 2, 3, 4})
         dialog.form.TypeKeepingShown(kPassEdits[pass], "4");
@@ -726,9 +725,9 @@ TEST(CorvexLogic, EachPassCountShowsTheSplitTypedUnderIt) {
     dialog.ChooseRows(1);
     EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"10", "6", "4", "hidden 0", "hidden 0"}));
     dialog.ChooseRows(0);
-    dialog.logic.OnPassCount(5);
+    dialog.form.Choose({kPassOptions[4]});
     EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"4", "4", "4", "4", "4"}));
-    dialog.logic.OnPassCount(2);
+    dialog.form.Choose({kPassOptions[1]});
     EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"15", "5", "hidden 0", "hidden 0", "hidden 0"}));
     EXPECT_EQ(dialog.StoredPasses(), (std::vector<int>{14, 6, 0, 0, 0})) << "a switch stored";
     ASSERT_TRUE(dialog.logic.OnOk()) << dialog.presenter.boxes[0].text;
@@ -738,10 +737,10 @@ TEST(CorvexLogic, EachPassCountShowsTheSplitTypedUnderIt) {
     // A pass of none typed under 3 passes, 2 chosen: Ok stores the 2 passes.
     TestDialog other;
     open(other);
-    other.logic.OnPassCount(3);
+    other.form.Choose({kPassOptions[2]});
     other.form.TypeKeepingShown(kPassEdits[0], "14");
     other.form.TypeKeepingShown(kPassEdits[2], "0");
-    other.logic.OnPassCount(2);
+    other.form.Choose({kPassOptions[1]});
     ASSERT_TRUE(other.logic.OnOk()) << other.presenter.boxes[0].text;
     EXPECT_EQ(other.StoredPasses(), (std::vector<int>{13, 7, 0, 0, 0}));
 }
@@ -790,9 +789,9 @@ TEST(CorvexLogic, OkStoresEveryChoiceWithTheConnectionLabelsAndTheCoreInformatio
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
-    dialog.logic.On30mmCore();
-    dialog.logic.OnOption(kFlatOption);
-    dialog.logic.OnOption(kHeaderBottomInletOption);
+    dialog.form.Choose({kCore30Option});
+    dialog.form.Choose({kFlatOption});
+    dialog.form.Choose({kHeaderBottomInletOption});
     dialog.form.Select(kConnectionList, 2);
     dialog.form.Select(kConnectionsCountList, 3);
     dialog.Type(kCorvexFinnedLengthEdit, "600");
@@ -911,10 +910,10 @@ TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
     dialog.Integer("CorvexRowsDeep") = 2;
     dialog.Passes({19});
     dialog.Open();
-    dialog.logic.OnPassCount(2);
+    dialog.form.Choose({kPassOptions[1]});
     dialog.Type(kTubesEdit, "30");
-    dialog.logic.OnCondenser();  // enabled: chosen, one row deep again
-    dialog.logic.OnEvaporator();
+    dialog.form.Choose({kCorvexCondenserOption});  // enabled: chosen, one row deep again
+    dialog.form.Choose({kCorvexEvaporatorOption});
     dialog.ChooseRows(1);
     dialog.logic.OnFirstRowCircuiting();
     EXPECT_EQ(dialog.dialogs.circuiting, std::vector<int>{20});

@@ -23,6 +23,8 @@
 //   c3133 "Plot Graph"               c3134 "Save Exchanger"
 //   c1 "&Ok" (default)               c2 "Cancel"
 
+#include <vector>
+
 #include "forms/dialog_results.h"
 #include "forms/form.h"
 
@@ -67,10 +69,16 @@ inline constexpr int kTotAreaCoefficientNote = 3135;
 inline constexpr const char* kTotAreaCaption = "Total Area HE";
 inline constexpr const char* kTotAreaHelpTopic = "::/5.2.3.htm";
 
+// What U against a quantity offers: both modes, and what each mode shows.
+inline const std::vector<int> kTotAreaModeControls = {
+    kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaPointsEdit,      kTotAreaPointsArrows,
+    kTotAreaPointsGrid,     kTotAreaDegreeEdit,         kTotAreaDegreeArrows,    kTotAreaCoefficientGrid,
+    kTotAreaXMinEdit,       kTotAreaXMaxEdit};
+
 // The captions of the keyed texts are the variables' own ("<label>:"), set
 // when the dialog opens; the X range captions are always those of the heat-
-// flux variables. The edits of the counts and of the X range are bound by the
-// logic (integers, and the X range by option), so their rows name no key.
+// flux variables. The X range edits show the range of the option chosen (the
+// options below), so their rows name no key.
 // clang-format off
 inline const forms::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .controls = {
     {.id = kTotAreaModeFrame, .kind = forms::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 316, 40}},
@@ -119,16 +127,38 @@ inline const forms::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .
     {.id = kTotAreaCoefficientGrid, .kind = forms::Kind::Grid, .place = {14, 210, 302, 34}},
     {.id = kTotAreaCoefficientNote, .kind = forms::Kind::Text, .place = {14, 247, 302, 8}},
     {.id = kTotAreaXMinCaption, .kind = forms::Kind::RightText, .place = {14, 264, 56, 8}, .key = "TAHeatFluxXmin"},
-    // The X range of the heat-flux correlations; the logic binds the range
-    // of the chosen correlation's quantity (BindXRange).
-    {.id = kTotAreaXMinEdit, .kind = forms::Kind::Value, .place = {74, 262, 56, 12}, .key = "TAHeatFluxXmin"},
+    {.id = kTotAreaXMinEdit, .kind = forms::Kind::Value, .place = {74, 262, 56, 12}},
     {.id = kTotAreaXMaxCaption, .kind = forms::Kind::RightText, .place = {170, 264, 56, 8}, .key = "TAHeatFluxXmax"},
-    {.id = kTotAreaXMaxEdit, .kind = forms::Kind::Value, .place = {230, 262, 56, 12}, .key = "TAHeatFluxXmax"},
+    {.id = kTotAreaXMaxEdit, .kind = forms::Kind::Value, .place = {230, 262, 56, 12}},
 
     {.id = kTotAreaPlotButton, .kind = forms::Kind::Button, .caption = "Plot Graph", .place = {7, 292, 60, 14}},
     {.id = kTotAreaSaveButton, .kind = forms::Kind::Button, .caption = "Save Exchanger", .place = {73, 292, 70, 14}},
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {209, 292, 54, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {269, 292, 54, 14}},
+}, .options = {
+    // U's option (the entries are the exchanger's option labels): a
+    // constant is a0 alone, by its polynomial, over no X range of its own;
+    // against heat flux or mass flow, points (X and U) or a polynomial,
+    // each option with its own lists and X range.
+    {.choice = {kTotAreaOptionList, 0, "Constant"},
+     .shows = {{kTotAreaXMinEdit}, {kTotAreaXMaxEdit}},
+     .grids = {{kTotAreaCoefficientGrid, "TAConstantDegree"}},
+     .enables = {kTotAreaCoefficientGrid}},
+    {.choice = {kTotAreaOptionList, 0, "U. vs. Heat Flux"},
+     .shows = {{kTotAreaXMinEdit, "TAHeatFluxXmin"}, {kTotAreaXMaxEdit, "TAHeatFluxXmax"}},
+     .grids = {{kTotAreaPointsGrid, "TAHeatFluxPoints"}, {kTotAreaPointsGrid, "TUAHeatFluxPoints"},
+               {kTotAreaCoefficientGrid, "TAHeatFluxDegree"}},
+     .enables = kTotAreaModeControls},
+    {.choice = {kTotAreaOptionList, 0, "U. vs. Sec. Fluid Mass Flow"},
+     .shows = {{kTotAreaXMinEdit, "TAMassFlowXmin"}, {kTotAreaXMaxEdit, "TAMassFlowXmax"}},
+     .grids = {{kTotAreaPointsGrid, "TAMassFlowPoints"}, {kTotAreaPointsGrid, "TUAMassFlowPoints"},
+               {kTotAreaCoefficientGrid, "TAMassFlowDegree"}},
+     .enables = kTotAreaModeControls},
+    // The mode: by points, or by the polynomial with its X range.
+    {.choice = {kTotAreaByPointsOption}, .enables = {kTotAreaPointsEdit, kTotAreaPointsArrows, kTotAreaPointsGrid}},
+    {.choice = {kTotAreaByPolynomialOption},
+     .enables = {kTotAreaDegreeEdit, kTotAreaDegreeArrows, kTotAreaCoefficientGrid, kTotAreaXMinEdit,
+                 kTotAreaXMaxEdit}},
 }};
 // clang-format on
 

@@ -73,23 +73,6 @@ bool IsOption(const std::string& option) {
     return option == kConstantU || option == kUOverHeatFlux || option == kUOverMassFlow;
 }
 
-// A row of a grid and the list whose entries it shows.
-struct ListRow {
-    const char* key;
-    int grid;
-    int row;
-};
-
-// The rows the grids show for an option and mode.
-std::vector<ListRow> RowsOf(const std::string& option, bool byPoints) {
-    if (option == kConstantU)
-        return {{"TAConstantDegree", kTotAreaCoefficientGrid, 1}};
-    const OptionLists& lists = ListsOf(option);
-    if (byPoints)
-        return {{lists.x, kTotAreaPointsGrid, 0}, {lists.u, kTotAreaPointsGrid, 1}};
-    return {{lists.coefficients, kTotAreaCoefficientGrid, 1}};
-}
-
 // The first fault of a correlation's cells as Ok refuses it, 0 for none: by
 // points for each column in turn an empty X (5702), an X repeated later,
 // character by character (5701), an empty U (5702); by polynomial an empty
@@ -110,6 +93,14 @@ int PointCellsFault(const std::vector<std::string>& x, const std::vector<std::st
 
 int CoefficientCellsFault(const std::vector<std::string>& coefficients) {
     return std::ranges::find(coefficients, std::string()) != coefficients.end() ? kEmptyCoefficient : 0;
+}
+
+// The label the option list shows for an option's key.
+std::string LabelOf(const components::CHeatExchanger& exchanger, const std::string& option) {
+    for (const framework::KeyLabelPair& entry : exchanger.uCorrelations)
+        if (framework::CompareNoCase(entry.first, option) == 0)
+            return entry.second;
+    return {};
 }
 
 framework::CRealArrayVariable& List(const components::CHeatExchanger& exchanger, const char* key) {
@@ -153,7 +144,10 @@ double StepTotAreaFactor(double value, double lower, double upper, int delta) {
 }
 
 TotAreaExchangerLogic::TotAreaExchangerLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph)
-    : m_form(form), m_entry(entry), m_runGraph(std::move(runGraph)) {}
+    : m_form(form), m_entry(entry), m_runGraph(std::move(runGraph)) {
+    for (const int choice : {kTotAreaOptionList, kTotAreaByPointsOption, kTotAreaByPolynomialOption})
+        m_form.OnChosen(choice, [this] { OnCorrelationChosen(); });
+}
 
 bool TotAreaExchangerLogic::LoadLibrary() {
     m_library.emplace();
@@ -165,33 +159,32 @@ bool TotAreaExchangerLogic::LoadLibrary() {
 
 void TotAreaExchangerLogic::OnInitDialog() {
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    m_form.KeepForCancel(exchanger);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     forms::ShowVariables(m_form, kTotAreaExchangerForm, exchanger, units);
     forms::BindValues(m_form, kTotAreaExchangerForm, exchanger);
-    const std::string stored = exchanger.FindStringVariable("TAOptionCorrelation")->value;
-    const OptionLists& range = ListsOf(stored);
-    m_form.Bind(kTotAreaXMinEdit, exchanger.FindRealVariable(range.xMin));
-    m_form.Bind(kTotAreaXMaxEdit, exchanger.FindRealVariable(range.xMax));
 
+    const std::string stored = exchanger.FindStringVariable("TAOptionCorrelation")->value;
     std::vector<std::string> labels;
     for (const framework::KeyLabelPair& entry : exchanger.uCorrelations)
         labels.push_back(entry.second);
     std::sort(labels.begin(), labels.end(),
               [](const std::string& a, const std::string& b) { return framework::CompareNoCase(a, b) < 0; });
-    int selected = -1;
-    for (const framework::KeyLabelPair& entry : exchanger.uCorrelations)
-        if (framework::CompareNoCase(entry.first, stored) == 0)
-            selected = static_cast<int>(std::find(labels.begin(), labels.end(), entry.second) - labels.begin());
-    m_form.FillList(kTotAreaOptionList, labels, selected);
-    SetControlStates();
+    const auto label = std::find(labels.begin(), labels.end(), LabelOf(exchanger, stored));
+    m_form.FillList(kTotAreaOptionList, labels, label != labels.end() ? int(label - labels.begin()) : -1);
 
     ApplyWorkingModeHint(m_form, kTotAreaRoles, m_entry);
-    const int correlation = exchanger.FindIntegerVariable("TACorrelation")->value;
-    if (correlation == 0 || correlation == 1) {
-        forms::ChooseOption(m_form, kTotAreaExchangerForm,
-                            correlation == 0 ? kTotAreaByPointsOption : kTotAreaByPolynomialOption);
-        SetControlStates();
-    }
+    // By points or by the polynomial, which is also what a stored mode of
+    // neither is (Ok stores it so) and what "Constant" always is.
+    const bool byPoints =
+        exchanger.FindIntegerVariable("TACorrelation")->value == 0 && SelectedOption() != kConstantU;
+    m_form.SetChecked(kTotAreaByPointsOption, byPoints);
+    m_form.SetChecked(kTotAreaByPolynomialOption, !byPoints);
+    m_form.OpenOptions([&exchanger](int id, const char* key, forms::Binding) -> framework::CVariable* {
+        if (id == kTotAreaPointsGrid || id == kTotAreaCoefficientGrid)
+            return &List(exchanger, key);
+        return exchanger.FindRealVariable(key);
+    });
     LoadCells();
     FillGrids();
     if (SelectedOption().empty()) {
@@ -199,8 +192,9 @@ void TotAreaExchangerLogic::OnInitDialog() {
         // chosen.
         m_form.SetGridShape(kTotAreaPointsGrid, {.rows = 2});
         m_form.SetGridShape(kTotAreaCoefficientGrid, {.rows = 2});
+    } else {
+        ShowCoefficientUnits(SelectedOption());
     }
-    SetControlStates();
 
     if (m_entry.Parametric()) {
         m_form.DisableIfVaried(kTotAreaAreaEdit);
@@ -215,13 +209,6 @@ void TotAreaExchangerLogic::OnInitDialog() {
 void TotAreaExchangerLogic::OnCondenser() { ShowRole(m_form, kTotAreaRoles, true); }
 
 void TotAreaExchangerLogic::OnEvaporator() { ShowRole(m_form, kTotAreaRoles, false); }
-
-void TotAreaExchangerLogic::BindXRange(const std::string& option) {
-    components::CHeatExchanger& exchanger = m_entry.Exchanger();
-    const OptionLists& lists = ListsOf(option);
-    m_form.BindOption(kTotAreaXMinEdit, exchanger.FindRealVariable(lists.xMin));
-    m_form.BindOption(kTotAreaXMaxEdit, exchanger.FindRealVariable(lists.xMax));
-}
 
 std::string TotAreaExchangerLogic::SelectedOption() const {
     if (m_form.ListIndex(kTotAreaOptionList) < 0)
@@ -242,47 +229,32 @@ std::optional<TotAreaExchangerLogic::View> TotAreaExchangerLogic::ChosenView() c
     return View{option, option != kConstantU && ByPoints()};
 }
 
-void TotAreaExchangerLogic::ShowView(const View& view) {
-    const std::vector<std::string> labels = m_form.ListEntries(kTotAreaOptionList);
-    for (const framework::KeyLabelPair& entry : m_entry.Exchanger().uCorrelations) {
-        if (framework::CompareNoCase(entry.first, view.option) != 0)
-            continue;
-        const auto at = std::find(labels.begin(), labels.end(), entry.second);
-        if (at != labels.end())
-            m_form.SetListIndex(kTotAreaOptionList, static_cast<int>(at - labels.begin()));
-    }
-    if (view.option != kConstantU) {
-        m_form.SetChecked(kTotAreaByPointsOption, view.byPoints);
-        m_form.SetChecked(kTotAreaByPolynomialOption, !view.byPoints);
-    }
-    OnCorrelationChange();
+std::vector<TotAreaExchangerLogic::ListRow> TotAreaExchangerLogic::RowsOf(const View& view) const {
+    const int grid = view.byPoints ? kTotAreaPointsGrid : kTotAreaCoefficientGrid;
+    // The coefficient grid's first row names the degrees.
+    int row = view.byPoints ? 0 : 1;
+    const std::string label = LabelOf(m_entry.Exchanger(), view.option);
+    std::vector<ListRow> rows;
+    for (const forms::OptionRow& option : kTotAreaExchangerForm.options)
+        if (option.choice.control == kTotAreaOptionList && option.choice.entry != nullptr && option.choice.entry == label)
+            for (const forms::GridShows& shows : option.grids)
+                if (shows.grid == grid)
+                    rows.push_back({shows.key, grid, row++});
+    return rows;
 }
 
-void TotAreaExchangerLogic::SetControlStates() {
+void TotAreaExchangerLogic::OnCorrelationChosen() {
+    KeepShownRows();
     const std::string option = SelectedOption();
-    if (option.empty())
-        return;
-    if (!IsOption(option)) {
-        framework::ShowErrorMessage(kNoSuchOption);
-        return;
-    }
-    // "Constant" has no X range: the edits keep the last option's, disabled.
-    if (option != kConstantU)
-        BindXRange(option);
-    const bool constant = option == kConstantU;
-    const bool points = !constant && ByPoints();
-    const bool polynomial = !constant && !points;
-    if (constant) {
+    if (option == kConstantU) {
+        // a0 alone, by its polynomial; the X range edits show no variable.
         m_form.SetChecked(kTotAreaByPointsOption, false);
         m_form.SetChecked(kTotAreaByPolynomialOption, true);
+        m_form.ApplyOptions();
+        m_form.SetText(kTotAreaXMinEdit, "");
+        m_form.SetText(kTotAreaXMaxEdit, "");
     }
-    m_form.SetEnabled(kTotAreaByPointsOption, !constant);
-    m_form.SetEnabled(kTotAreaByPolynomialOption, !constant);
-    for (const int id : {kTotAreaPointsGrid, kTotAreaPointsEdit, kTotAreaPointsArrows})
-        m_form.SetEnabled(id, points);
-    m_form.SetEnabled(kTotAreaCoefficientGrid, !points);
-    for (const int id : {kTotAreaDegreeEdit, kTotAreaDegreeArrows, kTotAreaXMinEdit, kTotAreaXMaxEdit})
-        m_form.SetEnabled(id, polynomial);
+    FillGrids();
     ShowCoefficientUnits(option);
 }
 
@@ -343,7 +315,7 @@ std::vector<std::string> TotAreaExchangerLogic::RowTexts(const char* key) const 
 void TotAreaExchangerLogic::KeepShownRows() {
     if (!m_laidOut)
         return;
-    for (const ListRow& shown : RowsOf(m_laidOut->option, m_laidOut->byPoints)) {
+    for (const ListRow& shown : RowsOf(*m_laidOut)) {
         std::vector<std::string> texts = RowTexts(shown.key);
         dialogs::KeepShownTexts(texts, m_form.GridRowTexts(shown.grid, shown.row, 1));
         m_form.Typed().KeepRow(
@@ -354,12 +326,16 @@ void TotAreaExchangerLogic::KeepShownRows() {
 std::size_t TotAreaExchangerLogic::CellCount(const View& view) const {
     if (view.option == kConstantU)
         return 1;
-    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
-    if (view.byPoints)
-        return std::size_t(std::clamp(ShownCount(kTotAreaPointsEdit).value_or(StoredCount("TANPoints")), 0,
-                                      LimitedInteger(exchanger, "TANPoints").hardMax));
-    return std::size_t(std::clamp(ShownCount(kTotAreaDegreeEdit).value_or(StoredCount("TANDegree")) + 1, 0,
-                                  LimitedInteger(exchanger, "TANDegree").hardMax + 1));
+    // The count the edit shows once taken (within its limits), else the one
+    // last taken, which the exchanger holds: one from a file beyond the
+    // limits lays out no more cells than they allow.
+    const int edit = view.byPoints ? kTotAreaPointsEdit : kTotAreaDegreeEdit;
+    const char* key = view.byPoints ? "TANPoints" : "TANDegree";
+    const std::optional<int> shown = ShownCount(edit);
+    const int count = CountInLimits(shown, key) ? *shown : StoredCount(key);
+    const int terms = view.byPoints ? 0 : 1;
+    return std::size_t(
+        std::clamp(count + terms, 0, LimitedInteger(m_entry.Exchanger(), key).hardMax + terms));
 }
 
 void TotAreaExchangerLogic::FillGrids() {
@@ -411,26 +387,6 @@ void TotAreaExchangerLogic::FillGrids() {
     }
     m_laidOut = view;
 }
-
-void TotAreaExchangerLogic::OnCorrelationChange() {
-    KeepShownRows();
-    SetControlStates();
-    FillGrids();
-}
-
-void TotAreaExchangerLogic::OnByPoints() {
-    m_form.SetChecked(kTotAreaByPointsOption, true);
-    m_form.SetChecked(kTotAreaByPolynomialOption, false);
-    OnCorrelationChange();
-}
-
-void TotAreaExchangerLogic::OnByPolynomial() {
-    m_form.SetChecked(kTotAreaByPolynomialOption, true);
-    m_form.SetChecked(kTotAreaByPointsOption, false);
-    OnCorrelationChange();
-}
-
-void TotAreaExchangerLogic::OnOptionChanged() { OnCorrelationChange(); }
 
 int TotAreaExchangerLogic::StoredCount(const char* key) const {
     const framework::CIntegerVariable& count = *m_entry.Exchanger().FindIntegerVariable(key);
@@ -527,7 +483,7 @@ bool TotAreaExchangerLogic::CheckAndCollect(const View& view) {
         !m_form.CheckHardLimits({kTotAreaDegreeEdit, kTotAreaXMinEdit, kTotAreaXMaxEdit}, parametric, unasked))
         return false;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    for (const ListRow& shown : RowsOf(view.option, view.byPoints)) {
+    for (const ListRow& shown : RowsOf(view)) {
         const framework::CRealArrayVariable& cases = List(m_entry.Exchanger(), shown.key);
         const std::optional<std::string> refusal =
             PointCells(shown.key).FirstRefusal(m_form, shown.grid, shown.row, cases, units);
@@ -551,7 +507,7 @@ bool TotAreaExchangerLogic::CheckCorrelation(const std::string& option) {
 
 bool TotAreaExchangerLogic::HoldsTypedRows(const View& view) const {
     const std::size_t count = CellCount(view);
-    for (const ListRow& kept : RowsOf(view.option, view.byPoints)) {
+    for (const ListRow& kept : RowsOf(view)) {
         if (m_form.Typed().FindRow(&List(m_entry.Exchanger(), kept.key)) == nullptr)
             continue;
         std::vector<std::string> loaded = LoadedTexts(kept.key);
@@ -562,33 +518,6 @@ bool TotAreaExchangerLogic::HoldsTypedRows(const View& view) const {
     return false;
 }
 
-bool TotAreaExchangerLogic::TakesTypedRows(const View& view) const {
-    const bool parametric = m_entry.Parametric();
-    if (view.option != kConstantU) {
-        std::string message;
-        const int code =
-            m_form.TestLimits(view.byPoints ? kTotAreaPointsEdit : kTotAreaDegreeEdit, parametric, message);
-        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum)
-            return false;
-    }
-    const std::size_t count = CellCount(view);
-    const forms::TypedValues& typed = m_form.Typed();
-    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
-    const std::vector<ListRow> rows = RowsOf(view.option, view.byPoints);
-    const int fault = view.byPoints ? PointCellsFault(typed.RowTexts(&List(exchanger, rows[0].key), count),
-                                                      typed.RowTexts(&List(exchanger, rows[1].key), count))
-                                    : CoefficientCellsFault(typed.RowTexts(&List(exchanger, rows[0].key), count));
-    if (fault != 0)
-        return false;
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    for (const ListRow& kept : rows) {
-        const framework::CRealArrayVariable& cases = List(exchanger, kept.key);
-        if (PointCells(kept.key).FirstKeptRefusal(m_form, cases, count, units))
-            return false;
-    }
-    return true;
-}
-
 std::vector<TotAreaExchangerLogic::View> TotAreaExchangerLogic::AllViews() {
     return {{kConstantU, false},
             {kUOverHeatFlux, true},
@@ -597,13 +526,15 @@ std::vector<TotAreaExchangerLogic::View> TotAreaExchangerLogic::AllViews() {
             {kUOverMassFlow, false}};
 }
 
-bool TotAreaExchangerLogic::CheckTypedRows() {
+bool TotAreaExchangerLogic::JudgeInView() { return CheckCorrelation(SelectedOption()); }
+
+bool TotAreaExchangerLogic::JudgeKeptRows() {
     const std::optional<View> inView = ChosenView();
     for (const View& view : AllViews()) {
-        if (view == inView || !HoldsTypedRows(view) || TakesTypedRows(view))
+        if (view == inView || !HoldsTypedRows(view))
             continue;
-        ShowView(view);
-        if (!CheckCorrelation(view.option))
+        const ListRow shown = RowsOf(view).front();
+        if (!m_form.JudgeInItsView(shown.grid, &List(m_entry.Exchanger(), shown.key), [this] { return JudgeInView(); }))
             return false;
     }
     return true;
@@ -660,43 +591,25 @@ void TotAreaExchangerLogic::OnPlotGraph() {
 }
 
 bool TotAreaExchangerLogic::CheckAndStore() {
-    if (!CheckCorrelation(SelectedOption()) || !CheckTypedRows())
-        return false;
-    // The X range typed under another option, or left in the edits while
-    // the points or "Constant" disable them, is its own option's.
-    const std::vector<int> range = {kTotAreaXMinEdit, kTotAreaXMaxEdit};
-    components::CHeatExchanger& exchanger = m_entry.Exchanger();
-    const bool rangeTaken =
-        m_form.CheckTypedOutOfView(range, m_entry.Parametric(), [&](const forms::TypedValue& value) {
-            for (const char* option : {kUOverHeatFlux, kUOverMassFlow}) {
-                const OptionLists& lists = ListsOf(option);
-                if (value.variable == exchanger.FindRealVariable(lists.xMin) ||
-                    value.variable == exchanger.FindRealVariable(lists.xMax)) {
-                    ShowView({option, false});
-                    return value.edit;
-                }
-            }
-            return 0;
-        });
-    if (!rangeTaken)
-        return false;
-
-    const View view = *ChosenView();
-    exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kTotAreaCondenserOption) ? 0 : 1);
+    // The edits Ok stores: the area, factor and pressure drop while enabled
+    // (a varied one is locked), the counts and the X range in any case.
+    std::vector<int> stored;
     for (const int edit : {kTotAreaAreaEdit, kTotAreaFactorEdit, kTotAreaPressureDropEdit})
         if (m_form.IsEnabled(edit))
-            m_form.Store(edit);
-    // A count outside its limits is never stored, the other one included.
-    if (CountInLimits(ShownCount(kTotAreaPointsEdit), "TANPoints"))
-        m_form.Store(kTotAreaPointsEdit);
-    if (CountInLimits(ShownCount(kTotAreaDegreeEdit), "TANDegree"))
-        m_form.Store(kTotAreaDegreeEdit);
-    // The range in view, judged with the polynomial, and those typed out of
-    // view, judged above.
-    for (const int edit : range)
-        if (m_form.IsEnabled(edit))
-            m_form.Store(edit);
-    m_form.StoreTypedOutOfView(range);
+            stored.push_back(edit);
+    stored.insert(stored.end(), {kTotAreaPointsEdit, kTotAreaDegreeEdit, kTotAreaXMaxEdit, kTotAreaXMinEdit});
+    // What is out of view (a range or a count typed under another option or
+    // mode, rows typed there) by the checks of its own view.
+    if (!JudgeInView() ||
+        !m_form.JudgeOutOfView(
+            m_entry.Parametric(), [this](const std::vector<int>&) { return JudgeInView(); }, stored) ||
+        !JudgeKeptRows())
+        return false;
+
+    components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const View view = *ChosenView();
+    exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kTotAreaCondenserOption) ? 0 : 1);
+    m_form.StoreValues(stored);
     exchanger.FindStringVariable("TAOptionCorrelation")->SetValue(view.option);
     exchanger.FindIntegerVariable("TACorrelation")->SetValue(view.byPoints ? 0 : 1);
     for (const View& other : AllViews())
@@ -713,7 +626,7 @@ void TotAreaExchangerLogic::StoreRows(const View& view, bool inView) {
         return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
     };
     const std::size_t count = CellCount(view);
-    for (const ListRow& row : RowsOf(view.option, view.byPoints)) {
+    for (const ListRow& row : RowsOf(view)) {
         framework::CRealArrayVariable& cases = List(exchanger, row.key);
         // A cell still showing its text keeps its value exactly; points
         // hidden by a smaller count are not stored.
@@ -736,10 +649,7 @@ bool TotAreaExchangerLogic::OnOk() {
     return true;
 }
 
-void TotAreaExchangerLogic::OnCancel() {
-    m_library.reset();
-    m_entry.RestoreSnapshot();
-}
+void TotAreaExchangerLogic::OnCancel() { m_library.reset(); }
 
 void TotAreaExchangerLogic::OnSaveExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(

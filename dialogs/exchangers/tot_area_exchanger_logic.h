@@ -4,26 +4,29 @@
 // its widgets. The exchanger's overall heat-transfer coefficient U is an
 // option (constant, against heat flux, against the secondary fluid's mass
 // flow) given by a mode (points fitted with the spline library, or polynomial
-// coefficients). Each option and mode shows its own lists in the grids
-// (the heat flux's points, the mass flow's polynomial, the constant's a0)
-// and its own X range in the X min and X max edits: a switch keeps the
-// rows and the range typed under the option and mode it leaves in the
-// form's store of typed values (forms/typed_values.h: the rows per list,
-// the range through FormWindow::BindOption) and shows those of the new one,
-// as typed or else as stored; it neither stores nor judges. A count that
-// lays out a grid keeps the cells it hides likewise, until the dialog
-// closes. Ok judges what is in view, then every row and range typed under
-// another option or mode, each by its own list's or variable's limits; a
-// refusal shows that option and mode with its box and the focus on its
-// grid or edit, and nothing is stored. Then it stores the lists in view and
-// those typed elsewhere. The enhancement factor reaches the exchanger while
-// it is typed, the number of points and the degree once committed (their
-// window calls their handlers then); Cancel copies the snapshot back,
-// undoing those too. A cell still showing its text stores the value it was
-// shown from (forms/shown_cases.h, forms/coefficient_cells.h); U's
-// polynomial is shown and stored per degree (dialogs/common/polynomial_units.h).
-// The controls are those of tot_area_exchanger_form.h, reached through
-// forms::FormWindow.
+// coefficients). The option list and the mode's radios are options of the
+// form's table (tot_area_exchanger_form.h): the form switches them, and each
+// option and mode shows its own X range in the X min and X max edits (the
+// form keeps a range typed under the option it leaves) and its own lists in
+// the grids, which the logic lays out as the option's rows of the table
+// name them, keeping the rows shown for the option and mode left in the
+// form's store of typed values (forms/typed_values.h). A switch neither
+// stores nor judges. A count that lays out a grid keeps the cells it hides
+// likewise, until the dialog closes. Ok judges what is in view, then every
+// value typed out of view (a range, a count) and every row typed under
+// another option or mode, each in its own view (FormWindow::JudgeOutOfView,
+// FormWindow::JudgeInItsView) by the checks it has there; a refusal leaves
+// that option and mode in view with its box and the focus on its grid or
+// edit, and nothing is stored; a pass leaves every choice as the engineer
+// made it. Then it stores the edits and the lists in view and those typed
+// elsewhere. The enhancement factor reaches the exchanger while it is
+// typed, the number of points and the degree once committed (their window
+// calls their handlers then); Cancel puts back the exchanger the dialog
+// kept when it opened (FormWindow::KeepForCancel), undoing those too. A cell
+// still showing its text stores the value it was shown from
+// (forms/shown_cases.h, forms/coefficient_cells.h); U's polynomial is shown
+// and stored per degree (dialogs/common/polynomial_units.h). The controls
+// are those of tot_area_exchanger_form.h, reached through forms::FormWindow.
 
 #include <cstddef>
 #include <functional>
@@ -73,6 +76,8 @@ public:
     using GraphRun = std::function<void(const charts::GraphPlot&)>;
 
     // Both must outlive the logic; the entry is entered before LoadLibrary.
+    // What choosing an option or a mode does beyond the form's rows is
+    // registered with the form here (FormWindow::OnChosen).
     TotAreaExchangerLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph);
 
     // Loads the spline library of the current folder and holds it until Ok
@@ -82,18 +87,15 @@ public:
     bool LoadLibrary();
     bool IsLibraryLoaded() const { return m_library.has_value() && m_library->IsLoaded(); }
 
-    // The opening after the library: captions, bindings, the option list,
-    // the working mode, the correlation mode, the buffers, the grids, the
-    // control states and, with the parametric flag, the locks.
+    // The opening after the library: the exchanger kept for Cancel,
+    // captions, bindings, the option list, the working mode, the correlation
+    // mode, the options (FormWindow::OpenOptions), the buffers, the grids
+    // and, with the parametric flag, the locks.
     void OnInitDialog();
 
     // The working-mode options.
     void OnCondenser();
     void OnEvaporator();
-    // The correlation's changes: the mode options and the option list.
-    void OnByPoints();
-    void OnByPolynomial();
-    void OnOptionChanged();
     // Text changes (typed or set by the program).
     void OnFactorChanged();
     void OnPointsChanged();
@@ -107,11 +109,6 @@ public:
     // The key of the option whose label the list shows (compared without
     // regard to case); empty without a selection.
     std::string SelectedOption() const;
-    // The control states of the option and mode, with the X range edits
-    // bound to the option's variables (FormWindow::BindOption: a range
-    // typed for the option left stays with it), and the note of the
-    // coefficients' units. Nothing without a selection.
-    void SetControlStates();
     // Ok's checks of what is in view: an option chosen (5703), the grids'
     // cells, the edits' hard limits, the cells against the option's lists.
     bool CheckCorrelation(const std::string& option);
@@ -121,7 +118,7 @@ public:
     bool CheckAndStore();
     // CheckAndStore, then the library is freed; true ends the dialog.
     bool OnOk();
-    // Frees the library and copies the snapshot back.
+    // Cancel: the library freed (the form puts the exchanger back).
     void OnCancel();
     // "Save Exchanger": Ok's checks and stores, then the file.
     void OnSaveExchanger(appcore::DocumentFiles& files);
@@ -134,24 +131,34 @@ private:
         bool byPoints = false;
         bool operator==(const View&) const = default;
     };
+    // A row of a grid and the list whose entries it shows.
+    struct ListRow {
+        const char* key;
+        int grid;
+        int row;
+    };
     // Every option and mode, in the order Ok judges what is typed under them.
     static std::vector<View> AllViews();
     // The option and mode chosen now; none without an option of the three.
     std::optional<View> ChosenView() const;
-    // Chooses the view as the engineer would, through the code of the
-    // option list's and the radios' handlers.
-    void ShowView(const View& view);
+    // The rows the grids show for the view: the lists that the option's row
+    // of the form's table names for the grid of the mode, in the grid's
+    // order of rows.
+    std::vector<ListRow> RowsOf(const View& view) const;
     // How many cells the grid of the view lays out: the number of points,
     // the degree's terms, a0 alone for "Constant". A count the edit does
-    // not take lays out the one stored, within its limits.
+    // not take, or one beyond its limits, lays out the one stored (the one
+    // last taken), within its limits.
     std::size_t CellCount(const View& view) const;
 
+    // What choosing an option or a mode does beyond the rows: the rows
+    // shown kept, "Constant" by its polynomial without an X range, the grids
+    // laid out for the option and mode, the note of the coefficients' units.
+    void OnCorrelationChosen();
     // The note under the coefficient grid: the units of U and of x in the
     // current unit system, those the coefficients are typed in; empty while
     // the points define U.
     void ShowCoefficientUnits(const std::string& option);
-    // Binds the X range edits to the option's variables as an option does.
-    void BindXRange(const std::string& option);
     // Each list's cells as the dialog shows them first.
     void LoadCells();
     // The texts of a list's row: those kept for it (what was typed), else
@@ -167,18 +174,18 @@ private:
     // Lays out both grids for the option and mode, each row showing its
     // list's texts (RowTexts).
     void FillGrids();
-    void OnCorrelationChange();
     bool ByPoints() const;
     bool CheckGridCells(const View& view);
     bool CheckAndCollect(const View& view);
-    // Whether a view out of sight holds rows typed since the opening, among
-    // the cells its grid lays out; and whether Ok takes them as it would
-    // take them in view (its count and its cells).
+    // The checks of the option and mode in view, as Ok judges them there.
+    bool JudgeInView();
+    // Whether a view holds rows typed since the opening, among the cells
+    // its grid lays out.
     bool HoldsTypedRows(const View& view) const;
-    bool TakesTypedRows(const View& view) const;
-    // Ok's judge of the rows typed under the views out of sight: a refused
-    // one is shown, its checks show the box and take the focus.
-    bool CheckTypedRows();
+    // Ok's judge of the rows typed under the views out of sight, each in
+    // its own view: a refused one stays in view, its checks show the box
+    // and take the focus.
+    bool JudgeKeptRows();
     // The view's rows into its lists: from the grids while in view, else
     // as kept.
     void StoreRows(const View& view, bool inView);

@@ -77,6 +77,16 @@ struct TestDialog {
         exchanger.FindIntegerVariable("TANPoints")->value = points;
         exchanger.FindIntegerVariable("TANDegree")->value = degree;
     }
+    // Three points and a polynomial of degree 1 for each of heat flux and
+    // mass flow, all within their lists' limits.
+    void StoreLists() {
+        List("TAHeatFluxPoints").values = {1000, 2000, 3000};
+        List("TUAHeatFluxPoints").values = {100, 200, 300};
+        List("TAMassFlowPoints").values = {0.5, 1, 1.5};
+        List("TUAMassFlowPoints").values = {100, 200, 300};
+        List("TAHeatFluxDegree").values = {600, 0.1};
+        List("TAMassFlowDegree").values = {600, 0.1};
+    }
     framework::CRealArrayVariable& List(const char* key) {
         for (framework::CRealArrayVariable* list : exchanger.ListsInArchiveOrder())
             if (list->GetKey() == key)
@@ -96,8 +106,7 @@ struct TestDialog {
         const std::vector<std::string>& labels = form.Entries(kTotAreaOptionList);
         const auto at = std::find(labels.begin(), labels.end(), label);
         ASSERT_NE(at, labels.end()) << label;
-        form.Select(kTotAreaOptionList, static_cast<int>(at - labels.begin()));
-        logic.OnOptionChanged();
+        form.Choose({kTotAreaOptionList, static_cast<int>(at - labels.begin())});
     }
     void TypePoints(const std::string& text) {
         form.TypeForgettingShown(kTotAreaPointsEdit, text);
@@ -240,14 +249,14 @@ TEST(TotAreaLogicTest, ControlStatesFollowTheOptionAndTheMode) {
           kTotAreaDegreeArrows, kTotAreaXMinEdit, kTotAreaXMaxEdit},
          false,
          true},
-        // A stored mode that is neither leaves both options clear: by polynomial.
+        // A stored mode that is neither is by polynomial, as Ok stores it.
         {"heat flux, mode 5",
          "uheatflux",
          5,
          {kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaCoefficientGrid, kTotAreaDegreeEdit,
           kTotAreaDegreeArrows, kTotAreaXMinEdit, kTotAreaXMaxEdit},
          false,
-         false},
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -258,6 +267,20 @@ TEST(TotAreaLogicTest, ControlStatesFollowTheOptionAndTheMode) {
         EXPECT_EQ(d.form.IsChecked(kTotAreaByPointsOption), row.byPoints);
         EXPECT_EQ(d.form.IsChecked(kTotAreaByPolynomialOption), row.byPolynomial);
         EXPECT_TRUE(d.presenter.boxes.empty());
+    }
+
+    // "Constant" chosen over the heat flux by points is as "Constant" opened:
+    // by its polynomial, the X range edits showing no range.
+    TestDialog d;
+    d.Store("UHeatFlux", 0);
+    d.Open();
+    d.Choose("Constant");
+    EXPECT_EQ(d.form.EnabledOf(ids), rows[0].enabled);
+    EXPECT_FALSE(d.form.IsChecked(kTotAreaByPointsOption));
+    EXPECT_TRUE(d.form.IsChecked(kTotAreaByPolynomialOption));
+    for (const int edit : {kTotAreaXMinEdit, kTotAreaXMaxEdit}) {
+        EXPECT_EQ(d.form.BoundVariable(edit), nullptr) << edit;
+        EXPECT_EQ(d.form.Text(edit), "") << edit;
     }
 }
 
@@ -299,7 +322,7 @@ TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
     TestDialog d;
     d.Store("UHeatFlux", 0);
     d.Open();
-    d.logic.OnByPolynomial();
+    d.form.Choose({kTotAreaByPolynomialOption});
     EXPECT_EQ(d.form.Text(kTotAreaCoefficientNote), rows[0].note);
 }
 
@@ -413,21 +436,16 @@ TEST(TotAreaLogicTest, AnXRangeTypedBeforeAnotherOptionIsItsOptionsAndJudgedByOk
         SCOPED_TRACE(row.name);
         TestDialog d;
         d.Store(row.option, 1, 3, 1);
-        d.List("TAHeatFluxDegree").values = {600, 0.1};
-        d.List("TAMassFlowDegree").values = {600, 0.1};
-        d.List("TAHeatFluxPoints").values = {1000, 2000, 3000};
-        d.List("TUAHeatFluxPoints").values = {100, 200, 300};
-        d.List("TAMassFlowPoints").values = {0.5, 1, 1.5};
-        d.List("TUAMassFlowPoints").values = {100, 200, 300};
+        d.StoreLists();
         framework::CRealVariable& variable = *d.exchanger.FindRealVariable(row.key);
         d.Open();
         const std::string shownOption = d.form.Text(kTotAreaOptionList);
         d.form.TypeKeepingShown(row.edit, row.typed);
         for (const std::string& choice : row.then) {
             if (choice == "points")
-                d.logic.OnByPoints();
+                d.form.Choose({kTotAreaByPointsOption});
             else if (choice == "polynomial")
-                d.logic.OnByPolynomial();
+                d.form.Choose({kTotAreaByPolynomialOption});
             else
                 d.Choose(choice);
         }
@@ -623,11 +641,7 @@ TEST(TotAreaLogicTest, OkJudgesTheRowsTypedUnderAnotherOption) {
         SCOPED_TRACE(row.name);
         TestDialog d;
         d.Store("UHeatFlux", row.correlation, 3, 1);
-        d.List("TAHeatFluxPoints").values = {1000, 2000, 3000};
-        d.List("TUAHeatFluxPoints").values = {100, 200, 300};
-        d.List("TAMassFlowPoints").values = {0.5, 1, 1.5};
-        d.List("TUAMassFlowPoints").values = {100, 200, 300};
-        d.List("TAHeatFluxDegree").values = {600, 0.1};
+        d.StoreLists();
         d.List("TAMassFlowDegree").values = {600, 0.1, 0.01};
         d.Open();
         const int grid = row.correlation == 0 ? kTotAreaPointsGrid : kTotAreaCoefficientGrid;
@@ -649,6 +663,26 @@ TEST(TotAreaLogicTest, OkJudgesTheRowsTypedUnderAnotherOption) {
         }
         EXPECT_EQ(d.Record(), before);
     }
+}
+
+// Rows typed under another option and mode, judged there by Ok, leave the
+// choices as the engineer made them: Ok stores the option and mode in view,
+// and the rows typed elsewhere into their own lists.
+TEST(TotAreaLogicTest, JudgingRowsOutOfViewLeavesTheChoicesAsTheEngineerMadeThem) {
+    TestDialog d;
+    d.Store("UHeatFlux", 0, 3, 1);
+    d.StoreLists();
+    d.Open();
+    d.TypeRow(kTotAreaPointsGrid, 1, {"150", "250", "350"});
+    d.Choose("U. vs. Sec. Fluid Mass Flow");
+    d.form.Choose({kTotAreaByPolynomialOption});
+    const std::vector<forms::ChoiceState> chosen = d.form.Choices();
+    ASSERT_TRUE(d.logic.OnOk()) << ::testing::PrintToString(d.BoxTexts());
+    EXPECT_EQ(d.form.Choices(), chosen) << "judging changed a choice";
+    EXPECT_EQ(d.exchanger.FindStringVariable("TAOptionCorrelation")->value, "UMassFlow");
+    EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 1);
+    EXPECT_EQ(d.List("TUAHeatFluxPoints").values, (std::vector<double>{150, 250, 350}));
+    EXPECT_EQ(d.List("TAMassFlowDegree").values, (std::vector<double>{600, 0.1}));
 }
 
 // Points are shown with their unit kind's decimals; opened and accepted
@@ -911,18 +945,40 @@ TEST(TotAreaLogicTest, ACountBeyondItsLimitsKeepsTheHeaderColumn) {
     }
 }
 
-// A number of points typed beyond its limits and left behind by a change
-// to the polynomial is not checked there, and Ok does not store it.
-TEST(TotAreaLogicTest, OkNeverStoresACountOutsideItsLimits) {
-    TestDialog d;
-    d.Store("UHeatFlux", 0, 3, 1);
-    d.Open();
-    d.TypePoints("12");
-    d.logic.OnByPolynomial();
-    d.TypeRow(kTotAreaCoefficientGrid, 1, {"1000", "2"});
-    ASSERT_TRUE(d.logic.OnOk());
-    EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, 3);
-    EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 1);
+// A count typed beyond its limits and left behind by a change of mode,
+// with no cell typed: Ok judges it in its own mode, which it brings back,
+// with its limit's message and the focus on it; nothing is stored.
+TEST(TotAreaLogicTest, OkRefusesACountTypedBeyondItsLimitsUnderTheOtherMode) {
+    struct Row {
+        const char* name;
+        int correlation;  // the mode it is typed under, left for the other one
+        int edit;
+        const char* typed;
+        const char* box;
+    };
+    // The number of points takes 3 to 10, the degree 0 to 9.
+    const Row rows[] = {
+        {"points", 0, kTotAreaPointsEdit, "12", "Number of points must be lower than 10."},
+        {"degree", 1, kTotAreaDegreeEdit, "12", "Polynomial degree must be lower than 9."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog d;
+        d.Store("UHeatFlux", row.correlation, 3, 1);
+        d.StoreLists();
+        d.Open();
+        const std::string before = d.Record();
+        d.form.TypeKeepingShown(row.edit, row.typed);
+        row.edit == kTotAreaPointsEdit ? d.logic.OnPointsChanged() : d.logic.OnDegreeChanged();
+        d.form.Choose({row.correlation == 0 ? kTotAreaByPolynomialOption : kTotAreaByPointsOption});
+        EXPECT_FALSE(d.form.IsEnabled(row.edit));
+        EXPECT_FALSE(d.logic.OnOk());
+        EXPECT_EQ(d.BoxTexts(), Texts{row.box});
+        EXPECT_EQ(d.form.IsChecked(kTotAreaByPointsOption), row.correlation == 0);
+        EXPECT_EQ(d.form.focused, row.edit);
+        EXPECT_EQ(d.form.Text(row.edit), row.typed);
+        EXPECT_EQ(d.Record(), before);
+    }
 }
 
 TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
@@ -1114,6 +1170,7 @@ TEST(TotAreaLogicTest, LiveStoresAndTheirUndo) {
     ASSERT_TRUE(d.logic.CheckAndStore());
     EXPECT_NE(d.Record(), before);
     d.logic.OnCancel();
+    d.form.Cancel();
     EXPECT_EQ(d.Record(), before);
     EXPECT_FALSE(d.logic.IsLibraryLoaded());
 }

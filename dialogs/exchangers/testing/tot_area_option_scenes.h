@@ -69,7 +69,10 @@ public:
     void ChooseA() override { Choose(m_a); }
     void ChooseB() override { Choose(m_b); }
     bool Ok() override { return m_logic.OnOk(); }
-    void Cancel() override { m_logic.OnCancel(); }
+    void Cancel() override {
+        m_logic.OnCancel();
+        m_form.Cancel();
+    }
     double StoredA() const override { return Stored(m_a); }
     double StoredB() const override { return Stored(m_b); }
     std::string Record() const override { return ExchangerRecord(m_exchanger); }
@@ -99,15 +102,11 @@ private:
             const std::vector<std::string>& labels = m_form.Entries(kTotAreaOptionList);
             for (std::size_t i = 0; i < labels.size(); ++i)
                 if (labels[i] == place.option)
-                    m_form.Select(kTotAreaOptionList, static_cast<int>(i));
-            m_logic.OnOptionChanged();
+                    m_form.Choose({kTotAreaOptionList, static_cast<int>(i)});
         }
         if (OptionKey(place.option) == kConstantU || m_form.IsChecked(kTotAreaByPointsOption) == place.byPoints)
             return;
-        if (place.byPoints)
-            m_logic.OnByPoints();
-        else
-            m_logic.OnByPolynomial();
+        m_form.Choose({place.byPoints ? kTotAreaByPointsOption : kTotAreaByPolynomialOption});
     }
     double Stored(const TotAreaPlace& place) const {
         if (!IsGrid(place))
@@ -149,7 +148,7 @@ inline std::vector<forms::testing::OptionSceneRow> TotAreaOptionScenes() {
     const char* const beyondHeatFlux = "Heat Flux must be lower than 100000.00 W/m\xB2.";
     const char* const beyondXMax = "X max values must be lower than 100000.00 W/m\xB2.";
     const char* const emptyCoefficient = "You have to set values for all polynomial coefficients.";
-    return {
+    std::vector<forms::testing::OptionSceneRow> rows = {
         {"TotAreaPointsOfHeatFluxOrMassFlow", scene(heatFluxX, massFlowX), "1500", 1500, "0.25", 0.25, "250000",
          beyondHeatFlux},
         {"TotAreaPolynomialOfHeatFluxOrMassFlow", scene(heatFluxA0, massFlowA0), "2000", 2000, "1500", 1500, "",
@@ -165,6 +164,13 @@ inline std::vector<forms::testing::OptionSceneRow> TotAreaOptionScenes() {
         {"TotAreaXRangeOrConstant", scene(heatFluxXMax, constantA0), "50000", 50000, "2500", 2500, "250000",
          beyondXMax},
     };
+    // The option list and the mode's radios are the form's option rows; each
+    // scene chooses both as the engineer would.
+    for (forms::testing::OptionSceneRow& row : rows) {
+        row.form = &kTotAreaExchangerForm;
+        row.chooses = {kTotAreaOptionList, kTotAreaByPointsOption};
+    }
+    return rows;
 }
 
 }  // namespace exchangers::testing

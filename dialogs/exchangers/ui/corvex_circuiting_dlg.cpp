@@ -19,8 +19,7 @@ CCorvexCircuitingDlg::CCorvexCircuitingDlg(QWidget* parent)
     bold.setPointSizeF(8.5);
     for (const int note : kCircuitingNotes)
         Form().Widget(note)->setFont(bold);
-    for (int k = 0; k < 3; ++k)
-        Form().OnClicked(kFirstRowPassOptions[k], [this, passes = k + 1] { m_logic.OnPassCount(passes); });
+    // The pass radios choose through the form's option rows.
 }
 
 int CCorvexCircuitingDlg::Define(components::CHeatExchanger* exchanger) {

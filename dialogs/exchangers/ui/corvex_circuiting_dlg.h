@@ -4,7 +4,8 @@
 // the controls of corvex_circuiting_form.h over CorvexCircuitingLogic, the
 // notes in bold, the drawing of the circuiting and the logo. Ok (also Enter)
 // ends with 1 once the first row's tubes add up; Cancel, Escape and the
-// close box end with 2 and write nothing. There is no help topic.
+// close box end with 2 and put the exchanger back as the dialog found it.
+// There is no help topic.
 
 #include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/corvex_circuiting_logic.h"

@@ -656,6 +656,28 @@ TEST_F(CorvexDialogsTest, APassCountShowsItsTypedSplitAgainAndOkJudgesIt) {
     EXPECT_EQ(Integer("CorvexCircuitPass3"), 2);
 }
 
+// A split typed under 2 passes, 3 chosen (its proposal 11 + 6 + 3 for 20
+// tubes) and 2 again: the split typed is back, and Ok stores it. The click
+// checks its radio before the form hears of it.
+TEST_F(CorvexDialogsTest, ASplitTypedUnderFewerPassesShowsAgainAfterMore) {
+    StoreEvaporator(20, {14, 6});
+    m_runner.steps.push_back([this](QDialog& shown) {
+        TypeSplit(shown, {"15", "5"});
+        Click(shown, kPassOptions[2]);
+        EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"11", "6", "3", "-", "-"}));
+        Click(shown, kPassOptions[1]);
+        EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"15", "5", "-", "-", "-"}));
+        EXPECT_FALSE(Child<QAbstractButton>(shown, kPassOptions[2])->isChecked());
+        Click(shown, forms::kIdOk);
+        return shown.result();
+    });
+    CCorvexExchangerDlg dialog;
+    EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false), forms::kIdOk);
+    EXPECT_EQ(Integer("CorvexNumberofPasses"), 2);
+    EXPECT_EQ(Integer("CorvexCircuitPass1"), 15);
+    EXPECT_EQ(Integer("CorvexCircuitPass2"), 5);
+}
+
 TEST_F(CorvexDialogsTest, OkShows5203ForPassesThatMissTheCount) {
     Integer("Type") = 1;
     CCorvexExchangerDlg dialog;

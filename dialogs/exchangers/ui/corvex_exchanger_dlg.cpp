@@ -17,18 +17,7 @@ CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
     : CExchangerTypeDlg(kCorvexForm, QString::fromLatin1(kCorvexCaption), parent), m_logic(Form(), Entry(), *this) {
     setObjectName(QStringLiteral("CCorvexExchangerDlg"));
     const auto logic = [this](auto&& handler) { return [this, handler] { handler(m_logic); }; };
-    Form().OnClicked(kCorvexCondenserOption, logic([](CorvexLogic& l) { l.OnCondenser(); }));
-    Form().OnClicked(kCorvexEvaporatorOption, logic([](CorvexLogic& l) { l.OnEvaporator(); }));
-    Form().OnClicked(kCore22Option, logic([](CorvexLogic& l) { l.On22mmCore(); }));
-    Form().OnClicked(kCore30Option, logic([](CorvexLogic& l) { l.On30mmCore(); }));
-    Form().OnClicked(kTriangularOption, logic([](CorvexLogic& l) { l.OnTriangular(); }));
-    Form().OnClicked(kRectangularOption, logic([](CorvexLogic& l) { l.OnRectangular(); }));
-    for (const int option :
-         {kLouveredOption, kFlatOption, kHeaderTopInletOption, kHeaderBottomInletOption, kHeaderVerticalOption})
-        Form().OnClicked(option, logic([option](CorvexLogic& l) { l.OnOption(option); }));
-    for (int k = 0; k < 5; ++k)
-        Form().OnClicked(kPassOptions[k], logic([passes = k + 1](CorvexLogic& l) { l.OnPassCount(passes); }));
-    Form().OnSelectionChanged(kRowsDeepList, logic([](CorvexLogic& l) { l.OnRowsDeepChanged(); }));
+    // The radios and the rows-deep list choose through the form's option rows.
     // Texts the dialog sets count as changes too.
     Form().OnTextChanged(kTubesEdit, logic([](CorvexLogic& l) { l.OnTubesChanged(); }));
     Form().OnCommitted(kTubesEdit, [this] { m_logic.OnTubesCommitted(TubesTaken()); });
@@ -48,8 +37,6 @@ CCorvexExchangerDlg::~CCorvexExchangerDlg() = default;
 void CCorvexExchangerDlg::OnInitDialog() { m_logic.OnInitDialog(); }
 
 bool CCorvexExchangerDlg::OnOk() { return m_logic.OnOk(); }
-
-void CCorvexExchangerDlg::OnCancel() { m_logic.OnCancel(); }
 
 void CCorvexExchangerDlg::keyPressEvent(QKeyEvent* event) {
     m_pressingDefault = ui::IsEnterKey(*event);

@@ -3,8 +3,8 @@
 // The micro-channel exchanger dialog ("MX² Micro-channel HE", dialog 186):
 // the controls of corvex_form.h over CorvexLogic, on the type-dialog base,
 // with the picture dialogs and the first-row circuiting dialog it opens.
-// "Ok" is the default button; Cancel, Escape and the close box copy the
-// snapshot back into the exchanger. There is no help topic. A tube count is
+// "Ok" is the default button; Cancel, Escape and the close box put the
+// exchanger back as the dialog found it. There is no help topic. A tube count is
 // taken by a command that stores when Return presses Ok, or when a press on
 // Ok, "Save Heat Exchanger" or "1st Row Circuiting Design" takes the focus
 // from its edit: a split proposed then stops that command
@@ -27,7 +27,6 @@ public:
 protected:
     void OnInitDialog() override;
     bool OnOk() override;
-    void OnCancel() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -25,9 +25,8 @@ CTotAreaExchangerDlg::CTotAreaExchangerDlg(QWidget* parent)
     controls::QtFormWindow& form = Form();
     form.OnClicked(kTotAreaCondenserOption, [this] { m_logic.OnCondenser(); });
     form.OnClicked(kTotAreaEvaporatorOption, [this] { m_logic.OnEvaporator(); });
-    form.OnClicked(kTotAreaByPointsOption, [this] { m_logic.OnByPoints(); });
-    form.OnClicked(kTotAreaByPolynomialOption, [this] { m_logic.OnByPolynomial(); });
-    form.OnSelectionChanged(kTotAreaOptionList, [this] { m_logic.OnOptionChanged(); });
+    // The option list and the mode's radios choose through the form's option
+    // rows.
     form.OnTextChanged(kTotAreaFactorEdit, [this] { m_logic.OnFactorChanged(); });
     form.OnCommitted(kTotAreaPointsEdit, [this] { m_logic.OnPointsChanged(); });
     form.OnCommitted(kTotAreaDegreeEdit, [this] { m_logic.OnDegreeChanged(); });
