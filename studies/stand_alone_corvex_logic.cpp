@@ -44,48 +44,7 @@ constexpr int kStandAloneRefrigerantMissing = 5301;
 constexpr int kStandAloneMaxOpenDocuments = 50;
 constexpr int kCondenserHint = 4;
 
-// The refrigerant-side edits and their variables by working mode.
-struct ConditionEdit {
-    int edit;
-    int unit;
-    const char* condenser;
-    const char* evaporator;
-};
-constexpr ConditionEdit kConditionEdits[] = {
-    {kFirstEdit, 2062, "CondInletTemp", "EvapOutletSatTemp"},
-    {kSecondEdit, 2063, "CondInletSuperheat", "EvapOutletSatPress"},
-    {kThirdEdit, 2064, "CondInletSatTemp", "EvapSuperheat"},
-    {kFourthEdit, 2065, "CondInletSatPress", "EvapMassFlowRate"},
-    {kSubcoolingEdit, kSubcoolingUnit, "CondSubcooling", "CondSubcooling"},
-    {kLastFirstEdit, 2068, "CondOutletTemp", "EvapOutletCondSatTemp"},
-    {kLastSecondEdit, 2069, "CondMassFlowRate", "EvapOutletCondSatPress"},
-};
-
-framework::CRealVariable* ModeVariable(CStandAloneCorvex& study, bool condenser, const ConditionEdit& edit) {
-    return study.FindRealVariable(condenser ? edit.condenser : edit.evaporator);
-}
-
-// The option whose choice enables an edit, in each working mode; 0 where the
-// mode enables the edit without one.
-struct EditOption {
-    int edit;
-    int condenser;
-    int evaporator;
-};
-constexpr EditOption kEditOptions[] = {
-    {kWetBulbEdit, kWetBulbOption, kWetBulbOption},
-    {kHumidityEdit, kHumidityOption, kHumidityOption},
-    {kFlowRateEdit, kFlowRateOption, kFlowRateOption},
-    {kFaceVelocityEdit, kFaceVelocityOption, kFaceVelocityOption},
-    {kFirstEdit, kFirstOption, kFirstOption},
-    {kSecondEdit, kSecondOption, kSecondOption},
-    {kThirdEdit, kInletSatTemperatureOption, 0},
-    {kFourthEdit, kInletSatPressureOption, 0},
-    {kSubcoolingEdit, kSubcoolingOption, 0},
-    {kLastFirstEdit, kLastFirstOption, kLastFirstOption},
-    {kLastSecondEdit, kLastSecondOption, kLastSecondOption},
-};
-
+// The radios' captions of the working mode.
 struct Texts {
     int id;
     const char* condenser;
@@ -95,9 +54,43 @@ constexpr Texts kModeTexts[] = {{kFirstOption, "Inlet Temperature:", "Outlet Sat
                                 {kSecondOption, "Inlet Superheat:", "Outlet Sat. Presssure:"},
                                 {kLastFirstOption, "Outlet Temperature:", "Outlet Cond. Sat. Temp:"},
                                 {kLastSecondOption, "Mass Flow Rate:", "Outlet Cond. Sat. Press:"}};
-constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame,
-                                  kSubcoolingOption,          kSubcoolingEdit,         kSubcoolingUnit};
-constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
+
+// The exchanger's edits: what Define stores.
+const std::vector<int> kExchangerEdits = {kAirInletTemperatureEdit, kWetBulbEdit,  kHumidityEdit,
+                                          kAtmosphericPressureEdit, kFlowRateEdit, kFaceVelocityEdit};
+// The refrigerant side's edits, which the working mode binds.
+const std::vector<int> kConditionEdits = {kFirstEdit,      kSecondEdit,    kThirdEdit,     kFourthEdit,
+                                          kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit};
+// Every control a parametric lock may hold.
+constexpr int kLockable[] = {kAirInletTemperatureEdit,
+                             kWetBulbEdit,
+                             kHumidityEdit,
+                             kAtmosphericPressureEdit,
+                             kFlowRateEdit,
+                             kFaceVelocityEdit,
+                             kFirstEdit,
+                             kSecondEdit,
+                             kThirdEdit,
+                             kFourthEdit,
+                             kSubcoolingEdit,
+                             kLastFirstEdit,
+                             kLastSecondEdit,
+                             kWetBulbOption,
+                             kHumidityOption,
+                             kFlowRateOption,
+                             kFaceVelocityOption,
+                             kCondenserModeOption,
+                             kEvaporatorModeOption,
+                             kFirstOption,
+                             kSecondOption,
+                             kInletSatTemperatureOption,
+                             kInletSatPressureOption,
+                             kSubcoolingOption,
+                             kLastFirstOption,
+                             kLastSecondOption,
+                             kStandAloneRefrigerantList};
+
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
 
@@ -126,7 +119,10 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(forms::FormWindow& form, Stan
                    .run = [this](int) { OnParametricStudies(); }},
                   {.ids = {appcore::cmd::kLastResults, appcore::cmd::kToolLastResults},
                    .enabled = [this](int) { return IsLastResultsEnabled(); },
-                   .run = [this](int) { OnLastResults(); }}}) {}
+                   .run = [this](int) { OnLastResults(); }}}) {
+    m_form.OnChosen(kCondenserModeOption, [this] { OnModeChosen(); });
+    m_form.OnChosen(kEvaporatorModeOption, [this] { OnModeChosen(); });
+}
 
 CStandAloneCorvexFVLogic::~CStandAloneCorvexFVLogic() = default;
 
@@ -134,19 +130,7 @@ bool CStandAloneCorvexFVLogic::Condenser() const { return m_form.IsChecked(kCond
 
 bool CStandAloneCorvexFVLogic::Checked(int id) const { return m_form.IsChecked(id); }
 
-void CStandAloneCorvexFVLogic::Check(int id, bool checked) { m_form.SetChecked(id, checked); }
-
 void CStandAloneCorvexFVLogic::Changed() { m_host.SetModified(true); }
-
-void CStandAloneCorvexFVLogic::Choose(int option, std::initializer_list<int> others, int edit,
-                                      std::initializer_list<int> otherEdits) {
-    Check(option, true);
-    for (int other : others)
-        Check(other, false);
-    m_form.SetEnabled(edit, true);
-    for (int other : otherEdits)
-        m_form.SetEnabled(other, false);
-}
 
 void CStandAloneCorvexFVLogic::SetChoice(const char* key, int value) {
     Study().FindIntegerVariable(key)->SetValue(value);
@@ -154,35 +138,29 @@ void CStandAloneCorvexFVLogic::SetChoice(const char* key, int value) {
 
 // --- refresh ---
 
-void CStandAloneCorvexFVLogic::OnInitialUpdate() {
+void CStandAloneCorvexFVLogic::OnInitialUpdate() { ShowStudy(); }
+
+void CStandAloneCorvexFVLogic::ShowLoadedStudy() { ShowStudy(); }
+
+void CStandAloneCorvexFVLogic::ShowStudy() {
     m_keptChoices.clear();
     // A study that replaces a locked one starts from a form without locks.
     RestoreEnabling();
     BindExchangerEdits();
     FillSecondaryFluidList();
-    ShowExchangerSettings();
-    UpdateWorkingMode();
-    ShowConditionOptions();
-    BindConditionEdits();
+    ShowExchangerChoices();
+    m_condenserShown = Condenser();
+    LayOutWorkingMode();
+    ShowConditionChoices();
+    m_form.OpenOptions([this](int, const char* key, forms::Binding) -> framework::CVariable* {
+        return Study().FindRealVariable(key);
+    });
     FillRefrigerantList();
-    ShowConditionUnits();
-}
-
-void CStandAloneCorvexFVLogic::ShowLoadedStudy() {
-    m_keptChoices.clear();
-    RestoreEnabling();
-    BindExchangerEdits();
-    ShowExchangerSettings();
-    FillSecondaryFluidList();
-    BindConditionEdits();
-    ShowConditionOptions();
-    FillRefrigerantList();
-    ShowConditionUnits();
     ApplyParametricLocks();
 }
 
 // The air-side rows name the exchanger's variables; the refrigerant side's
-// follow the working mode (kConditionEdits).
+// are the working mode's (the form's option rows).
 void CStandAloneCorvexFVLogic::BindExchangerEdits() {
     forms::BindValues(m_form, kStandAloneCorvexForm, *Study().GetExchanger());
 }
@@ -209,43 +187,29 @@ void CStandAloneCorvexFVLogic::FillRefrigerantList() {
                     stored.empty() ? -1 : framework::FindPrefixIgnoringCase(names, stored));
 }
 
-void CStandAloneCorvexFVLogic::BindConditionEdits() {
-    const bool condenser = Condenser();
-    for (const ConditionEdit& edit : kConditionEdits)
-        m_form.Bind(edit.edit, ModeVariable(Study(), condenser, edit));
-}
-
-void CStandAloneCorvexFVLogic::ShowConditionUnits() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const bool condenser = Condenser();
-    for (const ConditionEdit& edit : kConditionEdits) {
-        if (!condenser && edit.edit == kSubcoolingEdit)
-            continue;
-        if (const framework::CVariable* variable = m_form.BoundVariable(edit.edit))
-            m_form.SetText(edit.unit, variable->GetUnitName(units));
-    }
+void CStandAloneCorvexFVLogic::ShowExchangerChoices() {
+    const components::CHeatExchanger& exchanger = *Study().GetExchanger();
+    const bool condenser = exchanger.FindIntegerVariable("Type")->value == 0;
+    m_form.SetChecked(kCondenserModeOption, condenser);
+    m_form.SetChecked(kEvaporatorModeOption, !condenser);
+    const bool wetBulb = exchanger.FindIntegerVariable("InletAir")->value == 1;
+    m_form.SetChecked(kWetBulbOption, wetBulb);
+    m_form.SetChecked(kHumidityOption, !wetBulb);
+    const bool flowRate = exchanger.FindStringVariable("SecFluidFlowInlet")->value == "FlowRate";
+    m_form.SetChecked(kFlowRateOption, flowRate);
+    m_form.SetChecked(kFaceVelocityOption, !flowRate);
+    m_form.SetChecked(kStandardDensityBox, exchanger.FindIntegerVariable("StandardConditions")->value == 1);
+    m_parametrics = Study().FindIntegerVariable("Parametrics")->value == 1;
+    m_form.SetChecked(kStandAloneParametricBox, m_parametrics);
 }
 
 void CStandAloneCorvexFVLogic::LayOutWorkingMode() {
     const bool condenser = Condenser();
     for (const Texts& texts : kModeTexts)
         m_form.SetText(texts.id, condenser ? texts.condenser : texts.evaporator);
-    for (int id : kCondenserOnly)
-        m_form.SetShown(id, condenser);
-    for (int id : kEvaporatorOnly)
-        m_form.SetShown(id, !condenser);
 }
 
-void CStandAloneCorvexFVLogic::UpdateWorkingMode() {
-    LayOutWorkingMode();
-    BindConditionEdits();
-    ShowConditionUnits();
-    ShowConditionOptions();
-}
-
-void CStandAloneCorvexFVLogic::ShowConditionOptions() {
-    for (const ConditionEdit& edit : kConditionEdits)
-        m_form.SetEnabled(edit.edit, false);
+void CStandAloneCorvexFVLogic::ShowConditionChoices() {
     const CStandAloneCorvex& study = Study();
     // A choice kept when the mode was left is shown again, and the radios
     // hold it from then on.
@@ -257,144 +221,63 @@ void CStandAloneCorvexFVLogic::ShowConditionOptions() {
         m_keptChoices.erase(kept);
         return value;
     };
+    const auto check = [this](int chosen, std::initializer_list<int> others) {
+        m_form.SetChecked(chosen, true);
+        for (int other : others)
+            m_form.SetChecked(other, false);
+    };
     if (Condenser()) {
         if (choice("CondInlet") == 0)
-            Choose(kFirstOption, {kSecondOption}, kFirstEdit, {kSecondEdit});
+            check(kFirstOption, {kSecondOption});
         else
-            Choose(kSecondOption, {kFirstOption}, kSecondEdit, {kFirstEdit});
+            check(kSecondOption, {kFirstOption});
         if (choice("CondInletSat") == 0)
-            Choose(kInletSatTemperatureOption, {kInletSatPressureOption}, kThirdEdit, {kFourthEdit});
+            check(kInletSatTemperatureOption, {kInletSatPressureOption});
         else
-            Choose(kInletSatPressureOption, {kInletSatTemperatureOption}, kFourthEdit, {kThirdEdit});
-        for (int option : {kSubcoolingOption, kLastFirstOption, kLastSecondOption})
-            m_form.SetEnabled(option, true);
+            check(kInletSatPressureOption, {kInletSatTemperatureOption});
+        // Any other outlet leaves the radios as they are.
         switch (choice("CondOutlet")) {
             case 0:
-                Choose(kSubcoolingOption, {kLastFirstOption, kLastSecondOption}, kSubcoolingEdit,
-                       {kLastFirstEdit, kLastSecondEdit});
+                check(kSubcoolingOption, {kLastFirstOption, kLastSecondOption});
                 break;
             case 1:
-                Choose(kLastFirstOption, {kSubcoolingOption, kLastSecondOption}, kLastFirstEdit,
-                       {kSubcoolingEdit, kLastSecondEdit});
+                check(kLastFirstOption, {kSubcoolingOption, kLastSecondOption});
                 break;
             case 2:
-                Choose(kLastSecondOption, {kSubcoolingOption, kLastFirstOption}, kLastSecondEdit,
-                       {kSubcoolingEdit, kLastFirstEdit});
+                check(kLastSecondOption, {kSubcoolingOption, kLastFirstOption});
                 break;
             default:
                 break;
         }
+        // The evaporator's box, hidden, leaves the outlet radios to the
+        // condenser's choice.
+        m_form.SetChecked(kSolveSubcoolingBox, true);
         return;
     }
     if (choice("EvapOutletSat") == 0)
-        Choose(kFirstOption, {kSecondOption}, kFirstEdit, {kSecondEdit});
+        check(kFirstOption, {kSecondOption});
     else
-        Choose(kSecondOption, {kFirstOption}, kSecondEdit, {kFirstEdit});
-    m_form.SetEnabled(kThirdEdit, true);
-    m_form.SetEnabled(kFourthEdit, true);
-    const bool firstOutlet = choice("EvapOutletCondSat") == 0;
-    if (choice("EvapCheckCondSubcooling") == 0) {
-        Check(kSolveSubcoolingBox, false);
-        for (int id : {kLastFirstOption, kLastSecondOption, kLastFirstEdit, kLastSecondEdit})
-            m_form.SetEnabled(id, false);
-        Check(kLastFirstOption, firstOutlet);
-        Check(kLastSecondOption, !firstOutlet);
+        check(kSecondOption, {kFirstOption});
+    // The condenser's own radios, hidden, choose nothing: the saturation
+    // edits are the evaporator's superheat and flow, always in use.
+    for (int id : {kInletSatTemperatureOption, kInletSatPressureOption, kSubcoolingOption})
+        m_form.SetChecked(id, false);
+    m_form.SetChecked(kSolveSubcoolingBox, choice("EvapCheckCondSubcooling") != 0);
+    if (choice("EvapOutletCondSat") == 0)
+        check(kLastFirstOption, {kLastSecondOption});
+    else
+        check(kLastSecondOption, {kLastFirstOption});
+}
+
+void CStandAloneCorvexFVLogic::OnModeChosen() {
+    const bool condenser = Condenser();
+    if (condenser == m_condenserShown)
         return;
-    }
-    Check(kSolveSubcoolingBox, true);
-    m_form.SetEnabled(kLastFirstOption, true);
-    m_form.SetEnabled(kLastSecondOption, true);
-    if (firstOutlet)
-        Choose(kLastFirstOption, {kLastSecondOption}, kLastFirstEdit, {kLastSecondEdit});
-    else
-        Choose(kLastSecondOption, {kLastFirstOption}, kLastSecondEdit, {kLastFirstEdit});
-}
-
-void CStandAloneCorvexFVLogic::ShowExchangerSettings() {
-    const components::CHeatExchanger& exchanger = *Study().GetExchanger();
-    const bool condenser = exchanger.FindIntegerVariable("Type")->value == 0;
-    Check(kCondenserModeOption, condenser);
-    Check(kEvaporatorModeOption, !condenser);
-    UpdateWorkingMode();
-    OnOption(exchanger.FindIntegerVariable("InletAir")->value == 1 ? kWetBulbOption : kHumidityOption);
-    OnOption(exchanger.FindStringVariable("SecFluidFlowInlet")->value == "FlowRate" ? kFlowRateOption
-                                                                                    : kFaceVelocityOption);
-    Check(kStandardDensityBox, exchanger.FindIntegerVariable("StandardConditions")->value == 1);
-    m_parametrics = Study().FindIntegerVariable("Parametrics")->value == 1;
-    Check(kStandAloneParametricBox, m_parametrics);
-}
-
-// --- option rules and locks ---
-
-void CStandAloneCorvexFVLogic::OnOption(int id) {
-    switch (id) {
-        case kCondenserModeOption:
-        case kEvaporatorModeOption: {
-            const bool condenser = id == kCondenserModeOption;
-            Check(kCondenserModeOption, condenser);
-            Check(kEvaporatorModeOption, !condenser);
-            const ConditionEdit& first = kConditionEdits[0];
-            if (m_form.BoundVariable(first.edit) == ModeVariable(Study(), condenser, first))
-                break;
-            KeepModeChoices(!condenser);
-            LayOutWorkingMode();
-            for (const ConditionEdit& edit : kConditionEdits)
-                m_form.BindOption(edit.edit, ModeVariable(Study(), condenser, edit));
-            ShowConditionUnits();
-            ShowConditionOptions();
-            break;
-        }
-        case kWetBulbOption:
-            Choose(kWetBulbOption, {kHumidityOption}, kWetBulbEdit, {kHumidityEdit});
-            break;
-        case kHumidityOption:
-            Choose(kHumidityOption, {kWetBulbOption}, kHumidityEdit, {kWetBulbEdit});
-            break;
-        case kFlowRateOption:
-            Choose(kFlowRateOption, {kFaceVelocityOption}, kFlowRateEdit, {kFaceVelocityEdit});
-            break;
-        case kFaceVelocityOption:
-            Choose(kFaceVelocityOption, {kFlowRateOption}, kFaceVelocityEdit, {kFlowRateEdit});
-            break;
-        case kFirstOption:
-            Choose(kFirstOption, {kSecondOption}, kFirstEdit, {kSecondEdit});
-            break;
-        case kSecondOption:
-            Choose(kSecondOption, {kFirstOption}, kSecondEdit, {kFirstEdit});
-            break;
-        case kInletSatTemperatureOption:
-            Choose(kInletSatTemperatureOption, {kInletSatPressureOption}, kThirdEdit, {kFourthEdit});
-            break;
-        case kInletSatPressureOption:
-            Choose(kInletSatPressureOption, {kInletSatTemperatureOption}, kFourthEdit, {kThirdEdit});
-            break;
-        case kSubcoolingOption:
-            Choose(kSubcoolingOption, {kLastFirstOption, kLastSecondOption}, kSubcoolingEdit,
-                   {kLastFirstEdit, kLastSecondEdit});
-            break;
-        case kLastFirstOption:
-            Choose(kLastFirstOption, {kSubcoolingOption, kLastSecondOption}, kLastFirstEdit,
-                   {kSubcoolingEdit, kLastSecondEdit});
-            break;
-        case kLastSecondOption:
-            Choose(kLastSecondOption, {kSubcoolingOption, kLastFirstOption}, kLastSecondEdit,
-                   {kSubcoolingEdit, kLastFirstEdit});
-            break;
-        default:
-            return;
-    }
-}
-
-void CStandAloneCorvexFVLogic::OnSolveSubcooling() {
-    const bool checked = Checked(kSolveSubcoolingBox);
-    m_form.SetEnabled(kLastFirstOption, checked);
-    m_form.SetEnabled(kLastSecondOption, checked);
-    if (checked) {
-        m_form.SetEnabled(Checked(kLastFirstOption) ? kLastFirstEdit : kLastSecondEdit, true);
-    } else {
-        m_form.SetEnabled(kLastFirstEdit, false);
-        m_form.SetEnabled(kLastSecondEdit, false);
-    }
+    KeepModeChoices(m_condenserShown);
+    m_condenserShown = condenser;
+    LayOutWorkingMode();
+    ShowConditionChoices();
+    m_form.ApplyOptions();
 }
 
 void CStandAloneCorvexFVLogic::KeepModeChoices(bool condenser) {
@@ -424,17 +307,20 @@ void CStandAloneCorvexFVLogic::StoreKeptChoices() {
         SetChoice(key.c_str(), value);
 }
 
+// --- parametric locks ---
+
 void CStandAloneCorvexFVLogic::Lock(int edit, std::initializer_list<int> controls) {
-    m_form.DisableIfVaried(edit);
-    if (!m_form.IsEnabled(edit))
-        for (int control : controls)
-            m_form.SetEnabled(control, false);
+    const framework::CVariable* variable = m_form.BoundVariable(edit);
+    if (variable == nullptr || !variable->varied)
+        return;
+    m_form.SetLocked(edit, true);
+    for (int control : controls)
+        m_form.SetLocked(control, true);
 }
 
 void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
     if (!Checked(kStandAloneParametricBox))
         return;
-    const bool condenser = Condenser();
     Lock(kAirInletTemperatureEdit, {});
     if (Checked(kWetBulbOption))
         Lock(kWetBulbEdit, {kWetBulbOption, kHumidityOption});
@@ -447,12 +333,12 @@ void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
         Lock(kFaceVelocityEdit, {kFlowRateOption, kFaceVelocityOption});
     if (Study().FindStringVariable("Refrigerant")->varied)
         for (int id : {kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption})
-            m_form.SetEnabled(id, false);
+            m_form.SetLocked(id, true);
     if (Checked(kFirstOption))
         Lock(kFirstEdit, {kFirstOption, kSecondOption, kCondenserModeOption, kEvaporatorModeOption});
     if (Checked(kSecondOption))
         Lock(kSecondEdit, {kFirstOption, kSecondOption, kCondenserModeOption, kEvaporatorModeOption});
-    if (condenser) {
+    if (Condenser()) {
         const std::initializer_list<int> inletSat = {kInletSatTemperatureOption, kInletSatPressureOption,
                                                      kCondenserModeOption, kEvaporatorModeOption};
         if (Checked(kInletSatTemperatureOption))
@@ -482,52 +368,9 @@ void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
 }
 
 void CStandAloneCorvexFVLogic::RestoreEnabling() {
-    for (int id :
-         {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
-          kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption, kInletSatTemperatureOption})
-        m_form.SetEnabled(id, true);
-    const bool evaporator = m_form.IsShown(kSolveSubcoolingBox);
-    if (evaporator) {
-        if (Checked(kSolveSubcoolingBox)) {
-            m_form.SetEnabled(kLastFirstOption, true);
-            m_form.SetEnabled(kLastSecondOption, true);
-        }
-    } else {
-        for (int id : {kLastFirstOption, kLastSecondOption, kSubcoolingOption})
-            m_form.SetEnabled(id, true);
-    }
-    m_form.SetEnabled(kAirInletTemperatureEdit, true);
-    OnOption(Checked(kWetBulbOption) ? kWetBulbOption : kHumidityOption);
-    m_form.SetEnabled(kAtmosphericPressureEdit, true);
-    OnOption(Checked(kFlowRateOption) ? kFlowRateOption : kFaceVelocityOption);
-    m_form.SetEnabled(kStandAloneRefrigerantList, true);
-    if (!evaporator) {
-        OnOption(Checked(kFirstOption) ? kFirstOption : kSecondOption);
-        OnOption(Checked(kInletSatTemperatureOption) ? kInletSatTemperatureOption : kInletSatPressureOption);
-        for (int id : {kSubcoolingOption, kLastFirstOption, kLastSecondOption})
-            m_form.SetEnabled(id, true);
-        for (int id : {kSubcoolingOption, kLastFirstOption, kLastSecondOption})
-            if (Checked(id))
-                OnOption(id);
-        return;
-    }
-    OnOption(Checked(kFirstOption) ? kFirstOption : kSecondOption);
-    m_form.SetEnabled(kThirdEdit, true);
-    m_form.SetEnabled(kFourthEdit, true);
-    const bool first = Checked(kLastFirstOption);
-    if (Checked(kSolveSubcoolingBox)) {
-        m_form.SetEnabled(kLastFirstOption, true);
-        m_form.SetEnabled(kLastSecondOption, true);
-        Check(kLastFirstOption, first);
-        Check(kLastSecondOption, !first);
-        m_form.SetEnabled(kLastFirstEdit, first);
-        m_form.SetEnabled(kLastSecondEdit, !first);
-    } else {
-        for (int id : {kLastFirstOption, kLastSecondOption, kLastFirstEdit, kLastSecondEdit})
-            m_form.SetEnabled(id, false);
-        Check(kLastFirstOption, first);
-        Check(kLastSecondOption, !first);
-    }
+    for (int id : kLockable)
+        if (m_form.IsLocked(id))
+            m_form.SetLocked(id, false);
 }
 
 void CStandAloneCorvexFVLogic::OnEnableParametrics() {
@@ -542,7 +385,7 @@ void CStandAloneCorvexFVLogic::OnEnableParametrics() {
         if (ConfirmDropInactiveVariables(copy)) {
             ApplyParametricLocks();
         } else {
-            Check(kStandAloneParametricBox, false);
+            m_form.SetChecked(kStandAloneParametricBox, false);
             m_parametrics = false;
         }
     } else {
@@ -563,81 +406,23 @@ void CStandAloneCorvexFVLogic::StoreExchangerSettings() {
     CStandAloneCorvex& study = Study();
     components::CHeatExchanger& exchanger = *study.GetExchanger();
     study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
-    exchanger.FindIntegerVariable("Type")->SetValue(Checked(kCondenserModeOption) ? 0 : 1);
-    m_form.Store(kAirInletTemperatureEdit);
-    if (Checked(kWetBulbOption)) {
-        exchanger.FindIntegerVariable("InletAir")->SetValue(1);
-        m_form.Store(kWetBulbEdit);
-    }
-    if (Checked(kHumidityOption)) {
-        exchanger.FindIntegerVariable("InletAir")->SetValue(0);
-        m_form.Store(kHumidityEdit);
-    }
-    m_form.Store(kAtmosphericPressureEdit);
-    exchanger.FindIntegerVariable("StandardConditions")->SetValue(Checked(kStandardDensityBox) ? 1 : 0);
-    if (Checked(kFlowRateOption)) {
-        exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue("FlowRate");
-        m_form.Store(kFlowRateEdit);
-    }
-    if (Checked(kFaceVelocityOption)) {
-        exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue("InletVeloc");
-        m_form.Store(kFaceVelocityEdit);
-    }
-}
-
-void CStandAloneCorvexFVLogic::StoreConditions() {
-    CStandAloneCorvex& study = Study();
-    study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
-    // A refrigerant this installation lacks shows no selection and is kept.
-    if (m_form.ListIndex(kStandAloneRefrigerantList) >= 0)
-        study.FindStringVariable("Refrigerant")->SetValue(m_form.Text(kStandAloneRefrigerantList));
-    const auto storeIf = [&](int option, const char* key, int value, int edit) {
-        if (!Checked(option))
-            return;
-        SetChoice(key, value);
-        m_form.Store(edit);
-    };
-    if (Checked(kCondenserModeOption)) {
-        storeIf(kFirstOption, "CondInlet", 0, kFirstEdit);
-        storeIf(kSecondOption, "CondInlet", 1, kSecondEdit);
-        storeIf(kInletSatTemperatureOption, "CondInletSat", 0, kThirdEdit);
-        storeIf(kInletSatPressureOption, "CondInletSat", 1, kFourthEdit);
-        storeIf(kSubcoolingOption, "CondOutlet", 0, kSubcoolingEdit);
-        storeIf(kLastFirstOption, "CondOutlet", 1, kLastFirstEdit);
-        storeIf(kLastSecondOption, "CondOutlet", 2, kLastSecondEdit);
-        return;
-    }
-    storeIf(kFirstOption, "EvapOutletSat", 0, kFirstEdit);
-    storeIf(kSecondOption, "EvapOutletSat", 1, kSecondEdit);
-    m_form.Store(kThirdEdit);
-    m_form.Store(kFourthEdit);
-    if (Checked(kSolveSubcoolingBox)) {
-        SetChoice("EvapCheckCondSubcooling", 1);
-        storeIf(kLastFirstOption, "EvapOutletCondSat", 0, kLastFirstEdit);
-        storeIf(kLastSecondOption, "EvapOutletCondSat", 1, kLastSecondEdit);
-    } else {
-        SetChoice("EvapCheckCondSubcooling", 0);
-    }
-}
-
-void CStandAloneCorvexFVLogic::StoreOptions() {
-    CStandAloneCorvex& study = Study();
-    components::CHeatExchanger& exchanger = *study.GetExchanger();
-    study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
-    const bool condenser = Checked(kCondenserModeOption);
-    exchanger.FindIntegerVariable("Type")->SetValue(condenser ? 0 : 1);
+    exchanger.FindIntegerVariable("Type")->SetValue(Condenser() ? 0 : 1);
     exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
+    exchanger.FindIntegerVariable("StandardConditions")->SetValue(Checked(kStandardDensityBox) ? 1 : 0);
     exchanger.FindStringVariable("SecFluidFlowInlet")
         ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
-    SetChoice(condenser ? "CondInlet" : "EvapOutletSat", Checked(kFirstOption) ? 0 : 1);
-    if (condenser) {
+    m_form.StoreValues(kExchangerEdits);
+}
+
+void CStandAloneCorvexFVLogic::StoreConditionChoices() {
+    SetChoice(Condenser() ? "CondInlet" : "EvapOutletSat", Checked(kFirstOption) ? 0 : 1);
+    if (Condenser()) {
         SetChoice("CondInletSat", Checked(kInletSatTemperatureOption) ? 0 : 1);
-        if (Checked(kSubcoolingOption))
-            SetChoice("CondOutlet", 0);
-        if (Checked(kLastFirstOption))
-            SetChoice("CondOutlet", 1);
-        if (Checked(kLastSecondOption))
-            SetChoice("CondOutlet", 2);
+        // No radio checked (a stored outlet of no option) keeps it.
+        const int outlets[] = {kSubcoolingOption, kLastFirstOption, kLastSecondOption};
+        for (int i = 0; i < 3; ++i)
+            if (Checked(outlets[i]))
+                SetChoice("CondOutlet", i);
         return;
     }
     if (Checked(kSolveSubcoolingBox)) {
@@ -648,7 +433,28 @@ void CStandAloneCorvexFVLogic::StoreOptions() {
     }
 }
 
-bool CStandAloneCorvexFVLogic::CheckInputs() {
+void CStandAloneCorvexFVLogic::StoreConditions() {
+    CStandAloneCorvex& study = Study();
+    study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
+    // A refrigerant this installation lacks shows no selection and is kept.
+    if (m_form.ListIndex(kStandAloneRefrigerantList) >= 0)
+        study.FindStringVariable("Refrigerant")->SetValue(m_form.Text(kStandAloneRefrigerantList));
+    StoreConditionChoices();
+    m_form.StoreValues(kConditionEdits);
+}
+
+void CStandAloneCorvexFVLogic::StoreOptions() {
+    CStandAloneCorvex& study = Study();
+    components::CHeatExchanger& exchanger = *study.GetExchanger();
+    study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
+    exchanger.FindIntegerVariable("Type")->SetValue(Condenser() ? 0 : 1);
+    exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
+    exchanger.FindStringVariable("SecFluidFlowInlet")
+        ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+    StoreConditionChoices();
+}
+
+std::vector<int> CStandAloneCorvexFVLogic::EditsInUse() const {
     std::vector<int> ids = {kAirInletTemperatureEdit};
     const auto addIf = [&](int option, int edit) {
         if (Checked(option))
@@ -675,8 +481,10 @@ bool CStandAloneCorvexFVLogic::CheckInputs() {
             addIf(kLastSecondOption, kLastSecondEdit);
         }
     }
-    return m_form.CheckLimits(ids, m_parametrics);
+    return ids;
 }
+
+bool CStandAloneCorvexFVLogic::CheckInputs() { return m_form.CheckLimits(EditsInUse(), m_parametrics); }
 
 bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     if (!Condenser())
@@ -711,57 +519,48 @@ bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     return true;
 }
 
-std::vector<int> CStandAloneCorvexFVLogic::ValueEdits() {
-    return forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Value);
+bool CStandAloneCorvexFVLogic::JudgeInView(const std::vector<int>& edits) {
+    // The kit chose the mode that shows each value; the choices of the
+    // mode's own options, which the mode's switch put back, are made here.
+    for (const int edit : edits)
+        if (!m_form.IsEnabled(edit) || !m_form.IsShown(edit))
+            if (const auto chain = m_form.ChoicesShowing(edit, nullptr))
+                for (const forms::Choice& choice : *chain)
+                    m_form.Choose(choice);
+    std::vector<int> judged;
+    for (const int edit : EditsInUse())
+        if (Contains(edits, edit))
+            judged.push_back(edit);
+    for (const int edit : edits)
+        if (!Contains(judged, edit))
+            judged.push_back(edit);
+    if (!m_form.CheckLimits(judged, m_parametrics))
+        return false;
+    // The condenser's temperatures, wherever one of them was out of view.
+    const bool temperatures = std::any_of(edits.begin(), edits.end(), [](int edit) {
+        return edit == kFirstEdit || edit == kSecondEdit || edit == kThirdEdit;
+    });
+    return !temperatures || CheckCondenserTemperatures();
 }
 
-int CStandAloneCorvexFVLogic::BringIntoView(const forms::TypedValue& value) {
-    // The working mode whose variable the value belongs to: a condition of
-    // the mode not shown, or the subcooling edit that the evaporator hides.
-    bool condenser = Condenser();
-    for (const ConditionEdit& edit : kConditionEdits) {
-        if (edit.edit != value.edit)
-            continue;
-        if (ModeVariable(Study(), condenser, edit) != value.variable || !m_form.IsShown(edit.edit))
-            condenser = !condenser;
-    }
-    const int mode = condenser ? kCondenserModeOption : kEvaporatorModeOption;
-    if (!Checked(mode)) {
-        if (!m_form.IsEnabled(mode))
-            return 0;
-        OnOption(mode);
-    }
-    for (const EditOption& choice : kEditOptions) {
-        const int option = condenser ? choice.condenser : choice.evaporator;
-        if (choice.edit != value.edit || option == 0)
-            continue;
-        // The evaporator's outlet options are the subcooling box's.
-        if (!condenser && !Checked(kSolveSubcoolingBox) &&
-            (option == kLastFirstOption || option == kLastSecondOption)) {
-            Check(kSolveSubcoolingBox, true);
-            OnSolveSubcooling();
-        }
-        if (Checked(option))
-            continue;
-        // An option the parametric locks hold stays as it is.
-        if (!m_form.IsEnabled(option))
-            return 0;
-        OnOption(option);
-    }
-    return m_form.BoundVariable(value.edit) == value.variable ? value.edit : 0;
+bool CStandAloneCorvexFVLogic::JudgeTypedOutOfView() {
+    // The kit puts the radios back; the choices each mode keeps while the
+    // other is shown are the window's own to put back.
+    const std::map<std::string, int> kept = m_keptChoices;
+    if (!m_form.JudgeOutOfView(m_parametrics, [this](const std::vector<int>& edits) { return JudgeInView(edits); }))
+        return false;
+    m_keptChoices = kept;
+    return true;
 }
 
 void CStandAloneCorvexFVLogic::StoreWindow() {
     StoreExchangerSettings();
     StoreConditions();
     StoreKeptChoices();
-    m_form.StoreTypedOutOfView(ValueEdits());
 }
 
 void CStandAloneCorvexFVLogic::OnDefineExchanger() {
-    if (!CheckInputs() || !CheckCondenserTemperatures() ||
-        !m_form.CheckTypedOutOfView(ValueEdits(), m_parametrics,
-                                    [this](const forms::TypedValue& value) { return BringIntoView(value); }))
+    if (!CheckInputs() || !CheckCondenserTemperatures() || !JudgeTypedOutOfView())
         return;
     StoreExchangerSettings();
     const StoredChangeMark mark(&Study(), [this] { Changed(); });
@@ -819,9 +618,20 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     // changes nothing.
     if (Study().CountVariedVariables() > 0)
         exchanger.SetCaseCount(cases);
+    // The window shows what the file brought; what was typed for the
+    // study's conditions stays, and a working mode of the file's is chosen
+    // as a click chooses it.
     BindExchangerEdits();
     FillSecondaryFluidList();
-    ShowExchangerSettings();
+    const auto choose = [this](int radio) {
+        if (!Checked(radio))
+            m_form.Choose({radio});
+    };
+    choose(exchanger.FindIntegerVariable("InletAir")->value == 1 ? kWetBulbOption : kHumidityOption);
+    choose(exchanger.FindStringVariable("SecFluidFlowInlet")->value == "FlowRate" ? kFlowRateOption
+                                                                                  : kFaceVelocityOption);
+    m_form.SetChecked(kStandardDensityBox, exchanger.FindIntegerVariable("StandardConditions")->value == 1);
+    choose(exchanger.FindIntegerVariable("Type")->value == 0 ? kCondenserModeOption : kEvaporatorModeOption);
     // The locks follow what is still varied.
     RestoreEnabling();
     ApplyParametricLocks();
