@@ -32,6 +32,7 @@
 #include "forms/dialog_results.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/stored_change_mark.h"
+#include "studies/ui/testing/list_entry.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_form.h"
 
@@ -63,7 +64,7 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
     ui::testing::ScriptedDialogRunner runner;
     for (const char* device : {"Capillary Tube", "Short Tube"}) {
         SCOPED_TRACE(device);
-        devices->setCurrentIndex(devices->findText(QString::fromLatin1(device)));
+        studies::testing::ChooseDropped(*devices, device);
         ASSERT_FALSE(modify->isHidden());
         ASSERT_TRUE(modify->isEnabled());
         runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });

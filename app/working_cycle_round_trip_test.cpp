@@ -40,6 +40,7 @@
 #include "framework/named_variable.h"
 #include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
+#include "studies/ui/testing/list_entry.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_dialogs.h"
 #include "studies/working_cycle_form.h"
@@ -103,8 +104,7 @@ void Click(const QWidget& parent, int id) {
 }
 
 void Select(const QWidget& view, int id, const char* entry) {
-    auto* combo = Child<QComboBox>(view, id);
-    combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
+    studies::testing::ChooseDropped(*Child<QComboBox>(view, id), entry);
 }
 
 // The cycle as the engineer left it after defining its components.

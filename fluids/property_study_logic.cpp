@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fluids/refrigerant_database.h"
+#include "forms/edit_switch.h"
 #include "framework/binary_results_reader.h"
 #include "framework/calyx_exception.h"
 #include "framework/comparison_predicates.h"
@@ -153,16 +154,30 @@ void PropertyStudyLogic::Bind(int id, framework::CLimitedRealVariable* variable)
     m_window.BindEdit(id, variable);
 }
 
+class PropertyStudyLogic::SwitchedWindow final : public forms::SwitchedEdits {
+public:
+    explicit SwitchedWindow(PropertyStudyLogic& logic) : m_logic(logic) {}
+    framework::CVariable* SwitchedVariable(int id) const override { return m_logic.BoundVariable(id); }
+    forms::Binding SwitchedBinding(int) const override { return forms::Binding::Real; }
+    std::string SwitchedText(int id) const override { return m_logic.m_window.EditText(id); }
+    forms::ShownText SwitchedShown(int id) const override { return m_logic.m_window.Shown(id); }
+    // The window's series show its limited reals only (BindOption).
+    void SwitchBind(int id, framework::CVariable* variable, forms::Binding) override {
+        auto* limited = dynamic_cast<framework::CLimitedRealVariable*>(variable);
+        m_logic.m_bound[id] = limited;
+        m_logic.m_window.BindEdit(id, limited);
+    }
+    void SwitchTyped(int id, const forms::ShownText& shown, const std::string& text) override {
+        m_logic.m_window.ShowTyped(id, shown, text);
+    }
+
+private:
+    PropertyStudyLogic& m_logic;
+};
+
 void PropertyStudyLogic::BindOption(int id, framework::CLimitedRealVariable* variable) {
-    framework::CLimitedRealVariable* left = BoundVariable(id);
-    if (left == variable)
-        return;
-    if (HoldsTypedText(id))
-        m_kept.Keep({.variable = left, .edit = id, .text = m_window.EditText(id), .shown = m_window.Shown(id)});
-    m_bound[id] = variable;
-    m_window.BindEdit(id, variable);
-    if (const std::optional<forms::TypedValue> kept = m_kept.Take(variable))
-        m_window.ShowTyped(id, kept->shown, kept->text);
+    SwitchedWindow edits(*this);
+    forms::SwitchEdit(edits, m_kept, id, variable);
 }
 
 bool PropertyStudyLogic::HoldsTypedText(int id) const {

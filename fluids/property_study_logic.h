@@ -136,10 +136,11 @@ protected:
     // Binds the edit to the variable, which it shows: what was typed for
     // the variable before is forgotten.
     void Bind(int id, framework::CLimitedRealVariable* variable);
-    // Binds the edit to the variable an option just chosen shows there: a
-    // text typed in it for the variable it leaves is kept for that variable
-    // (forms::TypedValues), and what was kept for `variable` is shown again
-    // as typed. Nothing is stored or judged.
+    // Binds the edit to the variable an option just chosen shows there, by
+    // the forms' one switch (forms::SwitchEdit): a text typed in it for the
+    // variable it leaves is kept for that variable (forms::TypedValues), and
+    // what was kept for `variable` is shown again as typed. Nothing is
+    // stored or judged.
     void BindOption(int id, framework::CLimitedRealVariable* variable);
     // Whether a bound edit holds a text the engineer typed: another text
     // than the program last showed there.
@@ -174,6 +175,10 @@ protected:
     PropertyTables& m_tables;
 
 private:
+    // The window's edits as the forms' one switch of an edit reaches them
+    // (forms/edit_switch.h).
+    class SwitchedWindow;
+
     std::map<int, framework::CLimitedRealVariable*> m_bound;
     // The lock on the tables' file while OnCalculate holds it, else null.
     platform::WorkingFilesLock* m_lock = nullptr;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "forms/edit_switch.h"
 #include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -140,22 +141,27 @@ void FormWindow::Bind(int id, framework::CVariable* variable, Binding binding) {
     BindEdit(id, variable, binding);
 }
 
+class FormWindow::SwitchedForm final : public SwitchedEdits {
+public:
+    explicit SwitchedForm(FormWindow& form) : m_form(form) {}
+    framework::CVariable* SwitchedVariable(int id) const override { return m_form.BoundVariable(id); }
+    Binding SwitchedBinding(int id) const override { return m_form.EditBinding(id); }
+    std::string SwitchedText(int id) const override { return m_form.Text(id); }
+    ShownText SwitchedShown(int id) const override { return m_form.Shown(id); }
+    void SwitchBind(int id, framework::CVariable* variable, Binding binding) override {
+        m_form.BindEdit(id, variable, binding);
+    }
+    void SwitchTyped(int id, const ShownText& shown, const std::string& text) override {
+        m_form.WriteTyped(id, shown, text);
+    }
+
+private:
+    FormWindow& m_form;
+};
+
 void FormWindow::BindOption(int id, framework::CVariable* variable, Binding binding) {
-    framework::CVariable* left = BoundVariable(id);
-    if (left == variable)
-        return;
-    if (left != nullptr && HoldsTypedText(id))
-        m_typed.Keep({.variable = left,
-                      .binding = EditBinding(id),
-                      .edit = id,
-                      .text = Text(id),
-                      .shown = Shown(id),
-                      .under = m_choosingFrom});
-    BindEdit(id, variable, binding);
-    if (variable == nullptr)
-        return;
-    if (const std::optional<TypedValue> kept = m_typed.Take(variable))
-        WriteTyped(id, kept->shown, kept->text);
+    SwitchedForm edits(*this);
+    SwitchEdit(edits, m_typed, id, variable, binding, m_choosingFrom);
 }
 
 void FormWindow::SwitchOption(const std::vector<int>& edits, int from, int to,

@@ -411,6 +411,10 @@ protected:
     virtual void WriteTyped(int id, const ShownText& shown, const std::string& text) = 0;
 
 private:
+    // The form's value edits as the one switch of an edit reaches them
+    // (forms/edit_switch.h).
+    class SwitchedForm;
+
     // The typed values out of view, in the order CheckTypedOutOfView judges
     // them.
     std::vector<TypedValue> TypedOutOfView(const std::vector<int>& edits) const;

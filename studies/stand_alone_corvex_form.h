@@ -4,8 +4,12 @@
 // named controls and its table, in tab order. The form gives no places: the
 // air side is laid out on the left, the refrigerant side on the right, the
 // condenser's and the evaporator's controls of the lower block on the same
-// places (the logic shows one set). The options are grouped by what they
-// choose; the logic applies their rules (CStandAloneCorvexFVLogic).
+// places. The options are rows of the table: the working mode shows its own
+// variables in the refrigerant side's seven edits and reveals its own
+// controls; each radio enables its edit, and the evaporator's subcooling
+// box its outlet radios and edits. The radios of one mode only hold no
+// choice while the other mode is shown (CStandAloneCorvexFVLogic keeps each
+// mode's choices).
 
 #include "forms/form.h"
 
@@ -126,6 +130,30 @@ inline const forms::Form kStandAloneCorvexForm = {.width = 419, .height = 281, .
      .place = {95, 249, 100, 14}},
     {.id = kLoadExchangerButton, .kind = forms::Kind::Button, .caption = "Load Heat Exchanger",
      .place = {225, 249, 100, 14}},
+}, .options = {
+    {.choice = {kCondenserModeOption},
+     .shows = {{kFirstEdit, "CondInletTemp"}, {kSecondEdit, "CondInletSuperheat"}, {kThirdEdit, "CondInletSatTemp"},
+               {kFourthEdit, "CondInletSatPress"}, {kSubcoolingEdit, "CondSubcooling"},
+               {kLastFirstEdit, "CondOutletTemp"}, {kLastSecondEdit, "CondMassFlowRate"}},
+     .reveals = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame, kSubcoolingOption,
+                 kSubcoolingEdit, kSubcoolingUnit}},
+    {.choice = {kEvaporatorModeOption},
+     .shows = {{kFirstEdit, "EvapOutletSatTemp"}, {kSecondEdit, "EvapOutletSatPress"}, {kThirdEdit, "EvapSuperheat"},
+               {kFourthEdit, "EvapMassFlowRate"}, {kSubcoolingEdit, "CondSubcooling"},
+               {kLastFirstEdit, "EvapOutletCondSatTemp"}, {kLastSecondEdit, "EvapOutletCondSatPress"}},
+     .reveals = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox}},
+    {.choice = {kWetBulbOption}, .enables = {kWetBulbEdit}},
+    {.choice = {kHumidityOption}, .enables = {kHumidityEdit}},
+    {.choice = {kFlowRateOption}, .enables = {kFlowRateEdit}},
+    {.choice = {kFaceVelocityOption}, .enables = {kFaceVelocityEdit}},
+    {.choice = {kFirstOption}, .enables = {kFirstEdit}},
+    {.choice = {kSecondOption}, .enables = {kSecondEdit}},
+    {.choice = {kInletSatTemperatureOption}, .enables = {kThirdEdit}},
+    {.choice = {kInletSatPressureOption}, .enables = {kFourthEdit}},
+    {.choice = {kSubcoolingOption}, .enables = {kSubcoolingEdit}},
+    {.choice = {kLastFirstOption}, .enables = {kLastFirstEdit}},
+    {.choice = {kLastSecondOption}, .enables = {kLastSecondEdit}},
+    {.choice = {kSolveSubcoolingBox, 1}, .enables = {kLastFirstOption, kLastSecondOption, kLastFirstEdit, kLastSecondEdit}},
 }};
 // clang-format on
 

@@ -14,6 +14,7 @@
 // Calculate.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,8 +39,7 @@ class CResultsSet;
 
 namespace forms {
 class FormWindow;
-struct TypedValue;
-}  // namespace forms
+}
 
 namespace appcore {
 class DocumentFiles;
@@ -72,7 +72,10 @@ public:
 
 class CStandAloneCorvexFVLogic : public appcore::CommandTarget {
 public:
-    // Every reference must outlive the logic.
+    // Every reference must outlive the logic. The form's option rows choose
+    // by themselves (forms::FormWindow::Choose): the working mode, the air
+    // side's and the refrigerant side's radios, the evaporator's subcooling
+    // box.
     CStandAloneCorvexFVLogic(forms::FormWindow& form, StandAloneCorvexHost& host, appcore::DocumentFiles& files,
                              const fluids::CRefrigerantDatabase& database);
     ~CStandAloneCorvexFVLogic() override;
@@ -91,40 +94,41 @@ public:
     void BindExchangerEdits();
     void FillSecondaryFluidList();
     void FillRefrigerantList();
-    void BindConditionEdits();
-    void ShowConditionUnits();
-    void UpdateWorkingMode();
-    void ShowConditionOptions();
-    void ShowExchangerSettings();
+    // Locks what parametric studies vary (only while the parametric box is
+    // checked), and takes every lock back.
     void ApplyParametricLocks();
     void RestoreEnabling();
 
-    // An option button clicked (it has already changed its own check
-    // state). A working mode binds the condition edits to its own
-    // variables: what was typed for the mode left stays with that mode's
-    // variables (forms::FormWindow::BindOption), and the choices of its own
-    // options with the window, both shown again when it is chosen again; the
-    // mode in use clicked again changes nothing. The other options enable
-    // their edit and disable the others', whose texts stay. Nothing is
-    // stored or judged.
-    void OnOption(int id);
-    void OnSolveSubcooling();
     void OnEnableParametrics();
     bool ConfirmDropInactiveVariables(const std::vector<framework::VariableEntry>& dropped);
 
+    // The exchanger's settings: its working mode, its air side and the
+    // parametric switch, every air-side edit storing what it shows (a value
+    // typed under the air option not chosen as typed).
     void StoreExchangerSettings();
-    // The conditions and the choices of the mode shown.
+    // The refrigerant, the choices of the mode shown and every condition
+    // edit, each storing what it shows; what was typed for the mode not
+    // shown is stored as typed.
     void StoreConditions();
+    // The choices alone, of the mode shown.
     void StoreOptions();
+    // The limits of the edits in use, in the window's order.
     bool CheckInputs();
     bool CheckCondenserTemperatures();
     // The parametric box (above) and these three commands mark the study
     // changed exactly when they leave it different. Define judges the form
-    // first, what was typed out of view too, each by its own limits.
+    // first, what was typed out of view too (under the mode not shown, an
+    // option not chosen), each value in its own view by the checks it has
+    // there, the condenser's temperatures included; judging changes no
+    // choice of either mode.
     void OnDefineExchanger();
     // The file's exchanger replaces the study's once the drop question for
     // the varied values that go (the study's exchanger's and the file's own)
     // is answered Yes; it takes the study's case count, nothing of it varied.
+    // The window shows what the file brings (the air side and its choices,
+    // the secondary fluid) and keeps what was typed for the study's
+    // conditions and their choices; a working mode of the file's is chosen
+    // as the engineer chooses one.
     void OnLoadExchanger();
     void OnParametricStudies();
     // Save (Save As without a file): true when the file was written. It
@@ -144,28 +148,39 @@ public:
 private:
     bool Condenser() const;
     bool Checked(int id) const;
-    void Check(int id, bool checked);
-    // Checks the first, unchecks the others, enables the first's edit and
-    // disables theirs.
-    void Choose(int option, std::initializer_list<int> others, int edit, std::initializer_list<int> otherEdits);
     void SetChoice(const char* key, int value);
-    // The working mode's texts and the controls only one mode shows.
+    // The study on the form anew: its edits bound, its choices shown, what
+    // was typed and kept forgotten.
+    void ShowStudy();
+    // The exchanger's working mode, air side and density box, and the
+    // parametric switch, as stored.
+    void ShowExchangerChoices();
+    // The working mode's captions.
     void LayOutWorkingMode();
-    std::vector<int> ValueEdits();
-    // What Save stores, without limit checks: the exchanger's settings, the
-    // conditions, the choices kept for the mode not shown, and what was
-    // typed for a variable the window does not show now or shows in a
-    // disabled edit (forms::FormWindow::StoreTypedOutOfView).
-    void StoreWindow();
-    // Brings a value typed out of view into view for its refusal: the
-    // working mode, the option (and the evaporator's subcooling box) that
-    // show its edit; 0 where a parametric lock holds the choice.
-    int BringIntoView(const forms::TypedValue& value);
-    void Changed();
+    // The radios and box of the mode shown: the choices kept when the mode
+    // was left, else the study's; the other mode's own radios and box hold
+    // no choice (they rule nothing while hidden).
+    void ShowConditionChoices();
+    // A working mode chosen: the choices of the mode left kept, the mode's
+    // own shown.
+    void OnModeChosen();
     // The choices of the mode's own options as its radios and box show them.
     void KeepModeChoices(bool condenser);
     void StoreKeptChoices();
-    // Locks the edit; when it is disabled after that, the controls too.
+    // The choices of the refrigerant side's options of the mode shown.
+    void StoreConditionChoices();
+    // The value edits the window's checks judge now, in their order.
+    std::vector<int> EditsInUse() const;
+    // What was typed out of view, judged (forms::FormWindow::JudgeOutOfView).
+    bool JudgeTypedOutOfView();
+    // The checks of `edits`, brought into view by their mode's choices, as
+    // the window judges them in view.
+    bool JudgeInView(const std::vector<int>& edits);
+    // What Save stores, without limit checks: the exchanger's settings, the
+    // conditions and the choices kept for the mode not shown.
+    void StoreWindow();
+    void Changed();
+    // Locks the edit while its variable is varied, and the controls with it.
     void Lock(int edit, std::initializer_list<int> controls);
 
     forms::FormWindow& m_form;
@@ -175,6 +190,8 @@ private:
     CStandAloneCorvexDocuments m_documents;
     StudyCommandRouter m_commands;
     bool m_parametrics = false;
+    // The working mode the refrigerant side shows.
+    bool m_condenserShown = true;
     // The choices of the mode not shown (by the study's key), kept from
     // the switch that left it until it is shown again or the study is
     // shown anew.

@@ -24,6 +24,7 @@
 #include "cycle/real_cycle.h"
 #include "fluids/refrigerant.h"
 #include "fluids/staged_refrigerants_test_support.h"
+#include "forms/option_rows.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -183,6 +184,73 @@ TEST(StandAloneCorvexLogicTest, DefineJudgesWhatWasTypedOutOfView) {
     EXPECT_TRUE(w.host.hints.empty()) << "the dialog ran";
 }
 
+// Define judges an inlet temperature typed under its radio, then left for
+// the superheat, as in view: with the inlet saturation temperature of 50 degC,
+// 40 degC is refused by the condenser's check, its radio chosen again.
+TEST(StandAloneCorvexLogicTest, DefineJudgesAValueOutOfViewByTheCondensersCheckToo) {
+    StandAloneWindow w;
+    w.form.TypeKeepingShown(kFirstEdit, "40");
+    w.Click(kSecondOption);
+    w.logic.OnDefineExchanger();
+    ASSERT_EQ(w.presenter.boxes.size(), 1u);
+    EXPECT_EQ(w.presenter.boxes[0].text, "Inlet Temperature must be higher than Inlet Saturation Temperature.");
+    EXPECT_TRUE(w.form.IsChecked(kFirstOption));
+    EXPECT_TRUE(w.form.IsEnabled(kFirstEdit));
+    EXPECT_EQ(w.form.Text(kFirstEdit), "40");
+    EXPECT_TRUE(w.host.hints.empty()) << "the dialog ran";
+}
+
+// Define judges a value kept for the other working mode under the choices it
+// was typed under, and leaves both modes' choices as the engineer left them:
+// the evaporator's outlet temperature typed under its first outlet radio,
+// the second radio chosen after, then the condenser's layout shown.
+TEST(StandAloneCorvexLogicTest, DefineJudgingChangesNoChoiceOfEitherMode) {
+    StandAloneWindow w;
+    w.Click(kLastSecondOption);
+    w.Click(kEvaporatorModeOption);
+    w.Click(kSolveSubcoolingBox);
+    w.Click(kLastFirstOption);
+    w.form.TypeKeepingShown(kLastFirstEdit, "30");
+    w.Click(kLastSecondOption);
+    w.Click(kCondenserModeOption);
+    const std::vector<forms::ChoiceState> chosen = w.form.Choices();
+    w.host.define = [](components::CHeatExchanger&) { return 1; };
+    w.logic.OnDefineExchanger();
+    ASSERT_EQ(w.host.hints, std::vector<int>{4}) << (w.presenter.boxes.empty() ? "" : w.presenter.boxes[0].text);
+    EXPECT_EQ(w.form.Choices(), chosen);
+    EXPECT_TRUE(w.form.IsChecked(kLastSecondOption)) << "the condenser's outlet";
+    w.Click(kEvaporatorModeOption);
+    EXPECT_TRUE(w.form.IsChecked(kSolveSubcoolingBox));
+    EXPECT_TRUE(w.form.IsChecked(kLastSecondOption)) << "the evaporator's outlet";
+    w.Click(kLastFirstOption);
+    EXPECT_EQ(w.form.Text(kLastFirstEdit), "30");
+}
+
+// The radios and the box of one mode rule nothing in the other's layout,
+// whatever they hold there: each mode's own edits follow its own choices.
+TEST(StandAloneCorvexLogicTest, OneModesChoicesRuleNothingInTheOthersLayout) {
+    struct Row {
+        const char* name;
+        std::vector<int> clicks;
+        std::vector<int> enabled;
+    };
+    const Row rows[] = {
+        {"the evaporator's box cleared, the condenser's outlet temperature",
+         {kEvaporatorModeOption, kCondenserModeOption, kLastFirstOption},
+         {kLastFirstOption, kLastSecondOption, kLastFirstEdit}},
+        {"the condenser's saturation pressure, the evaporator's superheat and flow",
+         {kInletSatPressureOption, kEvaporatorModeOption},
+         {kThirdEdit, kFourthEdit}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StandAloneWindow w;
+        for (int id : row.clicks)
+            w.Click(id);
+        EXPECT_EQ(w.Disabled(row.enabled), std::vector<int>{});
+    }
+}
+
 // Save stores it as it stores what is shown, without a limit check, and a
 // text that is no number stores nothing, without a box.
 TEST(StandAloneCorvexLogicTest, SaveStoresWhatWasTypedOutOfViewUnchecked) {
@@ -246,13 +314,77 @@ TEST(StandAloneCorvexLogicTest, AModeKeepsItsChoicesAcrossASwitch) {
     EXPECT_EQ(w.study().FindIntegerVariable("CondOutlet")->value, 2);
 }
 
+// A stored outlet that no option has (a study opened so) leaves the outlet
+// radios as they were, and the radio checked has its edit in use.
 TEST(StandAloneCorvexLogicTest, AnOutletChoiceOfNoOptionLeavesTheRadios) {
     StandAloneWindow w;
+    w.Click(kLastFirstOption);
     w.study().FindIntegerVariable("CondOutlet")->value = 3;
-    w.logic.ShowConditionOptions();
-    EXPECT_TRUE(w.form.IsChecked(kSubcoolingOption));
+    w.logic.ShowLoadedStudy();
+    EXPECT_TRUE(w.form.IsChecked(kLastFirstOption));
+    EXPECT_FALSE(w.form.IsChecked(kSubcoolingOption));
     EXPECT_EQ(w.Disabled({kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit}),
-              (std::vector<int>{kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit}));
+              (std::vector<int>{kSubcoolingEdit, kLastSecondEdit}));
+}
+
+// Load Heat Exchanger brings the exchanger and nothing of the study's
+// conditions: the condenser's inlet temperature typed as 90 °C over the 80
+// shown, in view or kept under the evaporator's layout, and the inlet choice
+// made, are what Save writes after a load of a condenser's file or of an
+// evaporator's (whose working mode is chosen as a click chooses it). The
+// saved file holds 90 °C, 363.15 K.
+TEST(StandAloneCorvexLogicTest, LoadHeatExchangerKeepsWhatWasTypedForTheConditions) {
+    const fs::path folder = fs::current_path();
+    SaveRoofUnit(folder / "condenser.exc");
+    {
+        components::CHeatExchanger evaporator("Cold room");
+        evaporator.FindStringVariable("ExchangerType")->value = "Corvex";
+        evaporator.FindIntegerVariable("Type")->value = 1;
+        ASSERT_EQ(framework::testing::SaveFileOf(evaporator, (folder / "evaporator.exc").string()), 0);
+    }
+    struct Row {
+        const char* name;
+        bool evaporatorShown;  // before the load
+        const char* file;
+        bool condenserAfter;
+    };
+    const Row rows[] = {
+        {"typed in view, a condenser's file", false, "condenser.exc", true},
+        {"kept under the evaporator, a condenser's file", true, "condenser.exc", true},
+        {"kept under the evaporator, an evaporator's file", true, "evaporator.exc", false},
+        {"typed in view, an evaporator's file", false, "evaporator.exc", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder saved("load-keeps");
+        StandAloneWindow w;
+        ASSERT_EQ(w.form.Text(kFirstEdit), "80.00");
+        w.form.TypeKeepingShown(kFirstEdit, "90");
+        w.Click(kInletSatPressureOption);
+        w.form.TypeKeepingShown(kFourthEdit, "1800");
+        if (row.evaporatorShown)
+            w.Click(kEvaporatorModeOption);
+        w.host.openAnswer = (folder / row.file).string();
+        w.logic.OnLoadExchanger();
+        ASSERT_TRUE(w.presenter.boxes.empty()) << w.presenter.boxes[0].text;
+        EXPECT_EQ(w.study().GetExchanger()->GetName(), row.condenserAfter ? "Roof unit" : "Cold room");
+        EXPECT_EQ(w.form.IsChecked(kCondenserModeOption), row.condenserAfter);
+        EXPECT_EQ(w.form.BoundVariable(kFirstEdit)->key, row.condenserAfter ? "CondInletTemp" : "EvapOutletSatTemp");
+        if (row.condenserAfter) {
+            EXPECT_EQ(w.form.Text(kFirstEdit), "90");
+            EXPECT_TRUE(w.form.IsChecked(kInletSatPressureOption));
+            EXPECT_TRUE(w.form.IsEnabled(kFourthEdit));
+        }
+        w.host.saveAnswer = saved.file("study.shf");
+        ASSERT_TRUE(w.logic.Save());
+        CStandAloneCorvex reread;
+        ASSERT_EQ(reread.LoadFromFile(w.host.saveAnswer), 0);
+        EXPECT_DOUBLE_EQ(reread.FindRealVariable("CondInletTemp")->value, 363.15);
+        EXPECT_DOUBLE_EQ(reread.FindRealVariable("CondInletSatPress")->value, 1.8e6);
+        EXPECT_EQ(reread.FindIntegerVariable("CondInletSat")->value, 1);
+        EXPECT_EQ(reread.GetExchanger()->FindIntegerVariable("Type")->value, row.condenserAfter ? 0 : 1);
+    }
+    appcore::LastFileFolder().clear();
 }
 
 TEST(StandAloneCorvexLogicTest, ParametricLocks) {

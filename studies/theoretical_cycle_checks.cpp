@@ -1,5 +1,6 @@
 #include "studies/theoretical_cycle_checks.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -22,8 +23,8 @@ constexpr int kRefrigerantMissing = 5301;
 class Checker {
 public:
     Checker(const CTheoreticalCycle& study, const forms::FormWindow& form,
-            const std::optional<RefrigerantLimits>& refrigerant)
-        : m_study(study), m_form(form), m_refrigerant(refrigerant) {}
+            const std::optional<RefrigerantLimits>& refrigerant, const std::vector<int>& judged)
+        : m_study(study), m_form(form), m_refrigerant(refrigerant), m_judged(judged) {}
 
     TheoreticalCycleCheck result;
 
@@ -45,9 +46,17 @@ public:
         return true;
     }
 
+    // Whether a check over these controls is one to run: every check, or
+    // those that compare an edit judged.
+    bool judging(std::initializer_list<int> ids) const {
+        return m_judged.empty() || std::any_of(ids.begin(), ids.end(), [this](int id) {
+                   return std::find(m_judged.begin(), m_judged.end(), id) != m_judged.end();
+               });
+    }
+
     // False when the range check of an enabled edit fails.
     bool range(int number, int id) {
-        if (!enabled({id}) || variable(id) == nullptr)
+        if (!judging({id}) || !enabled({id}) || variable(id) == nullptr)
             return true;
         std::string message;
         const int code = m_form.TestLimits(id, m_form.IsChecked(kParametricBox), message);
@@ -65,7 +74,7 @@ public:
     // other). A check that needs the refrigerant's limits when the list
     // names none fails with 5301.
     bool applies(int number, std::initializer_list<int> ids) {
-        if (!enabled(ids))
+        if (!judging(ids) || !enabled(ids))
             return false;
         for (int id : ids)
             if (id == kRefrigerantList && !m_refrigerant) {
@@ -103,6 +112,7 @@ private:
     const CTheoreticalCycle& m_study;
     const forms::FormWindow& m_form;
     const std::optional<RefrigerantLimits>& m_refrigerant;
+    const std::vector<int>& m_judged;
 };
 
 // The checks in their order; returns at the first failure.
@@ -212,8 +222,9 @@ void runChecks(Checker& c, const std::optional<RefrigerantLimits>& refrigerant) 
 }  // namespace
 
 TheoreticalCycleCheck ValidateTheoreticalCycle(const CTheoreticalCycle& study, const forms::FormWindow& form,
-                                               const std::optional<RefrigerantLimits>& refrigerant) {
-    Checker checker(study, form, refrigerant);
+                                               const std::optional<RefrigerantLimits>& refrigerant,
+                                               const std::vector<int>& judged) {
+    Checker checker(study, form, refrigerant, judged);
     runChecks(checker, refrigerant);
     if (!checker.result.passed())
         checker.result.warnings.clear();

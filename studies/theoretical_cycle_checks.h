@@ -55,8 +55,11 @@ struct TheoreticalCycleCheck {
 // parametric box checked skips the range check of varied variables.
 // `refrigerant`: the limits of the refrigerant the list names, none when the
 // database holds no refrigerant of that name. Messages are in the current
-// unit system.
+// unit system. `judged`, when not empty: only the checks of those edits, the
+// range check of each and every consistency check that compares one of
+// them (values typed out of view, brought into view to be judged there).
 TheoreticalCycleCheck ValidateTheoreticalCycle(const CTheoreticalCycle& study, const forms::FormWindow& form,
-                                               const std::optional<RefrigerantLimits>& refrigerant);
+                                               const std::optional<RefrigerantLimits>& refrigerant,
+                                               const std::vector<int>& judged = {});
 
 }  // namespace studies

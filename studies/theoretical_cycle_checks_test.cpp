@@ -18,6 +18,7 @@
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
+#include "framework/named_variable.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 #include "studies/theoretical_cycle.h"
@@ -70,7 +71,14 @@ TheoreticalCycleCheck Validate(CTheoreticalCycle& study, const TheoreticalCycleS
                                const framework::CUnitSystems& units) {
     framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&units)}};
     forms::testing::MemoryFormWindow window(kTheoreticalCycleForm);
-    forms::BindValues(window, kTheoreticalCycleForm, study);
+    // The rating edits are the conditions list's to bind (its "User
+    // Defined" shows the study's values there).
+    window.OpenOptions([&study](int, const char* key, forms::Binding) -> framework::CVariable* {
+        return study.FindRealVariable(key);
+    });
+    for (const int id : forms::BoundValues(kTheoreticalCycleForm))
+        if (window.BoundVariable(id) == nullptr)
+            forms::BindValue(window, kTheoreticalCycleForm, id, study);
     for (const forms::FormControl& control : kTheoreticalCycleForm.controls)
         if (control.kind == forms::Kind::Value || control.kind == forms::Kind::List)
             window.SetEnabled(control.id, form.enabled.contains(control.id));

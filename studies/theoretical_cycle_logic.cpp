@@ -1,6 +1,9 @@
 #include "studies/theoretical_cycle_logic.h"
 
 #include <algorithm>
+#include <optional>
+#include <iterator>
+#include <vector>
 
 #include "appcore/command_ids.h"
 #include "components/rating_conditions.h"
@@ -28,15 +31,47 @@ namespace cmd = appcore::cmd;
 
 namespace {
 
-// The four rating edits and the variables of a rating condition they show.
+// The four rating edits, the variables of a rating condition they show and
+// those of the study they store into.
 struct RatingEdit {
     int id;
     const char* conditionKey;
+    const char* studyKey;
 };
-constexpr RatingEdit kRatingEdits[] = {{kRatingEvaporationTemperatureEdit, "EvapTemp"},
-                                       {kRatingCondensationTemperatureEdit, "CondTemp"},
-                                       {kRatingSubcoolingEdit, "SubCooling"},
-                                       {kRatingSuperheatEdit, "SuperHeat"}};
+constexpr RatingEdit kRatingEdits[] = {{kRatingEvaporationTemperatureEdit, "EvapTemp", "TheoCycCompEvapTemp"},
+                                       {kRatingCondensationTemperatureEdit, "CondTemp", "TheoCycCompCondTemp"},
+                                       {kRatingSubcoolingEdit, "SubCooling", "TheoCycCompSC"},
+                                       {kRatingSuperheatEdit, "SuperHeat", "TheoCycCompSH"}};
+
+bool IsRatingEdit(int id) {
+    return std::any_of(std::begin(kRatingEdits), std::end(kRatingEdits),
+                       [id](const RatingEdit& edit) { return edit.id == id; });
+}
+
+// The value edits in the order the study stores them.
+const std::vector<int> kStoredEdits = {kCondensationTemperatureEdit,
+                                       kEvaporationTemperatureEdit,
+                                       kCondenserPressureDropEdit,
+                                       kEvaporatorPressureDropEdit,
+                                       kInletFixedTemperatureEdit,
+                                       kInletAdditionalSuperheatEdit,
+                                       kOutletFixedTemperatureEdit,
+                                       kOutletFixedSuperheatEdit,
+                                       kValveFixedTemperatureEdit,
+                                       kValveSubcoolingEdit,
+                                       kCoolingCapacityEdit,
+                                       kHeatingCapacityEdit,
+                                       kSweptVolumeEdit,
+                                       kCatalogueSweptVolumeEdit,
+                                       kRatingEvaporationTemperatureEdit,
+                                       kRatingCondensationTemperatureEdit,
+                                       kRatingSubcoolingEdit,
+                                       kRatingSuperheatEdit,
+                                       kCatalogueCapacityEdit,
+                                       kCataloguePowerInputEdit,
+                                       kVolumetricEfficiencyEdit,
+                                       kCompressorEfficiencyEdit,
+                                       kHeatLossesEdit};
 
 std::vector<std::string> DatabaseNames(const fluids::CRefrigerantDatabase& database) {
     std::vector<std::string> names;
@@ -74,15 +109,17 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(forms::FormWindow& form, Theoretica
                   {.ids = {appcore::cmd::kLastResults, appcore::cmd::kToolLastResults},
                    .enabled = [this](int id) { return Calculation()->isEnabled(id); },
                    .run = [this](int id) { RunCalculation(id); }}},
-                 [this](bool modified) { SetModified(modified); }) {}
+                 [this](bool modified) { SetModified(modified); }) {
+    m_form.OnChosen(kConditionsList, [this] { ShowConditionPreset(); });
+}
 
 TheoreticalCycleLogic::~TheoreticalCycleLogic() = default;
 
 void TheoreticalCycleLogic::OnInitialUpdate() {
     m_form.SetChecked(kParametricBox, false);
-    forms::BindValues(m_form, kTheoreticalCycleForm, Study());
-    ShowOptions();
+    BindValueEdits();
     FillLists();
+    ShowOptions();
 }
 
 void TheoreticalCycleLogic::ShowCycle() {
@@ -91,14 +128,33 @@ void TheoreticalCycleLogic::ShowCycle() {
     m_form.SetChecked(kParametricBox, Study().FindIntegerVariable("TheoCycParametrics")->value == 1);
     ReleaseInputs();
     FillLists();
-    forms::BindValues(m_form, kTheoreticalCycleForm, Study());
+    BindValueEdits();
     ShowOptions();
     LockVariedInputs();
 }
 
+void TheoreticalCycleLogic::BindValueEdits() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const forms::FormControl& row : kTheoreticalCycleForm.controls) {
+        if (row.kind != forms::Kind::Value)
+            continue;
+        // The rating edits are the conditions list's to bind.
+        if (!IsRatingEdit(row.id))
+            forms::BindValue(m_form, kTheoreticalCycleForm, row.id, Study());
+        const framework::CVariable* variable = forms::RowVariable(Study(), row);
+        if (variable != nullptr && row.unitLabel != 0)
+            m_form.SetText(row.unitLabel, variable->GetUnitName(units));
+    }
+}
+
 void TheoreticalCycleLogic::ShowOptions() {
     for (int button : forms::StoredOptions(kTheoreticalCycleForm, Study()))
-        OnOption(button);
+        for (int radio : forms::RadioGroup(kTheoreticalCycleForm, button))
+            m_form.SetChecked(radio, radio == button);
+    m_form.OpenOptions([this](int, const char* key, forms::Binding) -> framework::CVariable* {
+        return Study().FindRealVariable(key);
+    });
+    ShowConditionPreset();
 }
 
 void TheoreticalCycleLogic::SelectPrefix(int list, const std::vector<std::string>& entries,
@@ -118,51 +174,77 @@ void TheoreticalCycleLogic::FillLists() {
     // so that its stored values can be seen and typed.
     if (m_form.ListIndex(kConditionsList) < 0)
         m_form.FillList(kConditionsList, conditions, 0);
-    OnSelChangeConditions();
 }
 
 void TheoreticalCycleLogic::StoreOptionsInCycle() { forms::StoreOptions(m_form, kTheoreticalCycleForm, Study()); }
 
-void TheoreticalCycleLogic::StoreControlsInCycle() { forms::StoreForm(m_form, kTheoreticalCycleForm, Study()); }
-
-void TheoreticalCycleLogic::OnOption(int button) {
-    forms::ChooseOption(m_form, kTheoreticalCycleForm, button);
-    if (button == kCatalogueDataOption)
-        OnSelChangeConditions();
-    else if (button == kCoolingCapacityOption || button == kHeatingCapacityOption || button == kSweptVolumeOption)
-        LockVariedInputs();
+void TheoreticalCycleLogic::StoreControlsInCycle() {
+    CTheoreticalCycle& study = Study();
+    StoreOptionsInCycle();
+    // A list without a selection keeps the stored text.
+    const auto storeList = [&](int list, const char* key) {
+        if (m_form.ListIndex(list) >= 0)
+            study.FindStringVariable(key)->SetValue(m_form.Text(list));
+    };
+    storeList(kRefrigerantList, "TheoCycRef");
+    storeList(kCatalogueRefrigerantList, "TheoCycCompRef");
+    storeList(kConditionsList, "TheoCycCompCond");
+    // Every edit stores what it shows, disabled too, and what was typed
+    // under "User Defined" while a rating condition is chosen is not stored:
+    // the values the condition shows are.
+    m_form.StoreValues(kStoredEdits);
+    if (ChosenCondition() == nullptr)
+        return;
+    for (const RatingEdit& edit : kRatingEdits) {
+        framework::CRealVariable& variable = *study.FindRealVariable(edit.studyKey);
+        if (const std::optional<double> shown = m_form.ReadNumber(edit.id, variable).Si())
+            variable.SetValue(*shown);
+    }
 }
 
-void TheoreticalCycleLogic::OnSelChangeConditions() {
-    const int selected = m_form.ListIndex(kConditionsList);
-    if (selected <= 0) {
-        // The rating edits are typed only while catalogue data are chosen.
-        for (const RatingEdit& edit : kRatingEdits)
-            m_form.SetEnabled(edit.id, m_form.IsChecked(kCatalogueDataOption));
-        return;
-    }
-    for (const RatingEdit& edit : kRatingEdits)
-        m_form.SetEnabled(edit.id, false);
-    const components::CRatingConditions* condition =
-        Study().GetRatingConditions()->Find(m_form.Text(kConditionsList));
+const components::CRatingConditions* TheoreticalCycleLogic::ChosenCondition() {
+    if (m_form.ListIndex(kConditionsList) <= 0)
+        return nullptr;
+    return Study().GetRatingConditions()->Find(m_form.Text(kConditionsList));
+}
+
+void TheoreticalCycleLogic::ShowConditionPreset() {
+    const components::CRatingConditions* condition = ChosenCondition();
     if (condition == nullptr)
         return;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     for (const RatingEdit& edit : kRatingEdits) {
         const framework::CRealVariable* value = condition->FindRealVariable(edit.conditionKey);
-        m_form.ShowNumber(edit.id, {value->FormatValue(value->GetDisplayValue(units), units), value->value});
+        const framework::CRealVariable* own = Study().FindRealVariable(edit.studyKey);
+        const std::string text = value->FormatValue(value->GetDisplayValue(units), units);
+        // A value the study holds as the condition shows it is the study's
+        // own: opening a study and saving it changes nothing.
+        const bool held = own->FormatValue(own->GetDisplayValue(units), units) == text;
+        m_form.ShowNumber(edit.id, {text, held ? own->value : value->value});
     }
 }
 
 void TheoreticalCycleLogic::LockVariedInputs() {
-    if (m_form.IsChecked(kParametricBox))
-        forms::LockVariedInputs(m_form, kTheoreticalCycleForm, Study());
+    if (!m_form.IsChecked(kParametricBox))
+        return;
+    for (const forms::FormControl& row : kTheoreticalCycleForm.controls) {
+        if (row.kind != forms::Kind::Value && row.kind != forms::Kind::List)
+            continue;
+        const framework::CVariable* variable = row.kind == forms::Kind::Value
+                                                   ? forms::RowVariable(Study(), row)
+                                                   : forms::FindVariable(Study(), row.key);
+        if (variable == nullptr || !variable->parametric || !variable->varied)
+            continue;
+        m_form.SetLocked(row.id, true);
+        for (int id : row.alsoLocks)
+            m_form.SetLocked(id, true);
+    }
 }
 
 void TheoreticalCycleLogic::ReleaseInputs() {
-    forms::EnableInputs(m_form, kTheoreticalCycleForm);
-    for (int button : forms::CheckedOptions(m_form, kTheoreticalCycleForm))
-        OnOption(button);
+    for (const forms::FormControl& row : kTheoreticalCycleForm.controls)
+        if (m_form.IsLocked(row.id))
+            m_form.SetLocked(row.id, false);
 }
 
 void TheoreticalCycleLogic::OnEnableParametrics() {
@@ -221,7 +303,19 @@ std::optional<RefrigerantLimits> TheoreticalCycleLogic::ChosenRefrigerantLimits(
 }
 
 bool TheoreticalCycleLogic::Validate() {
-    const TheoreticalCycleCheck check = ValidateTheoreticalCycle(Study(), m_form, ChosenRefrigerantLimits());
+    return ShowCheck(ValidateTheoreticalCycle(Study(), m_form, ChosenRefrigerantLimits()));
+}
+
+bool TheoreticalCycleLogic::ValidateAll() {
+    // A value typed under an option not chosen, in a disabled edit, is
+    // judged in its option's view by the checks it has there.
+    return Validate() &&
+           m_form.JudgeOutOfView(m_form.IsChecked(kParametricBox), [this](const std::vector<int>& edits) {
+               return ShowCheck(ValidateTheoreticalCycle(Study(), m_form, ChosenRefrigerantLimits(), edits));
+           });
+}
+
+bool TheoreticalCycleLogic::ShowCheck(const TheoreticalCycleCheck& check) {
     switch (check.kind) {
         case CheckMessage::None:
             break;
@@ -243,7 +337,7 @@ bool TheoreticalCycleLogic::Validate() {
 }
 
 std::unique_ptr<appcore::CommandTarget> TheoreticalCycleLogic::Calculation() {
-    return m_host.Calculation(Study(), {[this] { return Validate(); }, [this] { StoreControlsInCycle(); },
+    return m_host.Calculation(Study(), {[this] { return ValidateAll(); }, [this] { StoreControlsInCycle(); },
                                         [this] { return m_host.DocumentTitle(); },
                                         [this] {
                                             m_host.ReleaseResultsWindows();

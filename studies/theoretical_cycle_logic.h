@@ -22,6 +22,10 @@
 #include "studies/study_window_host.h"
 #include "studies/theoretical_cycle_checks.h"
 
+namespace components {
+class CRatingConditions;
+}
+
 namespace fluids {
 class CRefrigerantDatabase;
 }
@@ -80,18 +84,18 @@ public:
     CTheoreticalCycleDocuments& Documents() { return m_documents; }
 
     // A new study on the form, the parametric box unchecked: the edits
-    // bound with their units, the stored options' rules, the lists.
+    // bound with their units, the lists, the stored options (the form's
+    // option rows choose from then on: forms::FormWindow::Choose).
     void OnInitialUpdate();
     void FillLists();
     void StoreOptionsInCycle();
+    // Every edit stores what it shows, in view or not: a value typed under
+    // an option not chosen as typed. A rating condition chosen stores its
+    // own values in the rating variables, not what was typed under "User
+    // Defined".
     void StoreControlsInCycle();
-    // The rule of an option button (it checks itself); then the capacity
-    // options lock the varied inputs again and the catalogue option shows
-    // the rating condition.
-    void OnOption(int button);
-    // The conditions list: "User Defined" lets the four rating edits be
-    // typed; another condition shows its values in them.
-    void OnSelChangeConditions();
+    // While the parametric box is checked, locks each varied input with the
+    // options that would leave it unused; and takes every lock back.
     void LockVariedInputs();
     void ReleaseInputs();
     // The parametric box was clicked: a change to save when the study it
@@ -103,9 +107,14 @@ public:
     // A change to save when the dialog left the study different.
     void OnParametricStudies();
     void OnRefrigerantInfo();
-    // The checks of the form; a failure is shown and its edit focused, then
-    // the soft-limit warnings are asked one by one. True when it may run.
+    // The checks of the form in view; a failure is shown and its edit
+    // focused, then the soft-limit warnings are asked one by one. True when
+    // it may run.
     bool Validate();
+    // Calculate's judge: Validate, then each value typed out of view (in an
+    // edit its option disables) in its option's view, by the checks it has
+    // there, cross-field checks included; judging changes no choice.
+    bool ValidateAll();
     // The limits of the refrigerant the list names; none when the database
     // holds none of that name.
     std::optional<RefrigerantLimits> ChosenRefrigerantLimits() const;
@@ -131,7 +140,18 @@ public:
     void execute(int id) override { m_commands.execute(id); }
 
 private:
+    void BindValueEdits();
+    // The stored options on their radios, and the option rows opened over
+    // the study.
     void ShowOptions();
+    // The rating condition chosen in the list; null for "User Defined" or a
+    // name the study's conditions lack.
+    const components::CRatingConditions* ChosenCondition();
+    // The chosen rating condition's values in the four rating edits.
+    void ShowConditionPreset();
+    // A check's message and focus, then its warnings asked; true when it
+    // passed and every warning was answered Yes.
+    bool ShowCheck(const TheoreticalCycleCheck& check);
     // Selects in the list the first entry that begins with the text, case
     // ignored; none when no entry does.
     void SelectPrefix(int list, const std::vector<std::string>& entries, const std::string& text);

@@ -29,6 +29,7 @@
 #include "results/results_name.h"
 #include "studies/parametric_study.h"
 #include "studies/theoretical_cycle.h"
+#include "studies/testing/theoretical_window.h"
 #include "studies/theoretical_cycle_form.h"
 #include "testing/temp_folder.h"
 
@@ -119,7 +120,7 @@ TEST(TheoreticalCycleLogicTest, EachOptionButtonFollowsItsRule) {
             form.SetEnabled(id, false);
         for (int id : row.disables)
             form.SetEnabled(id, true);
-        window.logic.OnOption(row.button);
+        form.Choose({row.button});
         for (int id : row.group)
             EXPECT_EQ(form.IsChecked(id), id == row.button) << id;
         for (int id : row.enables)
@@ -628,6 +629,29 @@ TEST(TheoreticalCycleLogicTest, ResultsSayInputsChangedSinceWhereTheirFileHoldsO
         EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
     }
     appcore::LastFileFolder().clear();
+}
+
+// A rating condition chosen: Calculate stores its values (ARI MT: 266.4833 K,
+// 322.03889 K, 0 K, 11.11111 K), not what was typed under "User Defined";
+// "User Defined" chosen again shows what was typed under it, which
+// Calculate then stores.
+TEST(TheoreticalCycleLogicTest, ARatingConditionStoresItsOwnValues) {
+    testing::TheoreticalWindow w;
+    CTheoreticalCycle& study = w.logic.Study();
+    w.form.Choose({kCatalogueDataOption});
+    w.form.Choose({kConditionsList, 0});
+    w.form.TypeKeepingShown(kRatingEvaporationTemperatureEdit, "-5");
+    w.form.Choose({kConditionsList, 0, "ARI MT"});
+    ASSERT_TRUE(w.Calculate()) << w.presenter.boxes.front().text;
+    EXPECT_NEAR(study.FindRealVariable("TheoCycCompEvapTemp")->value, 266.4833, 1e-9);
+    EXPECT_NEAR(study.FindRealVariable("TheoCycCompCondTemp")->value, 322.03889, 1e-9);
+    EXPECT_NEAR(study.FindRealVariable("TheoCycCompSC")->value, 0.0, 1e-9);
+    EXPECT_NEAR(study.FindRealVariable("TheoCycCompSH")->value, 11.11111, 1e-9);
+    EXPECT_EQ(study.FindStringVariable("TheoCycCompCond")->value, "ARI MT");
+    w.form.Choose({kConditionsList, 0});
+    EXPECT_EQ(w.form.Text(kRatingEvaporationTemperatureEdit), "-5");
+    ASSERT_TRUE(w.Calculate());
+    EXPECT_NEAR(study.FindRealVariable("TheoCycCompEvapTemp")->value, 268.15, 1e-9);
 }
 
 // Calculate checks the numbers the store keeps: a compressor efficiency of

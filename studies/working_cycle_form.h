@@ -4,7 +4,10 @@
 // table, in tab order. The window builds itself from the table; the logic
 // binds, shows, stores and enables by it. The option lists 1044 and 1277
 // store the key of the chosen option, not its label, so they name no
-// variable here: the logic translates them (WorkingCycleLogic).
+// variable here: the logic translates them (WorkingCycleLogic). Their
+// options are rows of the table: each condenser outlet shows its own
+// variable in the outlet's edit; the superheat shows its edit, any other
+// device (or one the list does not offer) the Modify button instead.
 //
 // The schematic's pictures are moved onto their hidden placeholders once the
 // form is built, in the order of their rows; which of them show is the
@@ -163,6 +166,17 @@ inline const forms::Form kWorkingCycleForm = {.width = 489, .height = 318, .cont
     {.id = kEvaporatorAirPicture, .kind = forms::Kind::Drawing, .bitmap = 216, .placeholder = 1624},
     {.id = kCondenserLiquidPicture, .kind = forms::Kind::Drawing, .bitmap = 217, .placeholder = 1625},
     {.id = kDischargePipePicture, .kind = forms::Kind::Drawing, .bitmap = 213, .placeholder = 1630},
+}, .options = {
+    {.choice = {kCondenserOutletList, -1}, .shows = {{kCondenserOutletEdit, "RealCycSubcooling"}}},
+    {.choice = {kCondenserOutletList, 0, "Subcooling"}, .shows = {{kCondenserOutletEdit, "RealCycSubcooling"}}},
+    {.choice = {kCondenserOutletList, 0, "Liquid Receiver"}, .shows = {{kCondenserOutletEdit, "RealCycLiqReceiver"}}},
+    {.choice = {kCondenserOutletList, 0, "Refrigerant Charge"}, .shows = {{kCondenserOutletEdit, "RealCycRefCharge"}}},
+    {.choice = {kExpansionDeviceList, -1}, .shows = {{kSuperheatEdit, "RealCycSuperheat"}},
+     .reveals = {kModifyExpansionDeviceButton}},
+    {.choice = {kExpansionDeviceList, 0, "Superheat"}, .shows = {{kSuperheatEdit, "RealCycSuperheat"}},
+     .reveals = {kSuperheatEdit, kSuperheatUnit}},
+    {.choice = {kExpansionDeviceList, forms::kOtherEntries}, .shows = {{kSuperheatEdit, "RealCycSuperheat"}},
+     .reveals = {kModifyExpansionDeviceButton}},
 }};
 // clang-format on
 

@@ -165,7 +165,10 @@ WorkingCycleLogic::WorkingCycleLogic(forms::FormWindow& form, WorkingCycleHost& 
                                   Selected(kCompressorList);
                        },
                    .run = [this](int) { OnParametricStudies(); }},
-                  {.ids = {appcore::cmd::kHelp, appcore::cmd::kToolHelp}, .run = [this](int) { OnHelp(); }}}) {}
+                  {.ids = {appcore::cmd::kHelp, appcore::cmd::kToolHelp}, .run = [this](int) { OnHelp(); }}}) {
+    m_form.OnChosen(kCondenserOutletList, [this] { OnSelChangeCondenserOutlet(); });
+    m_form.OnChosen(kExpansionDeviceList, [this] { OnSelChangeExpansionDevice(); });
+}
 
 WorkingCycleLogic::~WorkingCycleLogic() = default;
 
@@ -209,11 +212,10 @@ void WorkingCycleLogic::ShowDefaultCycle() {
     // shown before held, so that the window looks as a new one.
     UpdateParametricLocks();
     m_lastCondenser = m_lastEvaporator = m_lastCompressor = -1;
-    ShowExpansionDevice(kSuperheatKey);
     FillLists();
-    BindValueEdits();
-    ShowUnitLabels();
     ShowCycleChoices();
+    ShowOptions();
+    ShowUnitLabels();
     BlankPanels();
     EnableComponentButtons();
     UpdateExchangerButtons();
@@ -259,15 +261,13 @@ void WorkingCycleLogic::FillCondenserList() { FillExchangerList(kCondenser); }
 
 void WorkingCycleLogic::FillEvaporatorList() { FillExchangerList(kEvaporator); }
 
-void WorkingCycleLogic::BindValueEdits() {
-    m_form.Bind(kCondenserOutletEdit, Cycle().FindRealVariable("RealCycSubcooling"));
-    m_form.Bind(kSuperheatEdit, Cycle().FindRealVariable(kSuperheatKey));
+void WorkingCycleLogic::ShowOptions() {
+    m_form.OpenOptions([this](int, const char* key, forms::Binding) -> framework::CVariable* {
+        return Cycle().FindRealVariable(key);
+    });
 }
 
 void WorkingCycleLogic::ShowUnitLabels() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    m_form.SetText(kCondenserOutletUnit, Cycle().FindRealVariable("RealCycSubcooling")->GetUnitName(units));
-    m_form.SetText(kSuperheatUnit, Cycle().FindRealVariable(kSuperheatKey)->GetUnitName(units));
     for (int unit :
          {kCondenserInletUnitText, kCondenserThirdUnitText, kEvaporatorInletUnitText, kEvaporatorThirdUnitText})
         m_form.SetShown(unit, false);
@@ -404,16 +404,14 @@ void WorkingCycleLogic::StoreControlsInCycle() {
     const int outlet = m_form.ListIndex(kCondenserOutletList);
     if (outlet >= 0)
         cycle.SetCondenserOutlet(cycle.GetCondenserOutletOptions()[std::size_t(outlet)].first);
-    m_form.Store(kCondenserOutletEdit);
     cycle.SetCurrentEvaporator(m_form.Text(kEvaporatorList));
     const int device = m_form.ListIndex(kExpansionDeviceList);
     if (device >= 0)
         cycle.SetExpansionDevice(cycle.GetExpansionDeviceOptions()[std::size_t(device)].first);
-    if (m_form.IsShown(kSuperheatEdit))
-        m_form.Store(kSuperheatEdit);
-    // What was typed for an outlet option or the superheat that the window
-    // does not show now, unchecked as the rest.
-    m_form.StoreTypedOutOfView({kCondenserOutletEdit, kSuperheatEdit});
+    // Both edits store what they show, the superheat hidden by another
+    // device too, and what was typed for an outlet option not chosen is
+    // stored as typed: unchecked, as the rest.
+    m_form.StoreValues({kCondenserOutletEdit, kSuperheatEdit});
     cycle.SetCurrentCompressor(m_form.Text(kCompressorList));
     if (components::theCorrelationsDatabase == nullptr)
         return;
@@ -457,46 +455,18 @@ void WorkingCycleLogic::OnActivateView() {
 
 // --- option lists ---
 
-void WorkingCycleLogic::BindCondenserOutlet(const std::string& key) {
-    framework::CRealVariable* variable = Cycle().FindRealVariable(key);
-    if (variable == nullptr)
-        return;
-    m_form.BindOption(kCondenserOutletEdit, variable);
-    m_form.SetText(kCondenserOutletUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
-}
-
-void WorkingCycleLogic::ShowExpansionDevice(const std::string& key) {
-    const bool superheat = key == kSuperheatKey;
-    m_form.SetShown(kModifyExpansionDeviceButton, !superheat);
-    m_form.SetShown(kSuperheatUnit, superheat);
-    m_form.SetShown(kSuperheatEdit, superheat);
-    if (superheat) {
-        framework::CRealVariable* variable = Cycle().FindRealVariable(kSuperheatKey);
-        m_form.BindOption(kSuperheatEdit, variable);
-        m_form.SetText(kSuperheatUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
-    } else {
-        m_form.SetEnabled(kModifyExpansionDeviceButton, true);
-    }
-}
-
 void WorkingCycleLogic::OnSelChangeCondenserOutlet() {
     const ChangeMark mark(*this);
     const int selected = m_form.ListIndex(kCondenserOutletList);
-    if (selected < 0)
-        return;
-    const std::string key = Cycle().GetCondenserOutletOptions()[std::size_t(selected)].first;
-    BindCondenserOutlet(key);
-    Cycle().SetCondenserOutlet(key);
+    if (selected >= 0)
+        Cycle().SetCondenserOutlet(Cycle().GetCondenserOutletOptions()[std::size_t(selected)].first);
 }
 
 void WorkingCycleLogic::OnSelChangeExpansionDevice() {
     const ChangeMark mark(*this);
     const int selected = m_form.ListIndex(kExpansionDeviceList);
-    if (selected < 0)
-        return;
-    const std::string key = Cycle().GetExpansionDeviceOptions()[std::size_t(selected)].first;
-    ShowExpansionDevice(key);
-    Cycle().SetExpansionDevice(key);
+    if (selected >= 0)
+        Cycle().SetExpansionDevice(Cycle().GetExpansionDeviceOptions()[std::size_t(selected)].first);
 }
 
 // --- selections and parametric locks ---
@@ -603,7 +573,7 @@ void WorkingCycleLogic::UpdateParametricLocks() {
     if (!Parametric()) {
         for (int id : {kCondenserOutletList, kCondenserOutletEdit, kExpansionDeviceList, kSuperheatEdit,
                        kWorkingRefrigerantList})
-            m_form.SetEnabled(id, true);
+            m_form.SetLocked(id, false);
         return;
     }
     cycle::CRealCycle& cycle = Cycle();
@@ -616,8 +586,8 @@ void WorkingCycleLogic::UpdateParametricLocks() {
         const std::string& key = cycle.GetCondenserOutletOptions()[std::size_t(outlet)].first;
         outletLocked = key == TextValue(cycle, "RealCycleCondenserOutlet") && varied(cycle.FindRealVariable(key));
     }
-    m_form.SetEnabled(kCondenserOutletList, !outletLocked);
-    m_form.SetEnabled(kCondenserOutletEdit, !outletLocked);
+    m_form.SetLocked(kCondenserOutletList, outletLocked);
+    m_form.SetLocked(kCondenserOutletEdit, outletLocked);
     bool deviceLocked = false;
     const int device = m_form.ListIndex(kExpansionDeviceList);
     if (device >= 0) {
@@ -635,9 +605,9 @@ void WorkingCycleLogic::UpdateParametricLocks() {
         deviceLocked = key == TextValue(cycle, "RealCycleExpansionDevice") &&
                        std::any_of(variables.begin(), variables.end(), varied);
     }
-    m_form.SetEnabled(kExpansionDeviceList, !deviceLocked);
-    m_form.SetEnabled(kSuperheatEdit, !deviceLocked);
-    m_form.SetEnabled(kWorkingRefrigerantList, !varied(cycle.FindStringVariable("RealCycleRefrigerant")));
+    m_form.SetLocked(kExpansionDeviceList, deviceLocked);
+    m_form.SetLocked(kSuperheatEdit, deviceLocked);
+    m_form.SetLocked(kWorkingRefrigerantList, varied(cycle.FindStringVariable("RealCycleRefrigerant")));
 }
 
 // --- small commands ---
@@ -855,19 +825,17 @@ void WorkingCycleLogic::ApplyLoadedCycle() {
     cycle::CRealCycle& cycle = Cycle();
     m_showingLoaded = true;
     FillLists();
-    BindValueEdits();
     ShowUnitLabels();
     FillCondenserList();
     FillEvaporatorList();
     m_form.SetChecked(kWorkingParametricBox, IntegerValue(cycle, "RealCycleParametric") == 1);
-    const auto& outlets = cycle.GetCondenserOutletOptions();
-    const std::string outletKey = TextValue(cycle, "RealCycleCondenserOutlet");
-    m_form.SetListIndex(kCondenserOutletList, OptionIndex(outlets, outletKey));
-    BindCondenserOutlet(outletKey);
-    const auto& devices = cycle.GetExpansionDeviceOptions();
+    // An option the list does not offer selects nothing: the outlet's edit
+    // shows the subcooling, and the device's Modify button stays.
     const std::string deviceKey = TextValue(cycle, "RealCycleExpansionDevice");
-    m_form.SetListIndex(kExpansionDeviceList, OptionIndex(devices, deviceKey));
-    ShowExpansionDevice(deviceKey);
+    m_form.SetListIndex(kCondenserOutletList,
+                        OptionIndex(cycle.GetCondenserOutletOptions(), TextValue(cycle, "RealCycleCondenserOutlet")));
+    m_form.SetListIndex(kExpansionDeviceList, OptionIndex(cycle.GetExpansionDeviceOptions(), deviceKey));
+    ShowOptions();
     cycle.SetExpansionDevice(deviceKey);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     SelectPrefix(kWorkingRefrigerantList, cycle.FindStringVariable("RealCycleRefrigerant")->GetDisplayValue(units));

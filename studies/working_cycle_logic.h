@@ -93,7 +93,7 @@ public:
     void FillCompressorList();
     void FillCondenserList();
     void FillEvaporatorList();
-    void BindValueEdits();
+    // The panels' unit texts hidden.
     void ShowUnitLabels();
     void ResetControls();
     void ShowCycleChoices();
@@ -115,11 +115,10 @@ public:
     // already or a frame is closing.
     void OnActivateView();
 
-    // Option lists: the edit shows the variable of the option chosen, and
-    // what was typed for the option left stays with that option's variable
-    // (forms::FormWindow::BindOption), shown again when it is chosen again;
-    // the superheat edit hidden by another device keeps its text. A switch
-    // stores nothing and judges nothing.
+    // What choosing an option of a list does beyond the form's option rows
+    // (forms::FormWindow::Choose, which shows the option's variable and
+    // keeps what was typed for the option left): the cycle takes the
+    // option's key, a change when it differs. No value is stored or judged.
     void OnSelChangeCondenserOutlet();
     void OnSelChangeExpansionDevice();
 
@@ -193,8 +192,8 @@ private:
     // loaded cycle is being shown.
     void AnswerChangedCycle();
     void SelectPrefix(int list, const std::string& text);
-    void BindCondenserOutlet(const std::string& key);
-    void ShowExpansionDevice(const std::string& key);
+    // The option lists' rows over the cycle's variables, bound anew.
+    void ShowOptions();
 
     forms::FormWindow& m_form;
     WorkingCycleHost& m_host;

@@ -179,6 +179,32 @@ TEST(WorkingCycleLogicTest, ASwitchNeitherStoresNorJudges) {
     }
 }
 
+// A cycle saved with the capillary tube, opened where the configuration
+// offers no capillary tube: the device list selects nothing and shows the
+// Modify button, not the superheat; Save keeps the device and the
+// superheat as they were.
+TEST(WorkingCycleLogicTest, ADeviceTheListDoesNotOfferShowsNoSuperheat) {
+    calyx::testing::TempFolder folder("device");
+    const std::string path = folder.file("tube.rcf");
+    {
+        WorkingWindow window(true);
+        window.host.saveAnswer = path;
+        window.Choose(kExpansionDeviceList, "Capillary Tube");
+        ASSERT_TRUE(window.logic->Save());
+    }
+    WorkingWindow window;
+    window.host.openAnswer = path;
+    window.logic->execute(appcore::cmd::kOpen);
+    ASSERT_TRUE(window.presenter.boxes.empty()) << window.presenter.boxes.front().text;
+    EXPECT_EQ(window.form.ListIndex(kExpansionDeviceList), -1);
+    EXPECT_FALSE(window.form.IsShown(kSuperheatEdit));
+    EXPECT_TRUE(window.form.IsShown(kModifyExpansionDeviceButton));
+    window.host.saveAnswer = path;
+    ASSERT_TRUE(window.logic->Save());
+    EXPECT_EQ(window.cycle().FindStringVariable("RealCycleExpansionDevice")->value, "RealCycCapTube");
+    EXPECT_EQ(window.cycle().FindRealVariable("RealCycSuperheat")->value, 5.0);
+}
+
 TEST(WorkingCycleLogicTest, SchematicShowsWhatIsChosen) {
     struct Row {
         const char* condenser;

@@ -58,17 +58,19 @@ public:
 // A new window's logic over the in-memory form, in the staged units.
 struct StandAloneWindow {
     StandAloneWindow() { logic.OnInitialUpdate(); }
-    // A click on an option button or a check box, as the widget makes it.
+    // A click on an option button or a check box, as the widget makes it:
+    // the option rows' choices through the form, the parametric box to its
+    // logic. A click on the option already checked changes nothing.
     void Click(int id) {
         using namespace stand_alone_corvex_form;
-        form.SetChecked(id,
-                        id == kSolveSubcoolingBox || id == kStandAloneParametricBox ? !form.IsChecked(id) : true);
-        if (id == kSolveSubcoolingBox)
-            logic.OnSolveSubcooling();
-        else if (id == kStandAloneParametricBox)
+        if (id == kStandAloneParametricBox) {
+            form.SetChecked(id, !form.IsChecked(id));
             logic.OnEnableParametrics();
-        else
-            logic.OnOption(id);
+        } else if (id == kSolveSubcoolingBox) {
+            form.Choose({id, form.IsChecked(id) ? 0 : 1});
+        } else if (!form.IsChecked(id)) {
+            form.Choose({id});
+        }
     }
     std::vector<int> Disabled(const std::vector<int>& ids) const {
         std::vector<int> off;

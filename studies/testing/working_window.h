@@ -107,17 +107,19 @@ struct WorkingWindow {
     void Choose(int list, const std::string& name) {
         const std::vector<std::string> entries = form.Entries(list);
         const auto found = std::find(entries.begin(), entries.end(), name);
-        form.Select(list, found == entries.end() ? -1 : int(found - entries.begin()));
+        const int index = found == entries.end() ? -1 : int(found - entries.begin());
+        // The option lists choose through the form's option rows.
+        if (list == kCondenserOutletList || list == kExpansionDeviceList) {
+            form.Choose({list, index});
+            return;
+        }
+        form.Select(list, index);
         if (list == kCompressorList)
             logic->OnSelChangeCompressor();
         else if (list == kCondenserList)
             logic->OnSelChangeCondenser();
         else if (list == kEvaporatorList)
             logic->OnSelChangeEvaporator();
-        else if (list == kCondenserOutletList)
-            logic->OnSelChangeCondenserOutlet();
-        else if (list == kExpansionDeviceList)
-            logic->OnSelChangeExpansionDevice();
     }
     void CheckParametrics() {
         form.SetChecked(kWorkingParametricBox, true);

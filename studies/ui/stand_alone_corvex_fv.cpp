@@ -19,18 +19,11 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
         SetModified(true);
         RefreshCommands();
     };
-    // The option already checked is no change.
-    for (int option : forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Option)) {
-        form.OnClicked(option, [this, option] {
-            m_logic->OnOption(option);
-            RefreshCommands();
-        });
+    // The radios and the subcooling box choose through the form's option
+    // rows; a choice is a change, the option already checked none.
+    for (int option : forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Option))
         form.OnUserChangedValue(option, changed);
-    }
-    form.OnClicked(kSolveSubcoolingBox, [this, changed] {
-        m_logic->OnSolveSubcooling();
-        changed();
-    });
+    form.OnUserChangedValue(kSolveSubcoolingBox, changed);
     form.OnClicked(kStandardDensityBox, changed);
     form.OnClicked(kStandAloneParametricBox, [this] {
         m_logic->OnEnableParametrics();

@@ -18,9 +18,8 @@ CTheoreticalCycleDlg::CTheoreticalCycleDlg(shell::CDocument& document, const flu
         RefreshCommands();
     });
     form.OnClicked(kInfoButton, [this] { m_logic->OnRefrigerantInfo(); });
-    for (int option : forms::ControlsOf(kTheoreticalCycleForm, forms::Kind::Option))
-        form.OnClicked(option, [this, option] { m_logic->OnOption(option); });
-    form.OnSelectionChanged(kConditionsList, [this] { m_logic->OnSelChangeConditions(); });
+    // The radios and the conditions list choose through the form's option
+    // rows.
     // Whatever the user changes is a change to save (the option already
     // checked or the entry already chosen is none); the parametric box's
     // drop question may leave the study as it was, so its logic decides.

@@ -54,6 +54,7 @@
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
 #include "studies/ui/execution_dlg.h"
+#include "studies/ui/testing/list_entry.h"
 #include "studies/ui/testing/solver_folder.h"
 
 namespace studies {
@@ -106,10 +107,7 @@ protected:
         edit->clear();
         QTest::keyClicks(edit, QString::fromLatin1(text));
     }
-    void Select(int list, const char* entry) {
-        auto* combo = Child<QComboBox>(*m_view, list);
-        combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
-    }
+    void Select(int list, const char* entry) { testing::ChooseDropped(*Child<QComboBox>(*m_view, list), entry); }
     framework::CRealVariable& Real(const char* key) { return *m_view->Study().FindRealVariable(key); }
     // Which of the ids are enabled.
     std::vector<int> EnabledOf(std::initializer_list<int> ids) const {
@@ -239,10 +237,12 @@ TEST_F(TheoreticalViewTest, OptionButtonsAndRatingConditions) {
     EXPECT_EQ(Text(1746), "48.89");
     EXPECT_EQ(Text(1335), "0.00");
     EXPECT_EQ(Text(1769), "11.11");
-    // "User Defined": typed, values kept.
+    // "User Defined": typed; it shows what was typed under it, the study's
+    // own values until then (280.37 K, 327.5944 K).
     Select(kConditionsList, "User Defined");
     EXPECT_EQ(EnabledOf({1896, 1746, 1335, 1769}), (std::vector<int>{1896, 1746, 1335, 1769}));
-    EXPECT_EQ(Text(1896), "-6.67");
+    EXPECT_EQ(Text(1896), "7.22");
+    EXPECT_EQ(Text(1746), "54.44");
 
     // Stored with the controls, disabled edits too; options as chosen.
     Type(1896, "-5");
@@ -253,8 +253,8 @@ TEST_F(TheoreticalViewTest, OptionButtonsAndRatingConditions) {
     CTheoreticalCycle& study = m_view->Study();
     EXPECT_NEAR(Real("TheoCycCompEvapTemp").value, 268.15, 1e-9);
     EXPECT_NEAR(Real("TheoCycEvapTemp").value, 275.15, 1e-9);
-    // Left as the condition showed it: the condition's own 322.03889 K.
-    EXPECT_NEAR(Real("TheoCycCompCondTemp").value, 322.03889, 1e-9);
+    // Left as "User Defined" showed it: the study's own 327.5944 K.
+    EXPECT_NEAR(Real("TheoCycCompCondTemp").value, 327.5944, 1e-9);
     EXPECT_NEAR(Real("TheoCoolingCapacity").value, 12000.0, 1e-9);
     EXPECT_EQ(study.FindStringVariable("TheoCycCompCond")->value, "User Defined");
     EXPECT_EQ(study.FindIntegerVariable("TheoCycCompDeff")->value, 3);
@@ -319,12 +319,7 @@ TEST_F(TheoreticalViewTest, DroppedParametersAreConfirmed) {
     EXPECT_TRUE(Enabled(1041));
 }
 
-// Chooses the entry of the list from its drop-down, with the keyboard.
-void ChooseDropped(QComboBox& list, const char* entry) {
-    list.showPopup();
-    list.view()->setCurrentIndex(list.model()->index(list.findText(QString::fromLatin1(entry)), 0));
-    QTest::keyClick(list.view(), Qt::Key_Return);
-}
+using testing::ChooseDropped;
 
 // Only a choice that leaves the study different marks it, so that closing
 // asks: a click on the option already checked, or choosing again the

@@ -31,8 +31,9 @@ CWorkingCycleDlg::CWorkingCycleDlg(shell::CDocument& document, const fluids::CRe
     Connect(kAddCompressorButton, &WorkingCycleLogic::OnAddCompressor, false);
     Connect(kModifyExpansionDeviceButton, &WorkingCycleLogic::OnModifyExpansionDevice, false);
     Connect(kDefineAccessoriesButton, &WorkingCycleLogic::OnDefineAccessories, false);
-    Connect(kCondenserOutletList, &WorkingCycleLogic::OnSelChangeCondenserOutlet, true);
-    Connect(kExpansionDeviceList, &WorkingCycleLogic::OnSelChangeExpansionDevice, true);
+    // The option lists choose through the form's option rows.
+    for (int id : {kCondenserOutletList, kExpansionDeviceList})
+        form.OnUserChangedValue(id, [this] { RefreshCommands(); });
     Connect(kCompressorList, &WorkingCycleLogic::OnSelChangeCompressor, true);
     Connect(kCondenserList, &WorkingCycleLogic::OnSelChangeCondenser, true);
     Connect(kEvaporatorList, &WorkingCycleLogic::OnSelChangeEvaporator, true);

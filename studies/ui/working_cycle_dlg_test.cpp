@@ -46,6 +46,7 @@
 #include "framework/settings_files.h"
 #include "framework/testing/file_writes.h"
 #include "results/testing/synthetic_results.h"
+#include "studies/ui/testing/list_entry.h"
 #include "studies/ui/testing/study_commands.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
@@ -71,7 +72,7 @@ void Click(QWidget& view, int id) {
 void Select(QWidget& view, int id, const char* entry) {
     auto* combo = ui::testing::Child<QComboBox>(view, id);
     ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
+    testing::ChooseDropped(*combo, entry);
 }
 
 // Exchangers (name and Type) and compressors added through the window's
