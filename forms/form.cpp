@@ -36,7 +36,6 @@ std::vector<std::vector<const FormControl*>> OptionGroups(const Form& form) {
     return groups;
 }
 
-bool Names(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
 
@@ -166,29 +165,6 @@ void StoreForm(FormWindow& window, const Form& form, framework::CComponent& data
         else if (control.kind == Kind::Value)
             window.Store(control.id);
     }
-}
-
-void ChooseOption(FormWindow& window, const Form& form, int option) {
-    const FormControl* chosen = FindControl(form, option);
-    if (chosen == nullptr || chosen->kind != Kind::Option)
-        return;
-    std::vector<int> group;
-    for (const FormControl& control : form.controls)
-        if (SameGroup(control, *chosen))
-            group.push_back(control.id);
-    for (int member : group)
-        window.SetChecked(member, member == option);
-    for (const FormControl& control : form.controls) {
-        const bool ruled =
-            std::any_of(group.begin(), group.end(), [&](int member) { return Names(control.enabledBy, member); });
-        if (ruled)
-            window.SetEnabled(control.id, Names(control.enabledBy, option));
-    }
-}
-
-int EnablingOption(const Form& form, int id) {
-    const FormControl* control = FindControl(form, id);
-    return control == nullptr || control->enabledBy.empty() ? 0 : control->enabledBy.front();
 }
 
 std::vector<int> StoredOptions(const Form& form, const framework::CComponent& data) {

@@ -109,9 +109,6 @@ struct FormControl {
     // Option: the radios of one key are one group, unless they name
     // different groups here (two components' variables of one name).
     int group = 0;
-    // Enabled exactly while one of these options is checked (empty: no
-    // option rules it).
-    std::vector<int> enabledBy{};
     // While parametric studies are on, a value edit or list whose variable
     // is parametric and varied is disabled, and with it these controls (the
     // options that would leave the variable unused).
@@ -184,14 +181,6 @@ void StoreOptions(FormWindow& window, const Form& form, framework::CComponent& d
 // controls too.
 void StoreForm(FormWindow& window, const Form& form, framework::CComponent& data);
 
-// The option's rule: checks it, unchecks the other options of its group, and
-// enables each control whose enabledBy names an option of the group exactly
-// when it names this one. Nothing for an id that is not an option.
-void ChooseOption(FormWindow& window, const Form& form, int option);
-// The option whose choice enables the control (the first its enabledBy
-// names), for a refusal of what was typed in it to choose again; 0 when no
-// option rules it.
-int EnablingOption(const Form& form, int id);
 // The option of each group, in tab order, that shows the stored value of the
 // group's variable (the group's otherValues option for a value no option
 // has, else its first).

@@ -189,48 +189,6 @@ void FormWindow::SwitchOption(const std::vector<int>& edits, int from, int to,
 
 bool FormWindow::HoldsTypedText(int id) const { return BoundVariable(id) != nullptr && Text(id) != Shown(id).text; }
 
-std::vector<TypedValue> FormWindow::TypedOutOfView(const std::vector<int>& edits) const {
-    std::vector<TypedValue> typed;
-    // A kept value once placed, and from the start one kept for an option
-    // (SwitchOption), which stays that option's own: the edits show its
-    // variable for the option chosen.
-    std::vector<bool> placed(m_typed.Values().size(), false);
-    for (std::size_t i = 0; i < m_typed.Values().size(); ++i)
-        placed[i] = m_typed.Values()[i].option != 0;
-    for (const int edit : edits) {
-        for (std::size_t i = 0; i < m_typed.Values().size(); ++i) {
-            if (!placed[i] && m_typed.Values()[i].edit == edit) {
-                typed.push_back(m_typed.Values()[i]);
-                placed[i] = true;
-            }
-        }
-        if ((!IsEnabled(edit) || !IsShown(edit)) && HoldsTypedText(edit))
-            typed.push_back({.variable = BoundVariable(edit),
-                             .binding = EditBinding(edit),
-                             .edit = edit,
-                             .text = Text(edit),
-                             .shown = Shown(edit)});
-    }
-    for (std::size_t i = 0; i < m_typed.Values().size(); ++i)
-        if (!placed[i])
-            typed.push_back(m_typed.Values()[i]);
-    return typed;
-}
-
-bool FormWindow::CheckTypedOutOfView(const std::vector<int>& edits, bool parametric, const ShowOption& show) {
-    // A copy: bringing a value into view takes it out of the store.
-    return CheckTypedValues(TypedOutOfView(edits), parametric, show);
-}
-
-void FormWindow::StoreTypedOutOfView(const std::vector<int>& edits) {
-    for (const TypedValue& value : TypedOutOfView(edits)) {
-        if (BoundVariable(value.edit) == value.variable)
-            Store(value.edit);
-        else
-            StoreTypedValue(value);
-    }
-}
-
 void FormWindow::DisableIfVaried(int id) {
     const framework::CVariable* variable = BoundVariable(id);
     if (variable != nullptr && variable->varied)

@@ -163,53 +163,20 @@ public:
     virtual void Focus(int id) = 0;
 
     // Binds a value edit to the variable (not owned; null unbinds) and shows
-    // its value in the current unit system (VariableText). What BindOption
+    // its value in the current unit system (VariableText). What a switch
     // kept from the edit is forgotten: the edit shows the data anew (an
     // opening, a load), and what was typed for the data it showed before
     // goes with it.
     void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real);
-    // Binds the edit to the variable that the option just chosen shows in it.
-    // A text typed there for the variable it leaves (HoldsTypedText) is kept
-    // for that variable (Typed()); the text kept for `variable`, if any, is
-    // shown again as typed, else its value. Nothing is stored or judged. An
-    // edit bound to `variable` already keeps its text.
-    void BindOption(int id, framework::CVariable* variable, Binding binding = Binding::Real);
-    // A choice whose options each show values of their own in edits bound to
-    // the same variables whatever is chosen (a pass count, and its split in
-    // the passes' edits): when one of `edits` holds a typed text
-    // (HoldsTypedText), the texts of all of them are kept for the option
-    // left, `from` (the option's id; 0 when none was chosen: they go), a
-    // split typed in part being the engineer's as a whole; `layOut` shows
-    // what the option chosen, `to`, shows of its own (its proposal); then the
-    // texts kept for `to` are shown again over it, each as it was (typed, or
-    // standing for the value it was shown with). An option left untouched
-    // keeps nothing: it shows what it lays out anew when chosen again.
-    // Nothing is stored or judged, and what an option keeps is never judged
-    // or stored by Ok (CheckTypedOutOfView, StoreTypedOutOfView): the edits
-    // show those variables for the option chosen, and Ok judges and stores
-    // what they show.
-    void SwitchOption(const std::vector<int>& edits, int from, int to, const std::function<void()>& layOut);
     // Whether a value edit is bound and holds a text the engineer typed:
     // another text than the program last put there (Shown).
     bool HoldsTypedText(int id) const;
-    // What was typed for variables no edit shows now (BindOption), or under
-    // an option not chosen (SwitchOption), and grid rows kept by the dialogs
-    // that lay grids out per option.
+    // What was typed for variables no edit shows now, or under an option
+    // not chosen (Choose keeps them), and grid rows kept by the dialogs that
+    // lay grids out per option.
     TypedValues& Typed() { return m_typed; }
     const TypedValues& Typed() const { return m_typed; }
 
-    // Ok's judge of what is typed under options not in view, after the
-    // checks of the edits in view: each value BindOption kept (not those
-    // SwitchOption keeps for an option), and each edit among `edits` that is
-    // disabled or hidden and holds a typed text, by CheckTypedValues, in the
-    // order of `edits` (a value in the order of the edit it was typed in; one
-    // typed in none of them last). False when one is refused; nothing is
-    // stored.
-    bool CheckTypedOutOfView(const std::vector<int>& edits, bool parametric, const ShowOption& show);
-    // Stores what CheckTypedOutOfView judges, without a check: each value
-    // BindOption kept, and each edit among `edits` out of view that holds a
-    // typed text (Ok after its checks; a study window's Save).
-    void StoreTypedOutOfView(const std::vector<int>& edits);
     // The variable an edit is bound to; null for an unbound edit or a
     // control that is no value edit.
     virtual framework::CVariable* BoundVariable(int id) const = 0;
@@ -415,10 +382,28 @@ private:
     // (forms/edit_switch.h).
     class SwitchedForm;
 
-    // The typed values out of view, in the order CheckTypedOutOfView judges
-    // them.
-    std::vector<TypedValue> TypedOutOfView(const std::vector<int>& edits) const;
-
+    // The switch of one edit (Choose, ApplyOptions): binds it to the variable
+    // that the option just chosen shows in it.
+    // A text typed there for the variable it leaves (HoldsTypedText) is kept
+    // for that variable (Typed()); the text kept for `variable`, if any, is
+    // shown again as typed, else its value. Nothing is stored or judged. An
+    // edit bound to `variable` already keeps its text.
+    void BindOption(int id, framework::CVariable* variable, Binding binding = Binding::Real);
+    // The switch of a choice (Choose) whose options each show values of their own in edits bound to
+    // the same variables whatever is chosen (a pass count, and its split in
+    // the passes' edits): when one of `edits` holds a typed text
+    // (HoldsTypedText), the texts of all of them are kept for the option
+    // left, `from` (the option's id; 0 when none was chosen: they go), a
+    // split typed in part being the engineer's as a whole; `layOut` shows
+    // what the option chosen, `to`, shows of its own (its proposal); then the
+    // texts kept for `to` are shown again over it, each as it was (typed, or
+    // standing for the value it was shown with). An option left untouched
+    // keeps nothing: it shows what it lays out anew when chosen again.
+    // Nothing is stored or judged, and what an option keeps is never judged
+    // or stored by Ok (JudgeOutOfView, StoreValues): the edits show those
+    // variables for the option chosen, and Ok judges and stores what they
+    // show.
+    void SwitchOption(const std::vector<int>& edits, int from, int to, const std::function<void()>& layOut);
     // The options' work (form_window_options.cpp). A plan: the row chosen
     // in each group (by the group's first control) on the way to a value.
     using Plan = std::map<int, const OptionRow*>;

@@ -239,29 +239,6 @@ TEST_P(FormWindowContractTest, ValueEditsShowAndStoreTheirVariables) {
     EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
 }
 
-// An option that shows another variable in the edit keeps the text typed
-// for the one it leaves and shows it again, as typed, when chosen again.
-TEST_P(FormWindowContractTest, AnOptionShowsAgainWhatWasTypedForItsVariable) {
-    forms::FormWindow& form = *m_form;
-    forms::BindValues(form, kSampleForm, m_data);
-    Type(form, kLengthEdit, "4,25");
-    form.BindOption(kLengthEdit, &m_data.Width());
-    EXPECT_EQ(form.Text(kLengthEdit), "6.0");
-    Type(form, kLengthEdit, "7");
-    form.BindOption(kLengthEdit, &m_data.Length());
-    EXPECT_EQ(form.Text(kLengthEdit), "4,25");
-    EXPECT_TRUE(form.HoldsTypedText(kLengthEdit));
-    EXPECT_DOUBLE_EQ(*form.ReadNumber(kLengthEdit).Si(), 0.00425);
-    form.BindOption(kLengthEdit, &m_data.Width());
-    EXPECT_EQ(form.Text(kLengthEdit), "7");
-    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.0025) << "a switch stored";
-    EXPECT_DOUBLE_EQ(m_data.Width().value, 0.006) << "a switch stored";
-    form.Store(kLengthEdit);
-    form.StoreTypedOutOfView({kLengthEdit});
-    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
-    EXPECT_DOUBLE_EQ(m_data.Width().value, 0.007);
-}
-
 TEST_P(FormWindowContractTest, LimitCheckStopsAtAHardLimitAndAsksSoftOnes) {
     forms::FormWindow& form = *m_form;
     forms::BindValues(form, kSampleForm, m_data);
@@ -438,6 +415,69 @@ INSTANTIATE_TEST_SUITE_P(
                       Implementation{"Memory",
                                      [](QWidget&) -> std::unique_ptr<forms::FormWindow> {
                                          return std::make_unique<forms::testing::MemoryFormWindow>(kSampleForm);
+                                     }}),
+    [](const ::testing::TestParamInfo<Implementation>& info) { return std::string(info.param.name); });
+
+// The switch of an option over both implementations: a box whose states
+// show the length or the width in one edit.
+const forms::Form kSwitchedForm = {
+    .width = 120,
+    .height = 40,
+    .controls = {
+        {.id = kSwitch, .kind = Kind::Check, .caption = "Width", .place = {10, 4, 60, 10}},
+        {.id = kLengthEdit, .kind = Kind::Value, .place = {10, 18, 36, 12}, .unitLabel = kLengthUnit},
+        {.id = kLengthUnit, .kind = Kind::Text, .place = {50, 18, 30, 12}},
+    },
+    .options = {
+        {.choice = {kSwitch, 0}, .shows = {{kLengthEdit, "Length"}}},
+        {.choice = {kSwitch, 1}, .shows = {{kLengthEdit, "Width"}}},
+    }};
+
+class OptionSwitchContractTest : public ::testing::TestWithParam<Implementation> {
+protected:
+    OptionSwitchContractTest() : m_form(GetParam().make(m_owner)) {
+        m_form->OpenOptions([this](int, const char* key, forms::Binding) { return m_data.FindRealVariable(key); });
+    }
+
+    framework::CUnitSystems m_units = framework::testing::MakeTestUnits(0);
+    framework::ScopedContext m_context{{.unitSystems = &m_units}};
+    SampleData m_data;
+    QWidget m_owner;
+    std::unique_ptr<forms::FormWindow> m_form;
+};
+
+// An option that shows another variable in the edit keeps the text typed
+// for the one it leaves and shows it again, as typed, when chosen again;
+// Ok's store puts each where it was typed.
+TEST_P(OptionSwitchContractTest, AnOptionShowsAgainWhatWasTypedForItsVariable) {
+    forms::FormWindow& form = *m_form;
+    EXPECT_EQ(form.Text(kLengthEdit), "2.5");
+    Type(form, kLengthEdit, "4,25");
+    form.Choose({kSwitch, 1});
+    EXPECT_EQ(form.Text(kLengthEdit), "6.0");
+    Type(form, kLengthEdit, "7");
+    form.Choose({kSwitch, 0});
+    EXPECT_EQ(form.Text(kLengthEdit), "4,25");
+    EXPECT_TRUE(form.HoldsTypedText(kLengthEdit));
+    EXPECT_DOUBLE_EQ(*form.ReadNumber(kLengthEdit).Si(), 0.00425);
+    form.Choose({kSwitch, 1});
+    EXPECT_EQ(form.Text(kLengthEdit), "7");
+    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.0025) << "a switch stored";
+    EXPECT_DOUBLE_EQ(m_data.Width().value, 0.006) << "a switch stored";
+    form.StoreValues();
+    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
+    EXPECT_DOUBLE_EQ(m_data.Width().value, 0.007);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothImplementations, OptionSwitchContractTest,
+    ::testing::Values(Implementation{"Qt",
+                                     [](QWidget& owner) -> std::unique_ptr<forms::FormWindow> {
+                                         return std::make_unique<QtFormWindow>(owner, kSwitchedForm);
+                                     }},
+                      Implementation{"Memory",
+                                     [](QWidget&) -> std::unique_ptr<forms::FormWindow> {
+                                         return std::make_unique<forms::testing::MemoryFormWindow>(kSwitchedForm);
                                      }}),
     [](const ::testing::TestParamInfo<Implementation>& info) { return std::string(info.param.name); });
 

@@ -15,8 +15,6 @@ void ExchangerTypeEntry::Enter(components::CHeatExchanger* exchanger, int hint, 
     m_evaporatorName = evaporatorName != nullptr ? evaporatorName : &m_noName;
     m_condenserName = condenserName != nullptr ? condenserName : &m_noName;
     m_parametric = parametric;
-    m_snapshot = std::make_unique<components::CHeatExchanger>("");
-    m_snapshot->CopyFrom(*exchanger);
 }
 
 bool ExchangerTypeEntry::IsCurrentIgnoringCase() const {
@@ -24,7 +22,5 @@ bool ExchangerTypeEntry::IsCurrentIgnoringCase() const {
     return framework::CompareNoCase(name, *m_evaporatorName) == 0 ||
            framework::CompareNoCase(name, *m_condenserName) == 0;
 }
-
-void ExchangerTypeEntry::RestoreSnapshot() const { m_exchanger->CopyFrom(*m_snapshot); }
 
 }  // namespace exchangers

@@ -4,8 +4,8 @@
 // constant temperature, micro-channel, plates, total area) keeps from its
 // entry until it ends: the exchanger it edits (its caller's), the working-
 // mode hint, the names of the working cycle's current evaporator and
-// condenser, the parametric flag, and a snapshot of the exchanger as it was
-// on entry.
+// condenser and the parametric flag (Cancel's undo is the form's own:
+// FormWindow::KeepForCancel).
 //
 // Working-mode hint: 0 the secondary-fluid temperatures make the exchanger a
 // condenser, 1 an evaporator, 2 they leave the role open (the flow is given
@@ -13,7 +13,6 @@
 // micro-channel study's `Type` plus 4. The exchanger's role is its integer
 // variable `Type`: 0 condenser, 1 evaporator.
 
-#include <memory>
 #include <string>
 
 #include "components/heat_exchanger.h"
@@ -28,8 +27,7 @@ public:
     ExchangerTypeEntry& operator=(const ExchangerTypeEntry&) = delete;
 
     // Keeps the arguments (the exchanger and the names are not owned and
-    // must outlive the entry; a null name is an empty one) and takes the
-    // snapshot: an exchanger with an empty name, then CopyFrom.
+    // must outlive the entry; a null name is an empty one).
     void Enter(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
                std::string* condenserName, bool parametric);
 
@@ -43,9 +41,6 @@ public:
     // The exchanger's name equals the current evaporator or condenser name,
     // without regard to case.
     bool IsCurrentIgnoringCase() const;
-    // Copies the snapshot back into the exchanger, for the dialogs that
-    // undo on Cancel.
-    void RestoreSnapshot() const;
 
 private:
     components::CHeatExchanger* m_exchanger = nullptr;
@@ -54,7 +49,6 @@ private:
     std::string* m_evaporatorName = &m_noName;
     std::string* m_condenserName = &m_noName;
     bool m_parametric = false;
-    std::unique_ptr<components::CHeatExchanger> m_snapshot;
 };
 
 }  // namespace exchangers
