@@ -17,6 +17,7 @@
 
 #include "forms/form.h"
 #include "forms/form_window.h"
+#include "forms/testing/limited_real.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -72,13 +73,7 @@ const Form kForm{
     },
 };
 
-framework::RealDefinition Limited(const char* key, const char* label, double init, double hardMax, double softMax) {
-    return {.key = key,
-            .label = label,
-            .init = init,
-            .limits = {.hardMin = 0, .hardMax = hardMax, .softMax = softMax},
-            .flags = {.decimals = true}};
-}
+using testing::Limited;
 
 struct Scene {
     Scene() {

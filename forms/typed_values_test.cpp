@@ -15,6 +15,7 @@
 
 #include "forms/form.h"
 #include "forms/form_window.h"
+#include "forms/testing/limited_real.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -42,13 +43,7 @@ const Form kForm{200,
                      {.choice = {kFixedBox, 1}, .enables = {kFixedEdit}},
                  }};
 
-framework::RealDefinition Limited(const char* key, const char* label, double init, double hardMax, double softMax) {
-    return {.key = key,
-            .label = label,
-            .init = init,
-            .limits = {.hardMin = 0, .hardMax = hardMax, .softMax = softMax},
-            .flags = {.decimals = true}};
-}
+using testing::Limited;
 
 struct Scene {
     Scene() {
