@@ -374,6 +374,33 @@ TEST(FormOptionsTest, ACountCheckedByItsClickKeepsTheTextsForTheCountLeft) {
     EXPECT_FALSE(form.IsChecked(kOneRadio));
 }
 
+// A preset's own number is of the quantity "User Defined" shows: its unit
+// label reads so from the opening, under a preset too.
+TEST(FormOptionsTest, APresetsNumberShowsTheUnitsOfTheVariableTheEditShowsOtherwise) {
+    enum : int { kPresetList = 60, kLengthEdit, kLengthUnit };
+    static const Form presetForm{
+        200,
+        100,
+        {
+            {.id = kPresetList, .kind = Kind::List},
+            {.id = kLengthEdit, .kind = Kind::Value, .unitLabel = kLengthUnit},
+            {.id = kLengthUnit, .kind = Kind::Text},
+        },
+        {
+            {.choice = {kPresetList, 0}, .shows = {{kLengthEdit, "Length"}}},
+            {.choice = {kPresetList, kOtherEntries}, .shows = {{kLengthEdit, nullptr}}, .derives = {kLengthEdit}},
+        },
+    };
+    framework::CUnitSystems units = framework::testing::MakeTestUnits();
+    const framework::ScopedContext context{{.unitSystems = &units}};
+    framework::CLimitedRealVariable length{
+        {.key = "Length", .label = "Length", .unit = framework::testing::kLength, .init = 0.002}};
+    testing::MemoryFormWindow form{presetForm};
+    form.FillList(kPresetList, {"User Defined", "Standard"}, 1);
+    form.OpenOptions([&](int, const char*, Binding) { return &length; });
+    EXPECT_EQ(form.Text(kLengthUnit), "mm");
+}
+
 // Cancel puts back what the dialog kept when it opened, whatever was stored
 // since.
 TEST(FormOptionsTest, CancelPutsBackWhatTheFormKept) {

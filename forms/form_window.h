@@ -414,6 +414,9 @@ private:
     bool Rules(std::vector<int> OptionRow::*names, int id, const Plan& plan, bool& named) const;
     const framework::CVariable* ShownUnder(int edit, const Plan& plan) const;
     bool ShownByOptions(int edit) const;
+    // The variable whose units the edit's unit label gives while an option
+    // shows a number of its own there: one another option shows in it.
+    const framework::CVariable* UnitVariable(int edit) const;
     // Whether the grid shows the list under the plan.
     bool ShowsList(int grid, const framework::CVariable* list, const Plan& plan) const;
     // The choices that make `shows` hold for the control, it enabled and

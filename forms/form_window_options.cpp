@@ -175,9 +175,21 @@ void FormWindow::ApplyRows(bool anew) {
             BindOption(id, variable, shows->binding);
         }
         const FormControl* control = FindControl(m_table, id);
-        if (variable != nullptr && control != nullptr && control->unitLabel != 0)
-            SetText(control->unitLabel, variable->GetUnitName(framework::CurrentUnitSystems()));
+        if (control != nullptr && control->unitLabel != 0)
+            if (const framework::CVariable* unitOf = variable != nullptr ? variable : UnitVariable(id))
+                SetText(control->unitLabel, unitOf->GetUnitName(framework::CurrentUnitSystems()));
     }
+}
+
+const framework::CVariable* FormWindow::UnitVariable(int edit) const {
+    // A number an option works out (a preset's) is of the quantity the edit
+    // shows under the options that show a variable there.
+    for (const OptionRow& row : m_table.options)
+        for (const EditShows& shows : row.shows)
+            if (shows.edit == edit && shows.key != nullptr && m_variableOf)
+                if (const framework::CVariable* variable = m_variableOf(edit, shows.key, shows.binding))
+                    return variable;
+    return nullptr;
 }
 
 void FormWindow::OpenOptions(VariableOf variableOf) {
