@@ -374,6 +374,73 @@ TEST(FormOptionsTest, ACountCheckedByItsClickKeepsTheTextsForTheCountLeft) {
     EXPECT_FALSE(form.IsChecked(kOneRadio));
 }
 
+// The engineer's choices put back after a judge went through the other
+// count: the count left keeps its texts, shown again when chosen again.
+TEST(FormOptionsTest, ChoicesPutBackKeepTheTextsOfTheCountLeft) {
+    framework::CUnitSystems units = framework::testing::MakeTestUnits();
+    const framework::ScopedContext context{{.unitSystems = &units}};
+    framework::CLimitedRealVariable first{Limited("First", "First", 5, 50, 50)};
+    framework::CLimitedRealVariable second{Limited("Second", "Second", 0, 50, 50)};
+    testing::MemoryFormWindow form{kCountForm};
+    form.Bind(kFirstEdit, &first);
+    form.Bind(kSecondEdit, &second);
+    form.SetChecked(kOneRadio, true);
+    // Each count proposes its split.
+    for (const int radio : {kOneRadio, kTwoRadio})
+        form.OnChosen(radio, [&form, radio] {
+            form.ShowNumber(kFirstEdit, WrittenNumber{radio == kOneRadio ? "5" : "3"});
+            form.ShowNumber(kSecondEdit, WrittenNumber{radio == kOneRadio ? "0" : "2"});
+        });
+    form.OpenOptions({});
+    form.TypeKeepingShown(kFirstEdit, "7");
+    form.Choose({kTwoRadio});
+    EXPECT_EQ(form.Text(kFirstEdit), "3");
+    const std::vector<ChoiceState> engineers = form.Choices();
+    form.Choose({kOneRadio});
+    EXPECT_EQ(form.Text(kFirstEdit), "7");
+    form.RestoreChoices(engineers);
+    EXPECT_EQ(form.Choices(), engineers);
+    form.Choose({kOneRadio});
+    EXPECT_EQ(form.Text(kFirstEdit), "7");
+}
+
+// A list's entry selected by the window before its choice reaches the
+// form: a value typed under the entry left is judged under that entry, of
+// the two that show its variable.
+TEST(FormOptionsTest, AValueTypedUnderAnEntryTheWindowLeftIsJudgedUnderIt) {
+    enum : int { kModeList = 70, kValueEdit };
+    static const Form modeForm{
+        200,
+        100,
+        {
+            {.id = kModeList, .kind = Kind::List},
+            {.id = kValueEdit, .kind = Kind::Value},
+        },
+        {
+            {.choice = {kModeList, 0}, .shows = {{kValueEdit, "Rate"}}},
+            {.choice = {kModeList, 0, "Metered"}, .shows = {{kValueEdit, "Rate"}}},
+            {.choice = {kModeList, 2}, .shows = {{kValueEdit, "Velocity"}}},
+        },
+    };
+    framework::CUnitSystems units = framework::testing::MakeTestUnits();
+    framework::testing::RecordingPresenter presenter{false};
+    const framework::ScopedContext context{{.unitSystems = &units, .presenter = &presenter}};
+    framework::CLimitedRealVariable rate{Limited("Rate", "Flow Rate", 20, 100, 100)};
+    framework::CLimitedRealVariable velocity{Limited("Velocity", "Face Velocity", 2, 10, 10)};
+    testing::MemoryFormWindow form{modeForm};
+    form.FillList(kModeList, {"Free", "Metered", "Blown"}, 1);
+    form.OpenOptions([&](int, const char* key, Binding) -> framework::CVariable* {
+        return std::string(key) == "Rate" ? static_cast<framework::CVariable*>(&rate) : &velocity;
+    });
+    form.TypeKeepingShown(kValueEdit, "250");
+    // The window's list takes the click first.
+    form.SetListIndex(kModeList, 2);
+    form.Choose({kModeList, 2});
+    EXPECT_FALSE(form.JudgeOutOfView(false, [&](const std::vector<int>& edits) { return form.CheckLimits(edits, false); }));
+    EXPECT_EQ(form.Text(kModeList), "Metered");
+    EXPECT_EQ(form.Text(kValueEdit), "250");
+}
+
 // A preset's own number is of the quantity "User Defined" shows: its unit
 // label reads so from the opening, under a preset too.
 TEST(FormOptionsTest, APresetsNumberShowsTheUnitsOfTheVariableTheEditShowsOtherwise) {

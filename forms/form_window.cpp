@@ -177,10 +177,7 @@ void FormWindow::SwitchOption(const std::vector<int>& edits, int from, int to,
                               .edit = edit,
                               .text = Text(edit),
                               .shown = Shown(edit)});
-    if (layOut)
-        layOut();
-    if (to == 0)
-        return;
+    layOut();
     for (const int edit : edits)
         if (const framework::CVariable* variable = BoundVariable(edit))
             if (const std::optional<TypedValue> kept = m_typed.Take(variable, to))

@@ -382,16 +382,17 @@ private:
     // (forms/edit_switch.h).
     class SwitchedForm;
 
-    // The switch of one edit (Choose, ApplyOptions): binds it to the variable
-    // that the option just chosen shows in it.
-    // A text typed there for the variable it leaves (HoldsTypedText) is kept
-    // for that variable (Typed()); the text kept for `variable`, if any, is
-    // shown again as typed, else its value. Nothing is stored or judged. An
-    // edit bound to `variable` already keeps its text.
-    void BindOption(int id, framework::CVariable* variable, Binding binding = Binding::Real);
-    // The switch of a choice (Choose) whose options each show values of their own in edits bound to
-    // the same variables whatever is chosen (a pass count, and its split in
-    // the passes' edits): when one of `edits` holds a typed text
+    // The switch of one edit (Choose, ApplyOptions): binds it to the
+    // variable that the option just chosen shows in it. A text typed there
+    // for the variable it leaves (HoldsTypedText) is kept for that variable
+    // (Typed()); the text kept for `variable`, if any, is shown again as
+    // typed, else its value. Nothing is stored or judged. An edit bound to
+    // `variable` already keeps its text.
+    void BindOption(int id, framework::CVariable* variable, Binding binding);
+    // The switch of a choice (Choose) whose options each show values of
+    // their own in edits bound to the same variables whatever is chosen (a
+    // pass count, and its split in the passes' edits): when one of `edits`
+    // holds a typed text
     // (HoldsTypedText), the texts of all of them are kept for the option
     // left, `from` (the option's id; 0 when none was chosen: they go), a
     // split typed in part being the engineer's as a whole; `layOut` shows
@@ -414,6 +415,10 @@ private:
     bool Rules(std::vector<int> OptionRow::*names, int id, const Plan& plan, bool& named) const;
     const framework::CVariable* ShownUnder(int edit, const Plan& plan) const;
     bool ShownByOptions(int edit) const;
+    // The choices as they were before `choice` (Choose), and `choice` as
+    // the history keeps it.
+    std::vector<ChoiceState> ChoicesBefore(const Choice& choice) const;
+    Choice Made(const Choice& choice) const;
     // The variable whose units the edit's unit label gives while an option
     // shows a number of its own there: one another option shows in it.
     const framework::CVariable* UnitVariable(int edit) const;
@@ -447,6 +452,8 @@ private:
     // The choices a Choose found, which a value kept by its switch was typed
     // under.
     std::vector<ChoiceState> m_choosingFrom;
+    // The choices the rows were last applied to (ApplyRows).
+    std::vector<ChoiceState> m_applied;
     framework::Snapshot m_snapshot;
 };
 

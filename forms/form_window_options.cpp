@@ -179,6 +179,7 @@ void FormWindow::ApplyRows(bool anew) {
             if (const framework::CVariable* unitOf = variable != nullptr ? variable : UnitVariable(id))
                 SetText(control->unitLabel, unitOf->GetUnitName(framework::CurrentUnitSystems()));
     }
+    m_applied = Choices();
 }
 
 const framework::CVariable* FormWindow::UnitVariable(int edit) const {
@@ -233,35 +234,58 @@ void FormWindow::SetState(const Choice& choice) {
     }
 }
 
+std::vector<ChoiceState> FormWindow::ChoicesBefore(const Choice& choice) const {
+    // A window's control takes the engineer's click (a box toggled, a
+    // radio checked, a list's entry selected) before the choice reaches
+    // the form: its group's states are then those the rows were last
+    // applied to.
+    std::vector<ChoiceState> before = Choices();
+    if (StateOf(choice.control) != Made(choice).state)
+        return before;
+    const std::vector<int> radios = RadioGroup(m_table, choice.control);
+    for (ChoiceState& state : before)
+        if (state.control == choice.control || Contains(radios, state.control))
+            for (const ChoiceState& applied : m_applied)
+                if (applied.control == state.control)
+                    state.state = applied.state;
+    return before;
+}
+
+Choice FormWindow::Made(const Choice& choice) const {
+    // A list's entry by its position and by the row's own text (the
+    // caller's text may not outlive the history): rows name it either way.
+    const FormControl* control = FindControl(m_table, choice.control);
+    if (control == nullptr || !IsListOfEntries(control->kind) || choice.state == kOtherEntries)
+        return choice;
+    const std::vector<std::string> entries = ListEntries(choice.control);
+    Choice made{choice.control, choice.state, nullptr};
+    if (choice.entry != nullptr) {
+        const auto found = std::find(entries.begin(), entries.end(), std::string(choice.entry));
+        made.state = found == entries.end() ? -1 : int(found - entries.begin());
+    }
+    if (made.state < 0 || std::size_t(made.state) >= entries.size())
+        return made;
+    for (const OptionRow& row : m_table.options)
+        if (row.choice.control == choice.control && row.choice.entry != nullptr &&
+            entries[std::size_t(made.state)] == row.choice.entry)
+            made.entry = row.choice.entry;
+    return made;
+}
+
 void FormWindow::Choose(const Choice& choice) {
     // The texts the options of a radio group keep of their own.
     std::vector<int> keeps;
-    int from = 0;
     const std::vector<int> radios = RadioGroup(m_table, choice.control);
     for (const OptionRow& row : m_table.options)
         if (!row.keeps.empty() && Contains(radios, row.choice.control))
             keeps = row.keeps;
-    // The radio left: a window's radio is checked by the click before its
-    // choice reaches the form, so another one checked is the one left.
-    for (const int radio : radios)
-        if (IsChecked(radio) && (radio != choice.control || from == 0))
-            from = radio;
-    m_choosingFrom = Choices();
-    if (from != 0 && from != choice.control)
-        for (ChoiceState& state : m_choosingFrom)
-            if (state.control == choice.control)
-                state.state = 0;
+    m_choosingFrom = ChoicesBefore(choice);
+    int from = 0;
+    for (const ChoiceState& state : m_choosingFrom)
+        if (Contains(radios, state.control) && state.state != 0)
+            from = state.control;
     SetState(choice);
-    // The history outlives the caller's text: an entry by the row's own.
-    Choice made = choice;
-    if (made.entry != nullptr) {
-        made.state = ListIndex(choice.control);
-        made.entry = nullptr;
-        for (const OptionRow& row : m_table.options)
-            if (row.choice.entry != nullptr && SameChoice(row.choice, choice))
-                made.entry = row.choice.entry;
-    }
-    m_history.push_back(made);
+    m_history.push_back(Made(choice));
     const auto effect = m_effects.find(choice.control);
     const auto apply = [&] {
         ApplyRows(false);
@@ -310,9 +334,16 @@ void FormWindow::RestoreChoices(const std::vector<ChoiceState>& choices) {
             if (StateOf(choice.control) == choice.state)
                 continue;
             if (FindControl(m_table, choice.control)->kind == Kind::Option && choice.state == 0) {
-                // A radio that the choice of another of its group checked.
-                SetChecked(choice.control, false);
-                unchecked = true;
+                // A radio unchecked by the choice of another of its group,
+                // which keeps its texts for it; one of a group left with
+                // none chosen, unchecked alone.
+                const std::vector<int> group = RadioGroup(m_table, choice.control);
+                if (std::none_of(choices.begin(), choices.end(), [&](const ChoiceState& other) {
+                        return other.state != 0 && Contains(group, other.control);
+                    })) {
+                    SetChecked(choice.control, false);
+                    unchecked = true;
+                }
             } else {
                 Choose({choice.control, choice.state});
             }
@@ -347,9 +378,12 @@ std::vector<const OptionRow*> FormWindow::LatestFirst(std::vector<const OptionRo
         return false;
     };
     const auto last = [&](const OptionRow* row) {
-        for (int i = int(m_history.size()) - 1; i >= 0; --i)
-            if (SameChoice(m_history[std::size_t(i)], row->choice))
+        for (int i = int(m_history.size()) - 1; i >= 0; --i) {
+            const Choice& made = m_history[std::size_t(i)];
+            if (SameChoice(made, row->choice) || (row->choice.entry == nullptr && made.control == row->choice.control &&
+                                                  made.state == row->choice.state))
                 return i;
+        }
         return -1;
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const OptionRow* a, const OptionRow* b) {
@@ -405,35 +439,33 @@ std::optional<std::vector<Choice>> FormWindow::ChoicesShowingList(int grid, cons
 std::optional<std::vector<Choice>> FormWindow::ChainShowing(int id, const std::vector<const OptionRow*>& candidates,
                                                             const std::function<bool(const Plan&)>& shows,
                                                             const std::vector<ChoiceState>& under) const {
-    Plan plan;
-    std::vector<Choice> chain;
+    // What enables and reveals the control, under a plan that shows what
+    // it should, and still does after those choices.
+    const auto complete = [&](Plan plan, std::vector<Choice> chain) -> std::optional<std::vector<Choice>> {
+        std::optional<std::vector<Choice>> rest = ChoicesFor(id, 0, plan, under);
+        if (!rest || !shows(plan))
+            return std::nullopt;
+        chain.insert(chain.end(), rest->begin(), rest->end());
+        return chain;
+    };
+    if (shows(Plan{}))
+        return complete(Plan{}, {});
     // What the control shows first: the option that shows it may also
     // reveal it.
-    if (!shows(plan)) {
-        bool found = false;
-        for (const OptionRow* candidate : LatestFirst(candidates, under)) {
-            Plan tried = plan;
-            std::optional<std::vector<Choice>> before = ChoicesFor(candidate->choice.control, 1, tried, under);
-            const int group = GroupOf(candidate->choice.control);
-            if (!before || (tried.count(group) != 0 && tried[group] != candidate))
-                continue;
-            tried[group] = candidate;
-            if (!shows(tried))
-                continue;
-            plan = tried;
-            chain = *before;
-            chain.push_back(candidate->choice);
-            found = true;
-            break;
-        }
-        if (!found)
-            return std::nullopt;
+    for (const OptionRow* candidate : LatestFirst(candidates, under)) {
+        Plan tried;
+        std::optional<std::vector<Choice>> before = ChoicesFor(candidate->choice.control, 1, tried, under);
+        const int group = GroupOf(candidate->choice.control);
+        if (!before || (tried.count(group) != 0 && tried[group] != candidate))
+            continue;
+        tried[group] = candidate;
+        if (!shows(tried))
+            continue;
+        before->push_back(candidate->choice);
+        if (std::optional<std::vector<Choice>> chain = complete(tried, *before))
+            return chain;
     }
-    std::optional<std::vector<Choice>> rest = ChoicesFor(id, 0, plan, under);
-    if (!rest)
-        return std::nullopt;
-    chain.insert(chain.end(), rest->begin(), rest->end());
-    return chain;
+    return std::nullopt;
 }
 
 std::optional<std::vector<Choice>> FormWindow::ChoicesFor(int id, int depth, Plan& plan,

@@ -38,9 +38,6 @@ public:
         for (const auto& restore : m_restores)
             restore();
     }
-    // Forgets everything kept (a new opening takes anew).
-    void Clear() { m_restores.clear(); }
-    bool Empty() const { return m_restores.empty(); }
 
 private:
     template <class T>

@@ -177,7 +177,7 @@ QWidget* MakeControl(const forms::FormControl& row, QWidget* parent) {
 }  // namespace
 
 QtFormWindow::QtFormWindow(QWidget& owner, const forms::Form& form)
-    : forms::FormWindow(form), m_owner(owner), m_form(form) {
+    : forms::FormWindow(form), m_owner(owner) {
     Build();
 }
 
@@ -227,7 +227,7 @@ void QtFormWindow::Build() {
     // Frames first, so that they lie beneath the controls they surround; the
     // others in the order of the rows, which makes it the tab order.
     for (const bool frames : {true, false}) {
-        for (const forms::FormControl& row : m_form.controls) {
+        for (const forms::FormControl& row : Table().controls) {
             if ((row.kind == forms::Kind::Frame) != frames)
                 continue;
             QWidget* control = MakeControl(row, &m_owner);
@@ -267,7 +267,7 @@ void QtFormWindow::Build() {
 
 void QtFormWindow::RouteChoices() {
     std::set<int> controls;
-    for (const forms::OptionRow& row : m_form.options)
+    for (const forms::OptionRow& row : Table().options)
         controls.insert(row.choice.control);
     for (const int id : controls) {
         QWidget* control = Widget(id);
@@ -300,7 +300,7 @@ void QtFormWindow::RouteChoices() {
 void QtFormWindow::ShowDrawings(const std::function<QPixmap(int bitmap, QSize size)>& draw) {
     // Placeholders first: each drawing takes its rectangle once, in the
     // order of the rows, then is drawn at that size.
-    for (const forms::FormControl& row : m_form.controls) {
+    for (const forms::FormControl& row : Table().controls) {
         if (row.kind != forms::Kind::Drawing)
             continue;
         auto* picture = qobject_cast<QLabel*>(Widget(row.id));
@@ -318,7 +318,7 @@ void QtFormWindow::ShowDrawings(const std::function<QPixmap(int bitmap, QSize si
     }
 }
 
-QSize QtFormWindow::Size() const { return ui::DialogUnitsRect(0, 0, m_form.width, m_form.height).size(); }
+QSize QtFormWindow::Size() const { return ui::DialogUnitsRect(0, 0, Table().width, Table().height).size(); }
 
 QWidget* QtFormWindow::Widget(int id) const {
     const auto found = m_controls.find(id);

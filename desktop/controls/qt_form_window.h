@@ -178,7 +178,6 @@ private:
     int PictureIndex(int id) const;
 
     QWidget& m_owner;
-    const forms::Form& m_form;
     std::map<int, QWidget*> m_controls;
     std::set<int> m_unitLabels;
     std::map<int, ListPlace> m_listPlaces;
