@@ -72,8 +72,11 @@ AccesoriesDefLogic::AccesoriesDefLogic(forms::FormWindow& form, const fluids::CR
     // The simplified pipes show the inlet states stored in the cycle, not
     // those chosen on the screen.
     m_form.OnChosen(kPipesSimplifiedOption, [this] { ChooseStoredInletStates(); });
-    m_form.OnChosen(kLsConditionsList, [this] { ShowConditionPresets(kLsConditionsList, kLsRatingEdits); });
-    m_form.OnChosen(kValveConditionsList, [this] { ShowConditionPresets(kValveConditionsList, kValveRatingEdits); });
+    m_form.OnChosen(kLsConditionsList,
+                    [this] { ShowConditionPresets(m_form, kLsConditionsList, kLsRatingEdits, *m_conditions); });
+    m_form.OnChosen(kValveConditionsList, [this] {
+        ShowConditionPresets(m_form, kValveConditionsList, kValveRatingEdits, *m_conditions);
+    });
 }
 
 AccesoriesDefLogic::~AccesoriesDefLogic() = default;
@@ -91,13 +94,13 @@ void AccesoriesDefLogic::OnInitDialog(cycle::CRealCycle& cycle, int parametric) 
     BindEdits();
     FillLists();
     m_form.OpenOptions([this](int id, const char* key, forms::Binding) -> framework::CVariable* {
-        const framework::CComponent* owner = id / 100 == 26 ? static_cast<const framework::CComponent*>(
-                                                                  m_cycle->GetLiquidSuction())
-                                                            : m_cycle->GetFourWayValve();
+        const framework::CComponent* owner =
+            id / 100 == 26 ? static_cast<const framework::CComponent*>(m_cycle->GetLiquidSuction())
+                           : m_cycle->GetFourWayValve();
         return owner->FindRealVariable(key);
     });
-    ShowConditionPresets(kLsConditionsList, kLsRatingEdits);
-    ShowConditionPresets(kValveConditionsList, kValveRatingEdits);
+    ShowConditionPresets(m_form, kLsConditionsList, kLsRatingEdits, *m_conditions);
+    ShowConditionPresets(m_form, kValveConditionsList, kValveRatingEdits, *m_conditions);
     // Without the detailed pipes in the configuration their radio is locked;
     // a cycle stored with them still frees "Define".
     m_form.SetLocked(kPipesDetailedOption, framework::CurrentConfiguration().SHOWPIPES == 0);
@@ -200,10 +203,10 @@ void AccesoriesDefLogic::LockParametricChoices() {
         m_form.SetChecked(kPipesDetailedOption, true);
         m_form.SetChecked(kPipesSimplifiedOption, false);
         m_form.SetLocked(kPipesDetailedOption, false);
-        Lock(m_form, {kPipesSimplifiedOption, kFixedTemperatureOption, kFixedTemperatureEdit,
-                      kAdditionalSubcoolingOption, kAdditionalSubcoolingEdit, kFromCondenserText,
-                      kSuctionTemperatureOption, kSuctionTemperatureEdit, kAdditionalSuperheatOption,
-                      kAdditionalSuperheatEdit, kFromEvaporatorText});
+        Lock(m_form,
+             {kPipesSimplifiedOption, kFixedTemperatureOption, kFixedTemperatureEdit, kAdditionalSubcoolingOption,
+              kAdditionalSubcoolingEdit, kFromCondenserText, kSuctionTemperatureOption, kSuctionTemperatureEdit,
+              kAdditionalSuperheatOption, kAdditionalSuperheatEdit, kFromEvaporatorText});
     }
     // ...but a varied inlet value needs them simplified, and wins.
     const auto lockSimplified = [this] {
@@ -212,8 +215,8 @@ void AccesoriesDefLogic::LockParametricChoices() {
         Lock(m_form, {kPipesSimplifiedOption, kPipesDetailedOption, kDefinePipesButton});
     };
     if (IsVaried(*m_cycle, "AccExpValvInletFixedTemp") || IsVaried(*m_cycle, "AccExpValvInletAddSc")) {
-        Lock(m_form, {kFixedTemperatureOption, kAdditionalSubcoolingOption, kFromCondenserText, kFixedTemperatureEdit,
-                      kAdditionalSubcoolingEdit});
+        Lock(m_form, {kFixedTemperatureOption, kAdditionalSubcoolingOption, kFromCondenserText,
+                      kFixedTemperatureEdit, kAdditionalSubcoolingEdit});
         lockSimplified();
     }
     if (IsVaried(*m_cycle, "AccCompressorInletSuctionTemperature") ||
@@ -227,14 +230,6 @@ void AccesoriesDefLogic::LockParametricChoices() {
 void AccesoriesDefLogic::OnDefinePipes() {
     m_dialogs.Pipes(*m_cycle->GetSuctionPipe(), *m_cycle->GetDischargePipe(), *m_cycle->GetLiquidPipe(),
                     m_parametric == 1, m_cycle->GetTubeSizes());
-}
-
-void AccesoriesDefLogic::ShowConditionPresets(int list, const std::vector<int>& edits) {
-    if (m_form.ListIndex(list) <= 0)
-        return;
-    const auto presets = ConditionPresets(*m_conditions, m_form.Text(list), framework::CurrentUnitSystems());
-    for (std::size_t i = 0; presets && i < presets->size(); ++i)
-        m_form.ShowNumber(edits[i], (*presets)[i]);
 }
 
 std::vector<int> AccesoriesDefLogic::CheckedEdits() const {
@@ -307,8 +302,8 @@ bool AccesoriesDefLogic::OnOk() {
     if (!m_form.CheckHardLimits(CheckedEdits(), false, warnings) || !CheckSuctionInletDiameter() ||
         !m_form.ConfirmWarnings(warnings) || !m_form.JudgeOutOfView(false, {}, StoredEdits()))
         return false;
-    // Every inlet edit, enabled or not: one typed out of view was judged
-    // above, an untouched one stores the value it shows.
+    // Every value edit of the dialog, enabled or not: one typed out of
+    // view was judged above, an untouched one stores the value it shows.
     m_form.StoreValues(StoredEdits());
     if (ShowsRecuperator())
         StoreAccessories();

@@ -85,7 +85,6 @@ private:
     void FillLists();
     void SelectSuctionInletDiameter();
     void LockParametricChoices();
-    void ShowConditionPresets(int list, const std::vector<int>& edits);
     bool ShowsRecuperator() const;
     // The edits Ok checks in view, and those it stores (and judges out of
     // view).

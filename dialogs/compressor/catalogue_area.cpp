@@ -80,12 +80,17 @@ void ShowCatalogueLists(forms::FormWindow& form, const CatalogueArea& area,
 
 void ShowConditionPresets(forms::FormWindow& form, const CatalogueArea& area,
                           const components::CRatingConditionsList& conditions) {
-    if (form.ListIndex(area.conditionList) <= 0)
+    const std::array<int, 4> edits = area.RatingEdits();
+    ShowConditionPresets(form, area.conditionList, {edits.begin(), edits.end()}, conditions);
+}
+
+void ShowConditionPresets(forms::FormWindow& form, int conditionList, const std::vector<int>& ratingEdits,
+                          const components::CRatingConditionsList& conditions) {
+    if (form.ListIndex(conditionList) <= 0)
         return;
-    const auto presets =
-        ConditionPresets(conditions, form.Text(area.conditionList), framework::CurrentUnitSystems());
-    for (std::size_t i = 0; presets && i < presets->size(); ++i)
-        form.ShowNumber(area.RatingEdits()[i], (*presets)[i]);
+    const auto presets = ConditionPresets(conditions, form.Text(conditionList), framework::CurrentUnitSystems());
+    for (std::size_t i = 0; presets && i < presets->size() && i < ratingEdits.size(); ++i)
+        form.ShowNumber(ratingEdits[i], (*presets)[i]);
 }
 
 void OpenCatalogueDialog(forms::FormWindow& form, const CatalogueDialogForm& dialog,
@@ -104,6 +109,8 @@ void OpenCatalogueDialog(forms::FormWindow& form, const CatalogueDialogForm& dia
         if (const framework::CVariable* variable = forms::RowVariable(compressor, row); variable && row.unitLabel)
             form.SetText(row.unitLabel, variable->GetUnitName(framework::CurrentUnitSystems()));
     }
+    form.OnChosen(area.conditionList,
+                  [&form, &area, &compressor] { ShowConditionPresets(form, area, *compressor.ratingConditions); });
     const int chosen = forms::StoredOptions(dialog.table, compressor).front();
     form.SetChecked(dialog.ownOption, chosen == dialog.ownOption);
     form.SetChecked(dialog.catalogueOption, chosen == dialog.catalogueOption);

@@ -28,7 +28,6 @@ class CRefrigerantDatabase;
 
 namespace framework {
 class CComponent;
-class CStringVariable;
 }  // namespace framework
 
 namespace compressor {
@@ -46,7 +45,9 @@ struct CatalogueArea {
     int powerEdit = 0;
 
     // The edits that a named condition fills.
-    std::array<int, 4> RatingEdits() const { return {evaporationEdit, condensationEdit, subcoolingEdit, superheatEdit}; }
+    std::array<int, 4> RatingEdits() const {
+        return {evaporationEdit, condensationEdit, subcoolingEdit, superheatEdit};
+    }
 };
 
 // A model dialog with a catalogue form: its table (with the option rows
@@ -80,11 +81,16 @@ void ShowCatalogueLists(forms::FormWindow& form, const CatalogueArea& area,
 // change.
 void ShowConditionPresets(forms::FormWindow& form, const CatalogueArea& area,
                           const components::CRatingConditionsList& conditions);
+// The same for a conditions list and its rating edits (evaporation,
+// condensation, subcooling, superheat) outside a catalogue area.
+void ShowConditionPresets(forms::FormWindow& form, int conditionList, const std::vector<int>& ratingEdits,
+                          const components::CRatingConditionsList& conditions);
 
 // Opens the dialog over the compressor: the captions and units, both lists,
 // the edits no option shows bound, the stored form's radio (the catalogue's
 // for a value no radio has) and the options opened, a named condition's
-// values shown.
+// values shown, then and whenever one is chosen (the compressor must
+// outlive the dialog's form).
 void OpenCatalogueDialog(forms::FormWindow& form, const CatalogueDialogForm& dialog,
                          const fluids::CRefrigerantDatabase& refrigerants, components::CCompressor& compressor);
 

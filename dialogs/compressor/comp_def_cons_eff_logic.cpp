@@ -28,10 +28,7 @@ const CatalogueDialogForm kConsDialog = {
 }  // namespace
 
 CompDefConsEffLogic::CompDefConsEffLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants)
-    : m_form(form), m_refrigerants(refrigerants) {
-    m_form.OnChosen(kConsConditionList,
-                    [this] { ShowConditionPresets(m_form, kConsCatalogue, *m_compressor->ratingConditions); });
-}
+    : m_form(form), m_refrigerants(refrigerants) {}
 
 void CompDefConsEffLogic::OnInitDialog(components::CCompressor& compressor, bool parametric) {
     m_compressor = &compressor;
@@ -68,7 +65,8 @@ bool CompDefConsEffLogic::OnOk() {
 }
 
 void CompDefConsEffLogic::OnSaveCompressor(appcore::DocumentFiles& files) {
-    SaveCompressor(*m_compressor, [this] { return OnOk(); }, files);
+    SaveCompressor(
+        *m_compressor, [this] { return OnOk(); }, files);
 }
 
 }  // namespace compressor

@@ -23,7 +23,7 @@ void CompDefDefEfficLogic::OnInitDialog(components::CCompressor& compressor) {
     m_form.FillList(kDeTypeList, forms::Labels(compressor.compressorTypes),
                     FindTypeKey(compressor.compressorTypes, compressor.FindStringVariable("DEType")->value));
     // The pictures show no variable.
-    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
+    m_form.OpenOptions({});
     forms::ShowVariables(m_form, kDefEfficForm, compressor, framework::CurrentUnitSystems());
 }
 

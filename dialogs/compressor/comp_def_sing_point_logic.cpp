@@ -34,10 +34,7 @@ const CatalogueDialogForm kSpDialog = {
 
 CompDefSingPointLogic::CompDefSingPointLogic(forms::FormWindow& form,
                                              const fluids::CRefrigerantDatabase& refrigerants)
-    : m_form(form), m_refrigerants(refrigerants) {
-    m_form.OnChosen(kSpConditionList,
-                    [this] { ShowConditionPresets(m_form, kSpCatalogue, *m_compressor->ratingConditions); });
-}
+    : m_form(form), m_refrigerants(refrigerants) {}
 
 void CompDefSingPointLogic::OnInitDialog(components::CCompressor& compressor, bool parametric) {
     m_compressor = &compressor;
@@ -66,7 +63,8 @@ bool CompDefSingPointLogic::OnOk() {
 }
 
 void CompDefSingPointLogic::OnSaveCompressor(appcore::DocumentFiles& files) {
-    SaveCompressor(*m_compressor, [this] { return OnOk(); }, files);
+    SaveCompressor(
+        *m_compressor, [this] { return OnOk(); }, files);
 }
 
 }  // namespace compressor

@@ -138,7 +138,7 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_form.SetChecked(kDetPolynomialOption, !points);
     // The grids show lists the page reads from its rows, not variables the
     // form binds.
-    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
+    m_form.OpenOptions({});
     if (!isentropic) {
         // The isentropic page chose the representation and the refrigerant.
         m_form.SetLocked(correlation ? kDetMapOption : kDetCorrelationOption, true);

@@ -32,7 +32,7 @@ void AccesoriesPDLogic::OnInitDialog(components::CPipe& pipe) {
         m_form.SetChecked(row.check, pipe.FindIntegerVariable(Row(row.check).key)->value == 1);
     }
     // The boxes show no variable of their own.
-    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
+    m_form.OpenOptions({});
 }
 
 void AccesoriesPDLogic::OnCountSpin(int arrows, int delta) {

@@ -203,7 +203,7 @@ void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& dis
         RememberInsulation(line);
     }
     // The lists rule no variable of their own.
-    m_form.OpenOptions([](int, const char*, forms::Binding) -> framework::CVariable* { return nullptr; });
+    m_form.OpenOptions({});
 
     if (!parametric)
         return;

@@ -12,6 +12,7 @@
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "dialogs/exchangers/fin_density_unit.h"
+#include "dialogs/exchangers/flow_arrangement.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "forms/form.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr RoleControls kDravelRoles = {kDravelCondenserOption, kDravelEvaporatorOption, kDravelCondenserPicture,
                                        kDravelEvaporatorPicture};
+constexpr FlowControls kDravelFlow = {kDravelCoCurrentOption, kDravelCounterCurrentOption, kDravelCoCurrentPicture,
+                                      kDravelCounterCurrentPicture};
 constexpr int kMoreCircuitsThanTubes = 5202;
 constexpr int kInternationalSystem = 0;
 constexpr int kImperialSystem = 1;
@@ -82,9 +85,7 @@ int Selectable(int index, std::size_t entries) { return entries == 0 ? -1 : inde
 CoilDravelLogic::CoilDravelLogic(forms::FormWindow& form, ExchangerTypeEntry& entry)
     : m_form(form), m_entry(entry) {
     ShowRoleWhenChosen(m_form, kDravelRoles);
-    for (const bool coCurrent : {true, false})
-        m_form.OnChosen(coCurrent ? kDravelCoCurrentOption : kDravelCounterCurrentOption,
-                        [this, coCurrent] { ShowFlow(coCurrent); });
+    ShowFlowWhenChosen(m_form, kDravelFlow);
 }
 
 components::CHeatExchanger& CoilDravelLogic::Exchanger() const { return m_entry.Exchanger(); }
@@ -227,18 +228,11 @@ void CoilDravelLogic::ShowOuterDiameter() {
         m_form.SetText(kDravelOuterDiameterEdit, pattern.tubeSize);
 }
 
-void CoilDravelLogic::ShowFlow(bool coCurrent) {
-    m_form.SetChecked(kDravelCoCurrentOption, coCurrent);
-    m_form.SetChecked(kDravelCounterCurrentOption, !coCurrent);
-    m_form.SetShown(kDravelCoCurrentPicture, coCurrent);
-    m_form.SetShown(kDravelCounterCurrentPicture, !coCurrent);
-}
-
 void CoilDravelLogic::ApplyWorkingModeHint() {
     exchangers::ApplyWorkingModeHint(m_form, kDravelRoles, m_entry);
     const int flow = Exchanger().FindIntegerVariable("CoilDravelFlow")->value;
     if (flow == 0 || flow == 1)
-        ShowFlow(flow == 0);
+        ShowFlow(m_form, kDravelFlow, flow == 0);
 }
 
 void CoilDravelLogic::ShowUnitLabels() {

@@ -84,7 +84,6 @@ private:
     void UpdateInactiveTubes();
     void UpdateCoreSize();
     void DisableParametricEdits();
-    void ShowFlow(bool coCurrent);
     void StoreModeAndFlow();
     void StoreCatalogueChoices();
 

@@ -14,6 +14,7 @@
 #include "dialogs/exchangers/correlations_logic.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/fin_density_unit.h"
+#include "dialogs/exchangers/flow_arrangement.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "forms/form.h"
@@ -35,6 +36,8 @@ namespace {
 
 constexpr RoleControls kCoilRoles = {kCoilCondenserOption, kCoilEvaporatorOption, kCoilCondenserPicture,
                                      kCoilEvaporatorPicture};
+constexpr FlowControls kCoilFlow = {kCoCurrentOption, kCounterCurrentOption, kCoCurrentPicture,
+                                    kCounterCurrentPicture};
 constexpr int kThicknessTooLarge = 7000;
 
 // The edits checked before the thickness, and after it; the spacing's
@@ -74,9 +77,7 @@ CoilLogic::CoilLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry,
     : m_form(form), m_entry(entry), m_sizes(sizes), m_dialogs(dialogs) {
     // The distributor sits at a condenser's outlet, at an evaporator's inlet.
     ShowRoleWhenChosen(m_form, kCoilRoles, [this] { ApplyCapillaryRule(); });
-    for (const bool coCurrent : {true, false})
-        m_form.OnChosen(coCurrent ? kCoCurrentOption : kCounterCurrentOption,
-                        [this, coCurrent] { ShowFlow(coCurrent); });
+    ShowFlowWhenChosen(m_form, kCoilFlow);
     m_form.OnChosen(kFinSpacingList, [this] { ShowFinSpacingUnit(); });
 }
 
@@ -89,7 +90,7 @@ void CoilLogic::OnInitDialog() {
     m_form.SetShown(kCondenserPanelFrame, false);
     m_form.SetShown(kEvaporatorPanelFrame, false);
     ApplyWorkingModeHint();
-    ShowFlow(exchanger.FindIntegerVariable("CoilDravelFlow")->value == 0);
+    ShowFlow(m_form, kCoilFlow, exchanger.FindIntegerVariable("CoilDravelFlow")->value == 0);
     forms::BindValues(m_form, kCoilForm, exchanger);
 
     const framework::CRealVariable& diameter = *exchanger.FindRealVariable("CoilOuterDiameter");
@@ -124,13 +125,6 @@ void CoilLogic::OnInitDialog() {
     m_form.SetText(kOuterDiameterUnit, diameter.GetUnitName(units));
     ShowFinSpacingUnit();
     ApplyCapillaryRule();
-}
-
-void CoilLogic::ShowFlow(bool coCurrent) {
-    m_form.SetChecked(kCoCurrentOption, coCurrent);
-    m_form.SetChecked(kCounterCurrentOption, !coCurrent);
-    m_form.SetShown(kCoCurrentPicture, coCurrent);
-    m_form.SetShown(kCounterCurrentPicture, !coCurrent);
 }
 
 void CoilLogic::ApplyWorkingModeHint() { exchangers::ApplyWorkingModeHint(m_form, kCoilRoles, m_entry); }

@@ -112,7 +112,6 @@ public:
 
 private:
     components::CHeatExchanger& Exchanger() const;
-    void ShowFlow(bool coCurrent);
     // The unit of the spacing shown: a pitch's length, or fins per inch.
     void ShowFinSpacingUnit();
     // False, with the circuits' limit message, when they are more than the

@@ -145,7 +145,6 @@ void CorvexLogic::ShowChoices() {
     const bool core22 = integer("CorvexCoreDepth") == 0;
     m_form.SetChecked(kCore22Option, core22);
     m_form.SetChecked(kCore30Option, !core22);
-    m_form.SetShown(kRectangularOption, core22);
     const bool triangular = integer("CorvexTubePortDesign") == 0;
     m_form.SetChecked(kTriangularOption, triangular);
     m_form.SetChecked(kRectangularOption, !triangular);
@@ -208,10 +207,11 @@ void CorvexLogic::RoleChosen(bool condenser) {
 void CorvexLogic::Core30Chosen() {
     // The 30 mm core has only the triangular ports: a rectangular one asks.
     if (m_form.IsChecked(kRectangularOption)) {
-        if (framework::AskQuestion(kRectangularNot30mm) == framework::kIdYes)
-            m_form.Choose({kTriangularOption});
-        else
-            m_form.Choose({kCore22Option});
+        // Either choice lays the geometry out by its own effect.
+        m_form.Choose(framework::AskQuestion(kRectangularNot30mm) == framework::kIdYes
+                          ? forms::Choice{kTriangularOption}
+                          : forms::Choice{kCore22Option});
+        return;
     }
     UpdateGeometry();
 }

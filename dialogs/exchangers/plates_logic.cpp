@@ -7,6 +7,7 @@
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/correlations_logic.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
+#include "dialogs/exchangers/flow_arrangement.h"
 #include "dialogs/exchangers/plates_form.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "forms/form.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr RoleControls kPlatesRoles = {kPlatesCondenserOption, kPlatesEvaporatorOption, kPlatesCondenserPicture,
                                        kPlatesEvaporatorPicture};
+constexpr FlowControls kPlatesFlow = {kPlatesCoCurrentOption, kPlatesCounterCurrentOption, kPlatesCoCurrentPicture,
+                                      kPlatesCounterCurrentPicture};
 
 // Locked while varied; the loss factor follows its labels instead.
 const std::vector<int> kParametricEdits = {kPlateCountEdit,        kPlateHpcdEdit,    kPlateVpcdEdit,
@@ -32,9 +35,7 @@ PlatesLogic::PlatesLogic(forms::FormWindow& form, const ExchangerTypeEntry& entr
     : m_form(form), m_entry(entry), m_dialogs(dialogs) {
     // The distributor's label is the one of the working mode's side.
     ShowRoleWhenChosen(m_form, kPlatesRoles, [this] { UpdatePressureLossLabels(); });
-    for (const bool coCurrent : {true, false})
-        m_form.OnChosen(coCurrent ? kPlatesCoCurrentOption : kPlatesCounterCurrentOption,
-                        [this, coCurrent] { ShowFlow(coCurrent); });
+    ShowFlowWhenChosen(m_form, kPlatesFlow);
 }
 
 components::CHeatExchanger& PlatesLogic::Exchanger() const { return m_entry.Exchanger(); }
@@ -50,16 +51,9 @@ void PlatesLogic::OnInitDialog() {
     DisableParameters();
 }
 
-void PlatesLogic::ShowFlow(bool coCurrent) {
-    m_form.SetChecked(kPlatesCoCurrentOption, coCurrent);
-    m_form.SetChecked(kPlatesCounterCurrentOption, !coCurrent);
-    m_form.SetShown(kPlatesCoCurrentPicture, coCurrent);
-    m_form.SetShown(kPlatesCounterCurrentPicture, !coCurrent);
-}
-
 void PlatesLogic::InitRadioButtons() {
     ApplyWorkingModeHint(m_form, kPlatesRoles, m_entry);
-    ShowFlow(Exchanger().FindIntegerVariable("CoilDravelFlow")->value == 0);
+    ShowFlow(m_form, kPlatesFlow, Exchanger().FindIntegerVariable("CoilDravelFlow")->value == 0);
 }
 
 void PlatesLogic::FillChannelTypes() {

@@ -80,7 +80,6 @@ public:
 private:
     components::CHeatExchanger& Exchanger() const;
     void InitRadioButtons();
-    void ShowFlow(bool coCurrent);
     void FillChannelTypes();
     void DisableParameters();
 

@@ -136,6 +136,9 @@ inline const forms::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .
     {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {209, 292, 54, 14}},
     {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {269, 292, 54, 14}},
 }, .options = {
+    // The working mode: its pictures only.
+    {.choice = {kTotAreaCondenserOption}},
+    {.choice = {kTotAreaEvaporatorOption}},
     // U's option (the entries are the exchanger's option labels): a
     // constant is a0 alone, by its polynomial, over no X range of its own;
     // against heat flux or mass flow, points (X and U) or a polynomial,

@@ -60,7 +60,7 @@ constexpr OptionLists kHeatFluxLists = {"TAHeatFluxPoints", "TUAHeatFluxPoints",
 constexpr OptionLists kMassFlowLists = {"TAMassFlowPoints", "TUAMassFlowPoints", "TAMassFlowDegree",
                                         "TAMassFlowXmin", "TAMassFlowXmax"};
 
-// The plot and the X range edits of "Constant" use the mass-flow variables.
+// The plot of "Constant" uses the mass-flow bounds.
 const OptionLists& ListsOf(const std::string& option) {
     return option == kUOverHeatFlux ? kHeatFluxLists : kMassFlowLists;
 }
@@ -147,6 +147,7 @@ TotAreaExchangerLogic::TotAreaExchangerLogic(forms::FormWindow& form, ExchangerT
     : m_form(form), m_entry(entry), m_runGraph(std::move(runGraph)) {
     for (const int choice : {kTotAreaOptionList, kTotAreaByPointsOption, kTotAreaByPolynomialOption})
         m_form.OnChosen(choice, [this] { OnCorrelationChosen(); });
+    ShowRoleWhenChosen(m_form, kTotAreaRoles);
 }
 
 bool TotAreaExchangerLogic::LoadLibrary() {
@@ -206,10 +207,6 @@ void TotAreaExchangerLogic::OnInitDialog() {
     }
 }
 
-void TotAreaExchangerLogic::OnCondenser() { ShowRole(m_form, kTotAreaRoles, true); }
-
-void TotAreaExchangerLogic::OnEvaporator() { ShowRole(m_form, kTotAreaRoles, false); }
-
 std::string TotAreaExchangerLogic::SelectedOption() const {
     if (m_form.ListIndex(kTotAreaOptionList) < 0)
         return {};
@@ -236,7 +233,8 @@ std::vector<TotAreaExchangerLogic::ListRow> TotAreaExchangerLogic::RowsOf(const 
     const std::string label = LabelOf(m_entry.Exchanger(), view.option);
     std::vector<ListRow> rows;
     for (const forms::OptionRow& option : kTotAreaExchangerForm.options)
-        if (option.choice.control == kTotAreaOptionList && option.choice.entry != nullptr && option.choice.entry == label)
+        if (option.choice.control == kTotAreaOptionList && option.choice.entry != nullptr &&
+            option.choice.entry == label)
             for (const forms::GridShows& shows : option.grids)
                 if (shows.grid == grid)
                     rows.push_back({shows.key, grid, row++});
@@ -334,8 +332,7 @@ std::size_t TotAreaExchangerLogic::CellCount(const View& view) const {
     const std::optional<int> shown = ShownCount(edit);
     const int count = CountInLimits(shown, key) ? *shown : StoredCount(key);
     const int terms = view.byPoints ? 0 : 1;
-    return std::size_t(
-        std::clamp(count + terms, 0, LimitedInteger(m_entry.Exchanger(), key).hardMax + terms));
+    return std::size_t(std::clamp(count + terms, 0, LimitedInteger(m_entry.Exchanger(), key).hardMax + terms));
 }
 
 void TotAreaExchangerLogic::FillGrids() {
@@ -534,7 +531,8 @@ bool TotAreaExchangerLogic::JudgeKeptRows() {
         if (view == inView || !HoldsTypedRows(view))
             continue;
         const ListRow shown = RowsOf(view).front();
-        if (!m_form.JudgeInItsView(shown.grid, &List(m_entry.Exchanger(), shown.key), [this] { return JudgeInView(); }))
+        if (!m_form.JudgeInItsView(shown.grid, &List(m_entry.Exchanger(), shown.key),
+                                   [this] { return JudgeInView(); }))
             return false;
     }
     return true;

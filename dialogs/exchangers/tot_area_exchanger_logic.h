@@ -93,9 +93,6 @@ public:
     // and, with the parametric flag, the locks.
     void OnInitDialog();
 
-    // The working-mode options.
-    void OnCondenser();
-    void OnEvaporator();
     // Text changes (typed or set by the program).
     void OnFactorChanged();
     void OnPointsChanged();

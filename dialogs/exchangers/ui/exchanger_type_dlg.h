@@ -4,9 +4,10 @@
 // constant temperature, micro-channel): a dialog built from its form table
 // (controls::FormDialog: Ok ends with 1, Cancel, Escape and the close box
 // with 2) that keeps the entry of ExchangerTypeEntry and is run by Define.
-// A type dialog restores its snapshot on Cancel only where it says so; the
-// definition dialog that opens it returns the exchanger to what it was just
-// before it ran the type dialog whenever that does not end with 1.
+// Cancel, Escape and the close box put back what the dialog kept when it
+// opened (FormWindow::KeepForCancel); the definition dialog that opens it
+// returns the exchanger to what it was just before it ran the type dialog
+// whenever that does not end with 1.
 
 #include <string>
 
@@ -20,9 +21,9 @@ class CExchangerTypeDlg : public controls::FormDialog {
     Q_OBJECT
 public:
     // The entry of every type dialog: keeps the arguments (a null name is
-    // an empty one until Define returns), takes the snapshot, opens the
-    // dialog (OnInitDialog) and runs it modally through the dialog runner.
-    // Returns forms::kIdOk or forms::kIdCancel.
+    // an empty one until Define returns), opens the dialog (OnInitDialog)
+    // and runs it modally through the dialog runner. Returns forms::kIdOk
+    // or forms::kIdCancel.
     int Define(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
                std::string* condenserName, bool parametric);
     // Define without the modal run, for a dialog that is shown and driven

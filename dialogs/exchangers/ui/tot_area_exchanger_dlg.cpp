@@ -23,10 +23,8 @@ CTotAreaExchangerDlg::CTotAreaExchangerDlg(QWidget* parent)
       m_logic(Form(), Entry(), RunGraph) {
     setObjectName(QStringLiteral("CTotAreaExchangerDlg"));
     controls::QtFormWindow& form = Form();
-    form.OnClicked(kTotAreaCondenserOption, [this] { m_logic.OnCondenser(); });
-    form.OnClicked(kTotAreaEvaporatorOption, [this] { m_logic.OnEvaporator(); });
-    // The option list and the mode's radios choose through the form's option
-    // rows.
+    // The working mode, the option list and the mode's radios choose
+    // through the form's option rows.
     form.OnTextChanged(kTotAreaFactorEdit, [this] { m_logic.OnFactorChanged(); });
     form.OnCommitted(kTotAreaPointsEdit, [this] { m_logic.OnPointsChanged(); });
     form.OnCommitted(kTotAreaDegreeEdit, [this] { m_logic.OnDegreeChanged(); });

@@ -18,7 +18,7 @@ public:
     explicit CTotAreaExchangerDlg(QWidget* parent = nullptr);
     ~CTotAreaExchangerDlg() override;
 
-    // Keeps the arguments, takes the snapshot, opens the dialog and runs it.
+    // Keeps the arguments, opens the dialog and runs it.
     // 1 after Ok; 2 after Cancel, Escape or the close box (the exchanger as
     // the dialog found it); 0 when the spline library cannot be loaded: message
     // 1008, nothing shown and the exchanger as it was.
