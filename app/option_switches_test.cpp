@@ -212,7 +212,5 @@ TEST(OptionSwitchesCensusTest, EveryOptionOfEveryFormHasARow) {
     }
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OptionSwitchesTest);
-
 }  // namespace
 }  // namespace calyx

@@ -94,8 +94,11 @@ constexpr std::size_t kMaxLimitsLine = 5000;
 // the file as the file system names it and the system's reason. Shown in
 // UTF-8; the limits file's failures, as a failed run of limites, as errors
 // of the program.
+std::string NamingFile(const char* text, const fs::path& file, const std::string& reason) {
+    return std::string(text) + "\n" + file.string() + ": " + reason;
+}
 std::string NamingFile(const char* text, const fs::path& file, int errorNumber) {
-    return std::string(text) + "\n" + file.string() + ": " + std::generic_category().message(errorNumber);
+    return NamingFile(text, file, std::generic_category().message(errorNumber));
 }
 
 // What a lock on the fluid list that cannot be held leaves undone.
@@ -285,7 +288,8 @@ int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, st
         return asPure("the count of components is " + platform::formatInteger(count));
     if (static_cast<std::size_t>(count) > records)
         return asPure("cut short: " + platform::formatInteger(count) + " components announced, " +
-                      platform::formatInteger(static_cast<long long>(records)) + " whole in its " + size + " bytes");
+                      platform::formatInteger(static_cast<long long>(records)) + " whole in its " + size +
+                      " bytes");
     std::string text;
     double sum = 0;
     for (std::int32_t i = 0; i < count; ++i) {
@@ -389,8 +393,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     const LimitesRun run =
         RunLimites(cwd / "limites", waits.limitesLimit, waiting(FluidLoadWaits::For::Limites, waits.limitesLimit));
     if (!run.started)
-        throw framework::CCalyxUtf8ErrorException(
-            std::string(kLimitesStartFailed) + "\n" + (cwd / "limites").string() + ": " + run.startReason, 2);
+        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitesStartFailed, cwd / "limites", run.startReason),
+                                                  2);
     // A failed run leaves the lines written before the failure: a cut list
     // of fluids must not pass for the whole one.
     if (!run.Succeeded())
@@ -432,8 +436,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
             line.resize(kMaxLimitsLine);
         const std::optional<std::array<double, 6>> columns = framework::ParseLimitsLine(line);
         if (!columns) {
-            leftOut += "\n" + fluidFile + ": its limits in Limites.txt are not six numbers: " +
-                       QuotedLimitsLine(line);
+            leftOut +=
+                "\n" + fluidFile + ": its limits in Limites.txt are not six numbers: " + QuotedLimitsLine(line);
             continue;
         }
         RefrigerantData data{.maxSuperheatedTemperature = (*columns)[0],

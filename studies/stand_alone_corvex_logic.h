@@ -167,6 +167,8 @@ private:
     // The choices of the mode's own options as its radios and box show them.
     void KeepModeChoices(bool condenser);
     void StoreKeptChoices();
+    // The parametric switch, the working mode and the air side's choices.
+    void StoreExchangerChoices();
     // The choices of the refrigerant side's options of the mode shown.
     void StoreConditionChoices();
     // The value edits the window's checks judge now, in their order.

@@ -25,15 +25,22 @@ const std::vector<int> kConditionEdits = {kFirstEdit,      kSecondEdit,    kThir
 
 }  // namespace
 
-void CStandAloneCorvexFVLogic::StoreExchangerSettings() {
+void CStandAloneCorvexFVLogic::StoreExchangerChoices() {
     CStandAloneCorvex& study = Study();
     components::CHeatExchanger& exchanger = *study.GetExchanger();
     study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
     exchanger.FindIntegerVariable("Type")->SetValue(Condenser() ? 0 : 1);
     exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
-    exchanger.FindIntegerVariable("StandardConditions")->SetValue(Checked(kStandardDensityBox) ? 1 : 0);
     exchanger.FindStringVariable("SecFluidFlowInlet")
         ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+}
+
+void CStandAloneCorvexFVLogic::StoreExchangerSettings() {
+    StoreExchangerChoices();
+    Study()
+        .GetExchanger()
+        ->FindIntegerVariable("StandardConditions")
+        ->SetValue(Checked(kStandardDensityBox) ? 1 : 0);
     m_form.StoreValues(kExchangerEdits);
 }
 
@@ -67,13 +74,7 @@ void CStandAloneCorvexFVLogic::StoreConditions() {
 }
 
 void CStandAloneCorvexFVLogic::StoreOptions() {
-    CStandAloneCorvex& study = Study();
-    components::CHeatExchanger& exchanger = *study.GetExchanger();
-    study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
-    exchanger.FindIntegerVariable("Type")->SetValue(Condenser() ? 0 : 1);
-    exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
-    exchanger.FindStringVariable("SecFluidFlowInlet")
-        ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+    StoreExchangerChoices();
     StoreConditionChoices();
 }
 

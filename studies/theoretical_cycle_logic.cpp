@@ -1,8 +1,8 @@
 #include "studies/theoretical_cycle_logic.h"
 
 #include <algorithm>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "appcore/command_ids.h"
@@ -47,31 +47,6 @@ bool IsRatingEdit(int id) {
     return std::any_of(std::begin(kRatingEdits), std::end(kRatingEdits),
                        [id](const RatingEdit& edit) { return edit.id == id; });
 }
-
-// The value edits in the order the study stores them.
-const std::vector<int> kStoredEdits = {kCondensationTemperatureEdit,
-                                       kEvaporationTemperatureEdit,
-                                       kCondenserPressureDropEdit,
-                                       kEvaporatorPressureDropEdit,
-                                       kInletFixedTemperatureEdit,
-                                       kInletAdditionalSuperheatEdit,
-                                       kOutletFixedTemperatureEdit,
-                                       kOutletFixedSuperheatEdit,
-                                       kValveFixedTemperatureEdit,
-                                       kValveSubcoolingEdit,
-                                       kCoolingCapacityEdit,
-                                       kHeatingCapacityEdit,
-                                       kSweptVolumeEdit,
-                                       kCatalogueSweptVolumeEdit,
-                                       kRatingEvaporationTemperatureEdit,
-                                       kRatingCondensationTemperatureEdit,
-                                       kRatingSubcoolingEdit,
-                                       kRatingSuperheatEdit,
-                                       kCatalogueCapacityEdit,
-                                       kCataloguePowerInputEdit,
-                                       kVolumetricEfficiencyEdit,
-                                       kCompressorEfficiencyEdit,
-                                       kHeatLossesEdit};
 
 std::vector<std::string> DatabaseNames(const fluids::CRefrigerantDatabase& database) {
     std::vector<std::string> names;
@@ -192,7 +167,7 @@ void TheoreticalCycleLogic::StoreControlsInCycle() {
     // Every edit stores what it shows, disabled too, and what was typed
     // under "User Defined" while a rating condition is chosen is not stored:
     // the values the condition shows are.
-    m_form.StoreValues(kStoredEdits);
+    m_form.StoreValues();
     if (ChosenCondition() == nullptr)
         return;
     for (const RatingEdit& edit : kRatingEdits) {
