@@ -36,7 +36,6 @@ std::vector<std::vector<const FormControl*>> OptionGroups(const Form& form) {
     return groups;
 }
 
-
 }  // namespace
 
 const FormControl* FindControl(const Form& form, int id) {
@@ -55,6 +54,13 @@ std::vector<int> RadioGroup(const Form& form, int radio) {
         if (control.id == radio || SameGroup(control, *member))
             group.push_back(control.id);
     return group;
+}
+
+bool ShownByOptions(const Form& form, int edit) {
+    return std::any_of(form.options.begin(), form.options.end(), [edit](const OptionRow& row) {
+        return std::any_of(row.shows.begin(), row.shows.end(),
+                           [edit](const EditShows& shows) { return shows.edit == edit; });
+    });
 }
 
 std::vector<int> ControlsOf(const Form& form, Kind kind) {

@@ -148,6 +148,9 @@ const FormControl* FindControl(const Form& form, int id);
 // The radios of the radio's group, in tab order (empty for an id that is no
 // radio).
 std::vector<int> RadioGroup(const Form& form, int radio);
+// Whether an option row shows a variable in the edit: the options bind it
+// (FormWindow::OpenOptions), never the logic.
+bool ShownByOptions(const Form& form, int edit);
 // The ids of the rows of a kind, in tab order.
 std::vector<int> ControlsOf(const Form& form, Kind kind);
 // The variable of a key among the data's reals, integers and texts ("name":

@@ -136,7 +136,7 @@ std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol)
 }
 
 void FormWindow::Bind(int id, framework::CVariable* variable, Binding binding) {
-    assert(!ShownByOptions(id) && "an edit that options show is bound by the options (OpenOptions, Choose)");
+    assert(!ShownByOptions(m_table, id) && "an edit that options show is bound by the options (OpenOptions, Choose)");
     m_typed.Forget(id);
     BindEdit(id, variable, binding);
 }

@@ -414,7 +414,6 @@ private:
     bool Holds(const OptionRow& row, const Plan& plan) const;
     bool Rules(std::vector<int> OptionRow::*names, int id, const Plan& plan, bool& named) const;
     const framework::CVariable* ShownUnder(int edit, const Plan& plan) const;
-    bool ShownByOptions(int edit) const;
     // The choices as they were before `choice` (Choose), and `choice` as
     // the history keeps it.
     std::vector<ChoiceState> ChoicesBefore(const Choice& choice) const;

@@ -122,12 +122,6 @@ const framework::CVariable* FormWindow::ShownUnder(int edit, const Plan& plan) c
     return shown;
 }
 
-bool FormWindow::ShownByOptions(int edit) const {
-    return std::any_of(m_table.options.begin(), m_table.options.end(), [&](const OptionRow& row) {
-        return std::any_of(row.shows.begin(), row.shows.end(), [&](const EditShows& shows) { return shows.edit == edit; });
-    });
-}
-
 bool FormWindow::IsDerived(int edit) const {
     return std::any_of(m_table.options.begin(), m_table.options.end(),
                        [&](const OptionRow& row) { return Contains(row.derives, edit) && Holds(row); });

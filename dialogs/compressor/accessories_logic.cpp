@@ -150,13 +150,9 @@ void AccesoriesDefLogic::ShowStoredChoices() {
 
 void AccesoriesDefLogic::BindEdits() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    // The rating edits are the conditions lists' to bind.
-    const auto rated = [](int id) {
-        return std::find(kLsRatingEdits.begin(), kLsRatingEdits.end(), id) != kLsRatingEdits.end() ||
-               std::find(kValveRatingEdits.begin(), kValveRatingEdits.end(), id) != kValveRatingEdits.end();
-    };
     for (const forms::FormControl& row : kAccessoriesForm.controls) {
-        if (row.kind != forms::Kind::Value || rated(row.id))
+        // The rating edits are the conditions lists' to bind.
+        if (row.kind != forms::Kind::Value || forms::ShownByOptions(kAccessoriesForm, row.id))
             continue;
         const framework::CComponent* owner = m_cycle;
         if (row.id / 100 == 26)

@@ -22,13 +22,6 @@ void SelectPrefix(forms::FormWindow& form, int list, const std::vector<std::stri
     form.FillList(list, entries, framework::FindPrefixIgnoringCase(entries, text));
 }
 
-bool ShownByOptions(const forms::Form& table, int edit) {
-    return std::any_of(table.options.begin(), table.options.end(), [edit](const forms::OptionRow& row) {
-        return std::any_of(row.shows.begin(), row.shows.end(),
-                           [edit](const forms::EditShows& shows) { return shows.edit == edit; });
-    });
-}
-
 // The variable a rating edit stands for, whether "User Defined" shows it
 // there or a named condition shows its own value of it.
 const framework::CRealVariable& RatingVariable(const CatalogueDialogForm& dialog,
@@ -103,7 +96,7 @@ void OpenCatalogueDialog(forms::FormWindow& form, const CatalogueDialogForm& dia
     // The rating edits are the conditions list's to bind; every unit is
     // its row's variable's.
     for (const int edit : forms::BoundValues(dialog.table)) {
-        if (!ShownByOptions(dialog.table, edit))
+        if (!forms::ShownByOptions(dialog.table, edit))
             forms::BindValue(form, dialog.table, edit, compressor);
         const forms::FormControl& row = *forms::FindControl(dialog.table, edit);
         if (const framework::CVariable* variable = forms::RowVariable(compressor, row); variable && row.unitLabel)
