@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "forms/edit_switch.h"
+#include "forms/form.h"
 #include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
