@@ -343,25 +343,33 @@ const Form kCountForm{
     },
 };
 
+// The count form opened with one pass, each count proposing its split.
+struct CountScene {
+    CountScene() {
+        form.Bind(kFirstEdit, &first);
+        form.Bind(kSecondEdit, &second);
+        form.SetChecked(kOneRadio, true);
+        for (const int radio : {kOneRadio, kTwoRadio})
+            form.OnChosen(radio, [this, radio] {
+                form.ShowNumber(kFirstEdit, WrittenNumber{radio == kOneRadio ? "5" : "3"});
+                form.ShowNumber(kSecondEdit, WrittenNumber{radio == kOneRadio ? "0" : "2"});
+            });
+        form.OpenOptions({});
+    }
+
+    framework::CUnitSystems units = framework::testing::MakeTestUnits();
+    framework::ScopedContext context{{.unitSystems = &units}};
+    framework::CLimitedRealVariable first{Limited("First", "First", 5, 50, 50)};
+    framework::CLimitedRealVariable second{Limited("Second", "Second", 0, 50, 50)};
+    testing::MemoryFormWindow form{kCountForm};
+};
+
 // A window's radio is checked by the click before its choice reaches the
 // form: the texts typed are kept for the count left all the same, and the
 // count chosen shows its own (its proposal here) until chosen back.
 TEST(FormOptionsTest, ACountCheckedByItsClickKeepsTheTextsForTheCountLeft) {
-    framework::CUnitSystems units = framework::testing::MakeTestUnits();
-    const framework::ScopedContext context{{.unitSystems = &units}};
-    framework::CLimitedRealVariable first{Limited("First", "First", 5, 50, 50)};
-    framework::CLimitedRealVariable second{Limited("Second", "Second", 0, 50, 50)};
-    testing::MemoryFormWindow form{kCountForm};
-    form.Bind(kFirstEdit, &first);
-    form.Bind(kSecondEdit, &second);
-    form.SetChecked(kOneRadio, true);
-    // Each count proposes its split.
-    for (const int radio : {kOneRadio, kTwoRadio})
-        form.OnChosen(radio, [&form, radio] {
-            form.ShowNumber(kFirstEdit, WrittenNumber{radio == kOneRadio ? "5" : "3"});
-            form.ShowNumber(kSecondEdit, WrittenNumber{radio == kOneRadio ? "0" : "2"});
-        });
-    form.OpenOptions({});
+    CountScene scene;
+    testing::MemoryFormWindow& form = scene.form;
     form.TypeKeepingShown(kFirstEdit, "7");
     for (const int radio : {kTwoRadio, kOneRadio}) {
         form.SetChecked(radio, true);
@@ -377,21 +385,8 @@ TEST(FormOptionsTest, ACountCheckedByItsClickKeepsTheTextsForTheCountLeft) {
 // The engineer's choices put back after a judge went through the other
 // count: the count left keeps its texts, shown again when chosen again.
 TEST(FormOptionsTest, ChoicesPutBackKeepTheTextsOfTheCountLeft) {
-    framework::CUnitSystems units = framework::testing::MakeTestUnits();
-    const framework::ScopedContext context{{.unitSystems = &units}};
-    framework::CLimitedRealVariable first{Limited("First", "First", 5, 50, 50)};
-    framework::CLimitedRealVariable second{Limited("Second", "Second", 0, 50, 50)};
-    testing::MemoryFormWindow form{kCountForm};
-    form.Bind(kFirstEdit, &first);
-    form.Bind(kSecondEdit, &second);
-    form.SetChecked(kOneRadio, true);
-    // Each count proposes its split.
-    for (const int radio : {kOneRadio, kTwoRadio})
-        form.OnChosen(radio, [&form, radio] {
-            form.ShowNumber(kFirstEdit, WrittenNumber{radio == kOneRadio ? "5" : "3"});
-            form.ShowNumber(kSecondEdit, WrittenNumber{radio == kOneRadio ? "0" : "2"});
-        });
-    form.OpenOptions({});
+    CountScene scene;
+    testing::MemoryFormWindow& form = scene.form;
     form.TypeKeepingShown(kFirstEdit, "7");
     form.Choose({kTwoRadio});
     EXPECT_EQ(form.Text(kFirstEdit), "3");
